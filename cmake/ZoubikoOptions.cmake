@@ -1,0 +1,19 @@
+# Warnings and Qt defines carried by every target of the project.
+add_library(zk_options INTERFACE)
+target_compile_options(zk_options INTERFACE
+  -Wall -Wextra -Wnon-virtual-dtor -Woverloaded-virtual -Wno-missing-field-initializers)
+target_compile_definitions(zk_options INTERFACE
+  QT_USE_QSTRINGBUILDER QT_NO_CAST_TO_ASCII QT_NO_URL_CAST_FROM_STRING
+  QT_DISABLE_DEPRECATED_BEFORE=0x060400)
+if(ZK_SANITIZE)
+  target_compile_options(zk_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(zk_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# zk_library(name SOURCES ... LIBS ...): one library per folder of the tree.
+function(zk_library name)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${A_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC zk_options ${A_LIBS})
+endfunction()

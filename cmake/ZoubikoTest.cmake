@@ -1,0 +1,18 @@
+# zk_test(name SOURCES ... LIBS ...): one QTest program, run headless by CTest
+# in a fixed locale; PNG grabs land in ZK_TEST_OUTPUT.
+set(ZK_TEST_OUTPUT ${CMAKE_BINARY_DIR}/test-output)
+file(MAKE_DIRECTORY ${ZK_TEST_OUTPUT})
+function(zk_test name)
+  cmake_parse_arguments(A "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE zk_options Qt6::Test ${A_LIBS})
+  target_compile_definitions(${name} PRIVATE
+    ZK_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
+    ZK_PROGRAM_DIR="${ZK_PROGRAM_DIR}")
+  add_test(NAME ${name} COMMAND ${name})
+  if(NOT A_TIMEOUT)
+    set(A_TIMEOUT 300)
+  endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT}
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;LC_ALL=C.UTF-8;TZ=Europe/Paris;ZK_TEST_OUTPUT=${ZK_TEST_OUTPUT};ASAN_OPTIONS=detect_leaks=0;QT_LOGGING_RULES=qt.multimedia*=false")
+endfunction()

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The program folder: every bare file name of the program resolves here, so the
+// process never depends on its current directory.
+class DossierProgramme
+{
+public:
+    static void definir(const QString &path);
+    static QString chemin();
+
+    // Native path of a bare name: the exact name when it exists, else a name that
+    // differs only in letter case, else the exact name (for creation).
+    static QString fichier(const QString &bareName);
+    static bool existe(const QString &bareName);
+
+    // Names matching a pattern such as "*.bsg", letter case ignored, hidden files
+    // left out, sorted as a folder listing (letter case ignored).
+    static QStringList lister(const QString &pattern);
+
+    // A bare name: no separator, no drive, not "." or "..", not empty.
+    static bool estNomNu(const QString &name);
+
+    static bool lessListing(const QString &a, const QString &b);
+};

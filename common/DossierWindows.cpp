@@ -1,0 +1,20 @@
+#include "DossierWindows.h"
+
+#include "DossierProgramme.h"
+#include "RecordFile.h"
+
+bool DossierWindows::dejaCherche()
+{
+    return RecordFile::read(DossierProgramme::fichier(nomMarque()), LongueurMarque, 1) == QLatin1String("1");
+}
+
+bool DossierWindows::enregistrer(const QString &dossier)
+{
+    return RecordFile::write(DossierProgramme::fichier(nomFichier()), Longueur, 1, dossier.toLower())
+           && RecordFile::write(DossierProgramme::fichier(nomMarque()), LongueurMarque, 1, QStringLiteral("1"));
+}
+
+QString DossierWindows::lire()
+{
+    return RecordFile::read(DossierProgramme::fichier(nomFichier()), Longueur, 1);
+}

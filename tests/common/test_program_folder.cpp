@@ -1,0 +1,144 @@
+#include "DossierProgramme.h"
+#include "EchangeChoix.h"
+#include "EchangeMessage.h"
+#include "EchangeOuvrir.h"
+#include "FichierNpa.h"
+#include "Hasard.h"
+#include "Horloge.h"
+#include "NomFichierAnnexe.h"
+#include "Parametres.h"
+#include "RecordFile.h"
+#include "TableSons.h"
+#include "TableVisages.h"
+#include "TestSupport.h"
+
+#include <QtTest>
+
+class TestProgramFolder : public QObject
+{
+    Q_OBJECT
+private slots:
+    void caseInsensitiveLookup();
+    void listingSortedAndFiltered();
+    void sideFileNames();
+    void sideFileNameClash();
+    void tables();
+    void settings();
+    void exchanges();
+};
+
+void TestProgramFolder::caseInsensitiveLookup()
+{
+    TempProgramFolder dir;
+    dir.write("Content.ima", "x");
+    dir.write("paramètres.prm", "y");
+    QCOMPARE(DossierProgramme::fichier("Content.ima"), dir.file("Content.ima"));
+    QCOMPARE(DossierProgramme::fichier("CONTENT.IMA"), dir.file("Content.ima"));
+    QCOMPARE(DossierProgramme::fichier(QStringLiteral("Paramètres.prm")), dir.file(QStringLiteral("paramètres.prm")));
+    QCOMPARE(DossierProgramme::fichier("new.tmp"), dir.file("new.tmp"));
+    QVERIFY(!DossierProgramme::estNomNu("../x"));
+    QVERIFY(!DossierProgramme::estNomNu("/etc/passwd"));
+    QVERIFY(!DossierProgramme::estNomNu("C:x"));
+    QVERIFY(!DossierProgramme::estNomNu(".."));
+    QVERIFY(DossierProgramme::estNomNu("05032024070809123.img"));
+}
+
+void TestProgramFolder::listingSortedAndFiltered()
+{
+    TempProgramFolder dir;
+    for (const char *n : {"zoo.bsg", "Animaux.BSG", "bateaux.bsg", ".cache.bsg", "notes.txt"})
+        dir.write(n, "");
+    QDir(dir.path()).mkdir("dossier.bsg");
+    QCOMPARE(DossierProgramme::lister("*.bsg"), QStringList({"Animaux.BSG", "bateaux.bsg", "zoo.bsg"}));
+}
+
+void TestProgramFolder::sideFileNames()
+{
+    TempProgramFolder dir;
+    HorlogeFixe clock(QDateTime(QDate(2024, 3, 5), QTime(7, 8, 9)));
+    HasardFixe chance({4321, 1000});
+    Horloge::remplacer(&clock);
+    Hasard::remplacer(&chance);
+    NomFichierAnnexe names;
+    QCOMPARE(names.nouveau(".img"), QStringLiteral("050320240708094321.img"));
+    QCOMPARE(names.nouveau(".txt"), QStringLiteral("050320240708091000.txt"));
+    Horloge::remplacer(nullptr);
+    Hasard::remplacer(nullptr);
+}
+
+void TestProgramFolder::sideFileNameClash()
+{
+    TempProgramFolder dir;
+    dir.write("050320240708095555.img", "taken");
+    HorlogeFixe clock(QDateTime(QDate(2024, 3, 5), QTime(7, 8, 9)));
+    HasardFixe chance({5555, 5555, 6666, 6666, 7777});
+    Horloge::remplacer(&clock);
+    Hasard::remplacer(&chance);
+    NomFichierAnnexe names;
+    QCOMPARE(names.nouveau(".img"), QStringLiteral("050320240708096666.img")); // file exists
+    QCOMPARE(names.nouveau(".img"), QStringLiteral("050320240708097777.img")); // drawn already
+    Horloge::remplacer(nullptr);
+    Hasard::remplacer(nullptr);
+}
+
+void TestProgramFolder::tables()
+{
+    QCOMPARE(TableVisages::fichier(1), QStringLiteral("Content.ima"));
+    QCOMPARE(TableVisages::fichier(7), QStringLiteral("Original.ima"));
+    QCOMPARE(TableVisages::legende(10), QStringLiteral("Je me sens triste"));
+    QCOMPARE(TableVisages::fichier(11), QString());
+    QCOMPARE(TableSons::fichier(1), QString());
+    QCOMPARE(TableSons::legende(1), QStringLiteral("Pas de son !"));
+    QCOMPARE(TableSons::fichier(2), QStringLiteral("Ah ben non.wav"));
+    QCOMPARE(TableSons::fichier(29), QStringLiteral("Voici ce que j'ai trouvé.wav"));
+}
+
+void TestProgramFolder::settings()
+{
+    TempProgramFolder dir;
+    Parametres p = Parametres::lire();
+    QCOMPARE(p.decor, QStringLiteral("decor_champ.jpg"));
+    QCOMPARE(p.couperTousLesSons, QString());
+    QCOMPARE(Parametres::lire(false).decor, QString());
+    p.couperTousLesSons = "1";
+    p.decor = "decor_neige.jpg";
+    QVERIFY(p.ecrire());
+    QCOMPARE(dir.read(QStringLiteral("Paramètres.prm")).size(), 2500);
+    QCOMPARE(RecordFile::read(dir.file(QStringLiteral("Paramètres.prm")), 500, 3), QStringLiteral("decor_neige.jpg"));
+    QCOMPARE(Parametres::lire().couperTousLesSons, QStringLiteral("1"));
+}
+
+void TestProgramFolder::exchanges()
+{
+    TempProgramFolder dir;
+    QVERIFY(EchangeMessage::ecrireRequete({"040Mot de passe ?", "Titre->x", "Non"}));
+    const auto req = EchangeMessage::lireRequete();
+    QCOMPARE(req.texte, QStringLiteral("040Mot de passe ?"));
+    QCOMPARE(req.texteInitial, QStringLiteral("Titre->x"));
+    QCOMPARE(req.majuscule, QStringLiteral("Non"));
+    QCOMPARE(EchangeMessage::lireRequete().texteInitial, QString()); // not read twice
+    QVERIFY(EchangeMessage::ecrireReponse({"Valider", "secret"}));
+    QVERIFY(EchangeMessage::effacerTexteSaisi());
+    QCOMPARE(EchangeMessage::lireReponse().reponse, QStringLiteral("Valider"));
+    QCOMPARE(EchangeMessage::lireReponse().texte, QString());
+
+    QVERIFY(EchangeChoix::ecrireRequete({"Ouvrir", "Coller"}, "Image"));
+    QCOMPARE(EchangeChoix::lireChoix(), QStringList({"Ouvrir", "Coller", "", "", ""}));
+    QCOMPARE(EchangeChoix::numeroChoisi(" 2"), 2);
+    QCOMPARE(EchangeChoix::numeroChoisi("Annuler"), 0);
+    QCOMPARE(EchangeChoix::numeroChoisi(" 6"), 0);
+
+    QVERIFY(!FichierNpa::nePlusDemander(FichierNpa::quitter()));
+    QVERIFY(QFile::exists(dir.file("NpaQuitter.tmp")));
+    RecordFile::write(dir.file("NpaQuitter.tmp"), 10, 1, "1.0");
+    QVERIFY(FichierNpa::nePlusDemander(FichierNpa::quitter()));
+
+    QVERIFY(EchangeOuvrir::ecrireRequete({"*.bmp", "C:\\Images"}));
+    QCOMPARE(RecordFile::read(dir.file("Ouvrir.tmp"), 1000, 2), QStringLiteral("PathC:\\Images"));
+    const auto o = EchangeOuvrir::lireRequete();
+    QCOMPARE(o.dossierDepart, QStringLiteral("C:\\Images"));
+    QCOMPARE(RecordFile::read(dir.file("Ouvrir.tmp"), 1000, 2), QString());
+}
+
+QTEST_GUILESS_MAIN(TestProgramFolder)
+#include "test_program_folder.moc"

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds and runs every test, then again with AddressSanitizer and UBSan.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+jobs=$(nproc)
+
+"$here/tools/setup.sh" "$here/build"
+ctest --test-dir "$here/build" --output-on-failure --parallel "$jobs"
+
+"$here/tools/setup.sh" "$here/build-asan" -DZK_SANITIZE=ON -DZK_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+ctest --test-dir "$here/build-asan" --output-on-failure --parallel "$jobs"
