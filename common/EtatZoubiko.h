@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Parametres.h"
+
+#include <QString>
+
+// State of the main window that its panels read and write.
+struct EtatZoubiko
+{
+    QString motSalutation = QStringLiteral("Bonjour");
+    bool occupe = false;                 // a copy to or from a drive runs
+    QString baseCourante;
+    bool visageTemporaireActif = false;
+    int blocageEntreeMotsCles = 1;       // Enter-blocking flags
+    int blocageEntreeQuestionFiche = 1;
+    int blocageEntreeMotsClesFiche = 1;
+    bool ouvrirPageProduit = false;      // one-shot, from the settings panel's link
+    Parametres parametres;               // values held by the window
+};
