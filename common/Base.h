@@ -1,0 +1,82 @@
+#pragma once
+
+#include "EnTeteBase.h"
+#include "Fiche.h"
+#include "MotDePasse.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+// The knowledge bases of the program folder, by name without ".bsg".
+// Every call opens the base, does its work and closes it again.
+class Base
+{
+public:
+    static constexpr int Longueur = 500;        // record length
+    static constexpr int PremiereFiche = 10;    // record of field +0 of entry 0
+    static constexpr int LimiteReponse = 490;   // longer answers go to a ".txt" side file
+    static constexpr int LimiteTexteLong = 64000;
+
+    static QString nomFichier(const QString &nom); // nom + ".bsg"
+    static int premierEnregistrement(int k) { return PremiereFiche + Fiche::NombreChamps * k; }
+
+    // Bases of the program folder in listing order (regular files only).
+    static QStringList noms();
+    static bool existe(const QString &nom);
+
+    static EnTeteBase lireEnTete(const QString &nom);
+    // Records 1 to 9; record 2 is changed only when a new password is given
+    // ("" removes the protection, any other text is stored as a digest).
+    static bool ecrireEnTete(const QString &nom, const QString &auteur, bool nePasLire,
+                             const QString *nouveauMotDePasse, QString *erreur = nullptr);
+
+    // The entries up to the end slot, read with a few large reads.
+    static QList<Fiche> fiches(const QString &nom);
+    // Calls `visiteur` for each entry in order until it returns false.
+    static void parcourir(const QString &nom, const std::function<bool(int k, const Fiche &)> &visiteur);
+    static int finFiches(const QString &nom);
+    static std::optional<Fiche> lireFiche(const QString &nom, int k);
+
+    // The entry goes into the end slot in one checked write of its fifteen records.
+    static bool ajouterFiche(const QString &nom, const Fiche &fiche, QString *erreur = nullptr);
+    static bool reecrireFiche(const QString &nom, int k, const Fiche &fiche, QString *erreur = nullptr);
+    // Later entries move down one slot (the file keeps its length), then the
+    // side files of the deleted entry go, unless another entry still names them.
+    static bool supprimerFiche(const QString &nom, int k, QString *erreur = nullptr);
+
+    // Never overwrites: an existing base (any letter case) is refused.
+    // `enTeteVide`: nine "" header records, else a 0-byte file.
+    static bool creer(const QString &nom, bool enTeteVide, QString *erreur = nullptr);
+    // The side files get fresh names and the entries are rewritten.
+    static bool renommer(const QString &ancien, const QString &nouveau, QString *erreur = nullptr);
+    // Side files named by the entries, then the base file.
+    static bool supprimer(const QString &nom, QString *erreur = nullptr);
+
+    // The answer of an entry: Reponse, or the text of its ".txt" side file;
+    // line breaks come back as "\n". A missing or unsafe side file gives "".
+    static QString texteReponse(const Fiche &fiche);
+    // Length as stored: a line break counts two (CR LF).
+    static int longueurStockee(const QString &texte);
+    static bool estReponseLongue(const QString &texte) { return longueurStockee(texte) > LimiteReponse; }
+    // Line breaks as CR LF, the form kept in records and ".txt" files.
+    static QString versCrLf(const QString &texte);
+    static QString versLf(const QString &texte);
+    // Writes a ".txt" side file (Windows-1252, CR LF) under a bare ".txt" name.
+    static bool ecrireReponseLongue(const QString &nomFichier, const QString &texte, QString *erreur = nullptr);
+    // Bare name of a regular file inside the program folder (no link leading out).
+    static bool estAnnexeSure(const QString &nomFichier);
+    // Only ".txt" and ".img" side files are ever deleted, renamed or overwritten.
+    static bool estAnnexeModifiable(const QString &nomFichier);
+    static bool supprimerAnnexe(const QString &nomFichier);
+
+    // The check behind every protected action; a plain password is stored
+    // again as a digest on its first success.
+    static ResultatMotDePasse verifierEtMettreANiveau(const QString &nom, const QString &saisi);
+
+    // Native path of a base file, "" when the name cannot be one.
+    static QString chemin(const QString &nom);
+};

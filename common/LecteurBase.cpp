@@ -1,0 +1,78 @@
+#include "LecteurBase.h"
+
+#include "Win1252.h"
+
+#include <QtEndian>
+
+namespace {
+constexpr int L = 500;
+constexpr int Champs = Fiche::NombreChamps;
+constexpr qint64 SlotBytes = qint64(L) * Champs;
+constexpr qint64 Debut = qint64(L) * 9; // records 1 to 9 are the header
+} // namespace
+
+LecteurBase::LecteurBase(const QString &chemin, int slotsParLecture)
+    : m_file(chemin), m_slotsParLecture(std::max(1, slotsParLecture))
+{
+    if (m_file.open(QIODevice::ReadOnly))
+        m_taille = m_file.size();
+}
+
+bool LecteurBase::suivant()
+{
+    if (!m_file.isOpen())
+        return false;
+    const int next = m_slot + 1;
+    const qint64 start = Debut + SlotBytes * next;
+    if (start >= m_taille) {
+        // Beyond the file: an empty slot, which ends every walk.
+        m_slot = next;
+        m_buffer.clear();
+        m_premierSlot = next;
+        return false;
+    }
+    const qint64 inBuffer = SlotBytes * (next - m_premierSlot);
+    if (m_slot < 0 || next < m_premierSlot || inBuffer + SlotBytes > m_buffer.size()) {
+        if (!m_file.seek(start)) {
+            m_buffer.clear();
+            return false;
+        }
+        m_buffer = m_file.read(SlotBytes * m_slotsParLecture);
+        m_premierSlot = next;
+    }
+    m_slot = next;
+    return true;
+}
+
+QByteArrayView LecteurBase::enregistrement(int j) const
+{
+    if (j < 0 || j >= Champs || m_slot < m_premierSlot)
+        return {};
+    const qint64 off = SlotBytes * (m_slot - m_premierSlot) + qint64(L) * j;
+    if (off >= m_buffer.size())
+        return {};
+    return QByteArrayView(m_buffer).sliced(off, std::min<qint64>(L, m_buffer.size() - off));
+}
+
+QByteArrayView LecteurBase::texteBrut(QByteArrayView record)
+{
+    if (record.size() < 2)
+        return {};
+    const quint16 count = qFromLittleEndian<quint16>(record.data());
+    return record.sliced(2, std::min<qsizetype>(count, record.size() - 2));
+}
+
+QString LecteurBase::texte(int j) const
+{
+    return Win1252::decode(texteBrut(j));
+}
+
+Fiche LecteurBase::fiche() const
+{
+    Fiche f;
+    QString *champs[Fiche::ChampsDeplaces] = {&f.visage, &f.son, &f.question, &f.reponse, &f.fichierReponse, &f.motsCles,
+                                              &f.photo1, &f.adresseInternet, &f.nomLien, &f.fermerApresReponse, &f.photo2, &f.photo3};
+    for (int j = 0; j < Fiche::ChampsDeplaces; ++j)
+        *champs[j] = texte(j);
+    return f;
+}
