@@ -1,0 +1,464 @@
+#include "ImagesBoutons.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QHash>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmapCache>
+
+#include <functional>
+
+namespace {
+
+// One palette for every designed picture.
+const QColor kBleu(0x4a, 0x90, 0xc8);
+const QColor kVert(0x5c, 0xb8, 0x6a);
+const QColor kRouge(0xe0, 0x6c, 0x5c);
+const QColor kOrange(0xf0, 0xa0, 0x48);
+const QColor kGris(0x8c, 0x96, 0xa0);
+const QColor kViolet(0x9a, 0x7c, 0xc8);
+const QColor kEncre(0x3a, 0x46, 0x52);
+
+using Dessin = std::function<void(QPainter &, const QRectF &, bool survol)>;
+
+struct Modele {
+    QSize taille;
+    QColor couleur;
+    Dessin dessin;
+};
+
+QPen trait(const QColor &c, qreal largeur)
+{
+    return QPen(c, largeur, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+// The rounded, softly lit plate every button is drawn on.
+void plaque(QPainter &p, const QRectF &r, QColor c, bool survol, qreal rayon)
+{
+    if (survol)
+        c = c.lighter(118);
+    const QRectF cadre = r.adjusted(1, 1, -1, -1);
+    QLinearGradient g(cadre.topLeft(), cadre.bottomLeft());
+    g.setColorAt(0, c.lighter(125));
+    g.setColorAt(1, c.darker(108));
+    p.setPen(survol ? trait(QColor(255, 255, 255), 2) : trait(c.darker(125), 1.2));
+    p.setBrush(g);
+    p.drawRoundedRect(cadre, rayon, rayon);
+    if (survol) {
+        p.setPen(trait(c.darker(130), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), rayon + 1, rayon + 1);
+    }
+}
+
+void legende(QPainter &p, const QRectF &r, const QString &texte, const QColor &c, qreal taille)
+{
+    QFont f(QStringLiteral("Dosis"));
+    f.setPixelSize(qMax(8, int(taille)));
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(c);
+    p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap, texte);
+}
+
+Dessin boutonTexte(const QString &texte)
+{
+    return [texte](QPainter &p, const QRectF &r, bool) {
+        legende(p, r, texte, Qt::white, r.height() * 0.45);
+    };
+}
+
+// Glyphs drawn in white on the plate, in a unit square mapped onto the plate.
+Dessin glyphe(std::function<void(QPainter &)> f)
+{
+    return [f](QPainter &p, const QRectF &r, bool) {
+        p.save();
+        const qreal m = qMin(r.width(), r.height());
+        p.translate(r.center().x() - m / 2, r.center().y() - m / 2);
+        p.scale(m / 100.0, m / 100.0);
+        p.setPen(trait(Qt::white, 8));
+        p.setBrush(Qt::NoBrush);
+        f(p);
+        p.restore();
+    };
+}
+
+void croix(QPainter &p)
+{
+    p.drawLine(QPointF(32, 32), QPointF(68, 68));
+    p.drawLine(QPointF(68, 32), QPointF(32, 68));
+}
+
+void coche(QPainter &p)
+{
+    QPainterPath c;
+    c.moveTo(28, 52);
+    c.lineTo(44, 68);
+    c.lineTo(73, 34);
+    p.drawPath(c);
+}
+
+void engrenage(QPainter &p)
+{
+    p.save();
+    p.translate(50, 50);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    for (int i = 0; i < 8; ++i) {
+        p.drawRoundedRect(QRectF(-7, -33, 14, 16), 3, 3);
+        p.rotate(45);
+    }
+    p.drawEllipse(QPointF(0, 0), 22, 22);
+    p.setBrush(QColor(0, 0, 0, 0));
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.setBrush(QColor(0x4a, 0x90, 0xc8));
+    p.drawEllipse(QPointF(0, 0), 9, 9);
+    p.restore();
+}
+
+void livrePlus(QPainter &p)
+{
+    p.drawRoundedRect(QRectF(24, 22, 42, 56), 5, 5);
+    p.drawLine(QPointF(34, 22), QPointF(34, 78));
+    p.setPen(trait(Qt::white, 9));
+    p.drawLine(QPointF(72, 58), QPointF(72, 84));
+    p.drawLine(QPointF(59, 71), QPointF(85, 71));
+}
+
+void sauvegarde(QPainter &p)
+{
+    // A box with arrows in and out: backup, restore, import, export.
+    p.drawRoundedRect(QRectF(22, 48, 56, 32), 5, 5);
+    p.drawLine(QPointF(38, 40), QPointF(38, 16));
+    p.drawLine(QPointF(30, 24), QPointF(38, 16));
+    p.drawLine(QPointF(46, 24), QPointF(38, 16));
+    p.drawLine(QPointF(62, 16), QPointF(62, 40));
+    p.drawLine(QPointF(54, 32), QPointF(62, 40));
+    p.drawLine(QPointF(70, 32), QPointF(62, 40));
+    p.drawLine(QPointF(34, 64), QPointF(66, 64));
+}
+
+void minimiser(QPainter &p)
+{
+    p.drawLine(QPointF(28, 70), QPointF(72, 70));
+    p.drawLine(QPointF(50, 24), QPointF(50, 56));
+    p.drawLine(QPointF(38, 44), QPointF(50, 56));
+    p.drawLine(QPointF(62, 44), QPointF(50, 56));
+}
+
+void quitter(QPainter &p)
+{
+    p.drawArc(QRectF(24, 26, 52, 52), 120 * 16, 300 * 16);
+    p.drawLine(QPointF(50, 18), QPointF(50, 48));
+}
+
+void fleche(QPainter &p, qreal angle)
+{
+    p.save();
+    p.translate(50, 50);
+    p.rotate(angle);
+    p.setPen(trait(Qt::white, 10));
+    p.drawLine(QPointF(-22, 0), QPointF(22, 0));
+    p.drawLine(QPointF(4, -18), QPointF(22, 0));
+    p.drawLine(QPointF(4, 18), QPointF(22, 0));
+    p.restore();
+}
+
+void deplacement(QPainter &p)
+{
+    p.setPen(trait(Qt::white, 7));
+    p.drawLine(QPointF(50, 18), QPointF(50, 82));
+    p.drawLine(QPointF(18, 50), QPointF(82, 50));
+    const QPointF bouts[4][3] = {{{40, 28}, {50, 18}, {60, 28}},
+                                 {{40, 72}, {50, 82}, {60, 72}},
+                                 {{28, 40}, {18, 50}, {28, 60}},
+                                 {{72, 40}, {82, 50}, {72, 60}}};
+    for (const auto &b : bouts)
+        p.drawPolyline(b, 3);
+}
+
+// Icons (drives, folders, pointers) have no plate: they stand on their own.
+void dessinerIcone(QPainter &p, const QRectF &r, bool survol, const std::function<void(QPainter &)> &f)
+{
+    p.save();
+    const qreal m = qMin(r.width(), r.height());
+    p.translate(r.center().x() - m / 2, r.center().y() - m / 2);
+    p.scale(m / 100.0, m / 100.0);
+    if (survol) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x4a, 0x90, 0xc8, 50));
+        p.drawRoundedRect(QRectF(2, 2, 96, 96), 14, 14);
+    }
+    f(p);
+    p.restore();
+}
+
+void disquette(QPainter &p)
+{
+    p.setPen(trait(kEncre, 5));
+    p.setBrush(kBleu);
+    QPainterPath c;
+    c.moveTo(16, 14);
+    c.lineTo(74, 14);
+    c.lineTo(86, 26);
+    c.lineTo(86, 86);
+    c.lineTo(16, 86);
+    c.closeSubpath();
+    p.drawPath(c);
+    p.setBrush(QColor(0xe8, 0xee, 0xf4));
+    p.drawRect(QRectF(30, 14, 38, 24));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(26, 52, 50, 34), 3, 3);
+}
+
+void disque(QPainter &p)
+{
+    p.setPen(trait(kEncre, 5));
+    p.setBrush(QColor(0xc8, 0xd0, 0xd8));
+    p.drawRoundedRect(QRectF(10, 32, 80, 38), 8, 8);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kVert);
+    p.drawEllipse(QPointF(76, 51), 5, 5);
+    p.setPen(trait(kEncre, 4));
+    p.drawLine(QPointF(22, 51), QPointF(56, 51));
+}
+
+void amovible(QPainter &p)
+{
+    p.setPen(trait(kEncre, 5));
+    p.setBrush(kOrange);
+    p.drawRoundedRect(QRectF(30, 34, 40, 56), 7, 7);
+    p.setBrush(QColor(0xd8, 0xdc, 0xe0));
+    p.drawRect(QRectF(38, 12, 24, 22));
+    p.setBrush(kEncre);
+    p.drawRect(QRectF(43, 18, 4, 6));
+    p.drawRect(QRectF(53, 18, 4, 6));
+}
+
+void optique(QPainter &p)
+{
+    p.setPen(trait(kEncre, 5));
+    QRadialGradient g(QPointF(40, 40), 50);
+    g.setColorAt(0, QColor(0xf4, 0xf0, 0xff));
+    g.setColorAt(0.5, QColor(0xc8, 0xe0, 0xf0));
+    g.setColorAt(1, QColor(0xe0, 0xc8, 0xe8));
+    p.setBrush(g);
+    p.drawEllipse(QPointF(50, 50), 40, 40);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(50, 50), 10, 10);
+}
+
+void reseau(QPainter &p)
+{
+    p.setPen(trait(kEncre, 5));
+    p.setBrush(QColor(0xc8, 0xd0, 0xd8));
+    p.drawRoundedRect(QRectF(18, 12, 64, 40), 6, 6);
+    p.drawLine(QPointF(50, 52), QPointF(50, 74));
+    p.drawLine(QPointF(14, 84), QPointF(86, 84));
+    p.setBrush(kBleu);
+    p.drawEllipse(QPointF(50, 80), 8, 8);
+}
+
+void dossier(QPainter &p, bool ouvert)
+{
+    p.setPen(trait(QColor(0xb0, 0x80, 0x30), 4));
+    p.setBrush(QColor(0xf6, 0xc8, 0x5c));
+    QPainterPath c;
+    c.moveTo(10, 24);
+    c.lineTo(38, 24);
+    c.lineTo(46, 32);
+    c.lineTo(90, 32);
+    c.lineTo(90, 82);
+    c.lineTo(10, 82);
+    c.closeSubpath();
+    p.drawPath(c);
+    if (ouvert) {
+        p.setBrush(QColor(0xfa, 0xdc, 0x8c));
+        QPainterPath o;
+        o.moveTo(22, 46);
+        o.lineTo(96, 46);
+        o.lineTo(84, 82);
+        o.lineTo(10, 82);
+        o.closeSubpath();
+        p.drawPath(o);
+    }
+}
+
+void fichier(QPainter &p)
+{
+    p.setPen(trait(kEncre, 4));
+    p.setBrush(Qt::white);
+    QPainterPath c;
+    c.moveTo(24, 10);
+    c.lineTo(62, 10);
+    c.lineTo(78, 26);
+    c.lineTo(78, 90);
+    c.lineTo(24, 90);
+    c.closeSubpath();
+    p.drawPath(c);
+    p.drawLine(QPointF(34, 42), QPointF(68, 42));
+    p.drawLine(QPointF(34, 56), QPointF(68, 56));
+    p.drawLine(QPointF(34, 70), QPointF(58, 70));
+}
+
+void main(QPainter &p)
+{
+    p.setPen(trait(kEncre, 4));
+    p.setBrush(Qt::white);
+    QPainterPath c;
+    c.moveTo(36, 52);
+    c.lineTo(36, 14);
+    c.cubicTo(36, 6, 48, 6, 48, 14);
+    c.lineTo(48, 44);
+    c.lineTo(76, 50);
+    c.cubicTo(84, 52, 86, 58, 84, 66);
+    c.lineTo(78, 92);
+    c.lineTo(40, 92);
+    c.lineTo(20, 64);
+    c.cubicTo(16, 56, 26, 50, 32, 56);
+    c.closeSubpath();
+    p.drawPath(c);
+}
+
+void sablier(QPainter &p)
+{
+    p.setPen(trait(kEncre, 5));
+    p.setBrush(QColor(0xf6, 0xe0, 0xa0));
+    QPainterPath c;
+    c.moveTo(26, 12);
+    c.lineTo(74, 12);
+    c.lineTo(52, 50);
+    c.lineTo(74, 88);
+    c.lineTo(26, 88);
+    c.lineTo(48, 50);
+    c.closeSubpath();
+    p.drawPath(c);
+}
+
+Dessin icone(std::function<void(QPainter &)> f)
+{
+    return [f](QPainter &p, const QRectF &r, bool s) { dessinerIcone(p, r, s, f); };
+}
+
+const QHash<QString, Modele> &modeles()
+{
+    static const QHash<QString, Modele> table = [] {
+        QHash<QString, Modele> t;
+        const QSize barre(75, 75), petit(24, 24), boite(96, 36), fleche40(40, 40), ic(32, 32);
+        t.insert(QStringLiteral("Parametres"), {barre, kBleu, glyphe(engrenage)});
+        t.insert(QStringLiteral("NouvelleBase"), {barre, kVert, glyphe(livrePlus)});
+        t.insert(QStringLiteral("Sauvegarde"), {barre, kViolet, glyphe(sauvegarde)});
+        t.insert(QStringLiteral("Minimiser"), {barre, kGris, glyphe(minimiser)});
+        t.insert(QStringLiteral("Quitter"), {barre, kRouge, glyphe(quitter)});
+        t.insert(QStringLiteral("Fermer"), {petit, kRouge, glyphe(croix)});
+        t.insert(QStringLiteral("Deplacement"), {petit, kGris, glyphe(deplacement)});
+        t.insert(QStringLiteral("Oui"), {boite, kVert, boutonTexte(QStringLiteral("Oui"))});
+        t.insert(QStringLiteral("Non"), {boite, kRouge, boutonTexte(QStringLiteral("Non"))});
+        t.insert(QStringLiteral("Annuler"), {boite, kGris, boutonTexte(QStringLiteral("Annuler"))});
+        t.insert(QStringLiteral("Valider"), {boite, kBleu, boutonTexte(QStringLiteral("Valider"))});
+        t.insert(QStringLiteral("Ok"), {boite, kBleu, boutonTexte(QStringLiteral("OK"))});
+        t.insert(QStringLiteral("Coche"), {petit, kVert, glyphe(coche)});
+        t.insert(QStringLiteral("CocheVide"), {petit, QColor(0xf4, 0xf6, 0xf8), {}});
+        t.insert(QStringLiteral("Interrupteur"), {QSize(60, 30), kVert, {}});
+        t.insert(QStringLiteral("InterrupteurArret"), {QSize(60, 30), QColor(0xc8, 0xcc, 0xd0), {}});
+        t.insert(QStringLiteral("Precedent"), {fleche40, kBleu, glyphe([](QPainter &p) { fleche(p, 180); })});
+        t.insert(QStringLiteral("Suivant"), {fleche40, kBleu, glyphe([](QPainter &p) { fleche(p, 0); })});
+        t.insert(QStringLiteral("Haut"), {fleche40, kBleu, glyphe([](QPainter &p) { fleche(p, -90); })});
+        t.insert(QStringLiteral("Bas"), {fleche40, kBleu, glyphe([](QPainter &p) { fleche(p, 90); })});
+        t.insert(QStringLiteral("OuiBase"), {QSize(60, 60), kVert, glyphe(coche)});
+        t.insert(QStringLiteral("NonBase"), {QSize(60, 60), kRouge, glyphe(croix)});
+        t.insert(QStringLiteral("LecteurDisquette"), {ic, {}, icone(disquette)});
+        t.insert(QStringLiteral("LecteurDisque"), {ic, {}, icone(disque)});
+        t.insert(QStringLiteral("LecteurAmovible"), {ic, {}, icone(amovible)});
+        t.insert(QStringLiteral("LecteurOptique"), {ic, {}, icone(optique)});
+        t.insert(QStringLiteral("LecteurReseau"), {ic, {}, icone(reseau)});
+        t.insert(QStringLiteral("Dossier"), {ic, {}, icone([](QPainter &p) { dossier(p, false); })});
+        t.insert(QStringLiteral("DossierOuvert"), {ic, {}, icone([](QPainter &p) { dossier(p, true); })});
+        t.insert(QStringLiteral("Fichier"), {ic, {}, icone(fichier)});
+        t.insert(QStringLiteral("PointeurMain"), {ic, {}, icone(main)});
+        t.insert(QStringLiteral("PointeurAttente"), {ic, {}, icone(sablier)});
+        return t;
+    }();
+    return table;
+}
+
+void dessinerCoche(QPainter &p, const QRectF &r, bool coche_, bool survol)
+{
+    const QColor c = coche_ ? kVert : QColor(0xf4, 0xf6, 0xf8);
+    plaque(p, r, c, survol, r.height() * 0.22);
+    if (!coche_) {
+        p.setPen(trait(kGris, 1.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(r.adjusted(1.5, 1.5, -1.5, -1.5), r.height() * 0.22, r.height() * 0.22);
+        return;
+    }
+    glyphe(coche)(p, r, survol);
+}
+
+void dessinerInterrupteur(QPainter &p, const QRectF &r, bool marche, bool survol)
+{
+    const QColor c = marche ? kVert : QColor(0xc8, 0xcc, 0xd0);
+    plaque(p, r, c, survol, r.height() / 2);
+    const qreal d = r.height() - 6;
+    const QPointF centre(marche ? r.right() - 3 - d / 2 : r.left() + 3 + d / 2, r.center().y());
+    p.setPen(trait(c.darker(130), 1.2));
+    p.setBrush(Qt::white);
+    p.drawEllipse(centre, d / 2, d / 2);
+}
+
+} // namespace
+
+QSize ImagesBoutons::taille(const QString &cle)
+{
+    const auto it = modeles().constFind(cle);
+    return it == modeles().constEnd() ? QSize(96, 36) : it->taille;
+}
+
+QStringList ImagesBoutons::cles()
+{
+    QStringList l = modeles().keys();
+    l.sort();
+    return l;
+}
+
+bool ImagesBoutons::existe(const QString &cle)
+{
+    return modeles().contains(cle);
+}
+
+QPixmap ImagesBoutons::image(const QString &cle, bool survol)
+{
+    const QString cache = QStringLiteral("zk-bouton:") + cle + (survol ? QStringLiteral(":1") : QStringLiteral(":0"));
+    QPixmap pm;
+    if (QPixmapCache::find(cache, &pm))
+        return pm;
+
+    const auto it = modeles().constFind(cle);
+    const QSize s = it == modeles().constEnd() ? QSize(96, 36) : it->taille;
+    QImage img(s, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        const QRectF r(0, 0, s.width(), s.height());
+        if (cle == QLatin1String("Coche") || cle == QLatin1String("CocheVide")) {
+            dessinerCoche(p, r, cle == QLatin1String("Coche"), survol);
+        } else if (cle == QLatin1String("Interrupteur") || cle == QLatin1String("InterrupteurArret")) {
+            dessinerInterrupteur(p, r, cle == QLatin1String("Interrupteur"), survol);
+        } else if (it == modeles().constEnd()) {
+            plaque(p, r, kGris, survol, 8);
+            legende(p, r.adjusted(4, 2, -4, -2), cle, Qt::white, 13);
+        } else {
+            if (it->couleur.isValid())
+                plaque(p, r, it->couleur, survol, qMin(s.width(), s.height()) * 0.22);
+            if (it->dessin)
+                it->dessin(p, r, survol);
+        }
+    }
+    pm = QPixmap::fromImage(img);
+    QPixmapCache::insert(cache, pm);
+    return pm;
+}
