@@ -76,3 +76,16 @@ Fiche LecteurBase::fiche() const
         *champs[j] = texte(j);
     return f;
 }
+
+QString LecteurBase::enTete(int n)
+{
+    if (!m_enTeteLu) {
+        m_enTeteLu = true;
+        if (m_file.isOpen() && m_file.seek(0))
+            m_enTete = m_file.read(Debut);
+    }
+    const qint64 off = qint64(L) * (n - 1);
+    if (n < 1 || n > 9 || off >= m_enTete.size())
+        return {};
+    return Win1252::decode(texteBrut(QByteArrayView(m_enTete).sliced(off, std::min<qint64>(L, m_enTete.size() - off))));
+}

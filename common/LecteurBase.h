@@ -28,11 +28,16 @@ public:
     bool estFinFiches() const { return texteBrut(3).isEmpty() && texteBrut(4).isEmpty(); }
     Fiche fiche() const;
 
+    // Header record n (1 to 9), read once on first use.
+    QString enTete(int n);
+
     static QByteArrayView texteBrut(QByteArrayView record);
 
 private:
     QFile m_file;
     QByteArray m_buffer;
+    QByteArray m_enTete;
+    bool m_enTeteLu = false;
     int m_slotsParLecture;
     int m_premierSlot = 0; // slot at the start of m_buffer
     int m_slot = -1;

@@ -1,22 +1,266 @@
 #include "RechercheReponses.h"
 
+#include "Base.h"
+#include "CompositionReponses.h"
+#include "DossierProgramme.h"
+#include "LecteurBase.h"
+#include "Texte.h"
+#include "Win1252.h"
+
+#include <QSet>
+
+#include <array>
+
+namespace {
+// Lower case of each Windows-1252 byte, as QChar::toLower gives it.
+const std::array<unsigned char, 256> &minuscules()
+{
+    static const std::array<unsigned char, 256> table = [] {
+        std::array<unsigned char, 256> t{};
+        for (int b = 0; b < 256; ++b) {
+            const int l = Win1252::toByte(Win1252::toChar(static_cast<unsigned char>(b)).toLower());
+            t[b] = static_cast<unsigned char>(l < 0 ? b : l);
+        }
+        return t;
+    }();
+    return table;
+}
+
+bool egalMinuscule(QByteArrayView stocke, const QByteArray &cherche)
+{
+    if (stocke.size() != cherche.size())
+        return false;
+    const auto &low = minuscules();
+    for (qsizetype i = 0; i < stocke.size(); ++i)
+        if (low[static_cast<unsigned char>(stocke[i])] != static_cast<unsigned char>(cherche[i]))
+            return false;
+    return true;
+}
+
+bool estMarque(char c)
+{
+    return c == '.' || c == ',' || c == ':' || c == '!' || c == '?' || c == ';';
+}
+
+// One word of the question that is not a stop word: its forms with 0, 1, 2...
+// trailing marks removed; no form when the word has no Windows-1252 bytes.
+struct Mot
+{
+    QList<QByteArray> formes;
+};
+
+struct Question
+{
+    QByteArray entiere; // the lowered question; empty with `entiereValide` false when not encodable
+    bool entiereValide = false;
+    QList<Mot> mots;
+};
+
+Question preparer(const QString &question)
+{
+    Question q;
+    const QString lowered = Texte::sansBlancs(question).toLower();
+    q.entiereValide = Win1252::encode(lowered, q.entiere);
+    const QStringList &vides = RechercheReponses::motsVides();
+    static const QSet<QString> videsSet(vides.cbegin(), vides.cend());
+    for (const QString &m : RechercheReponses::mots(question)) {
+        if (videsSet.contains(m))
+            continue;
+        Mot mot;
+        QByteArray bytes;
+        if (Win1252::encode(m, bytes)) {
+            mot.formes << bytes;
+            while (!bytes.isEmpty() && estMarque(bytes.back())) {
+                bytes.chop(1);
+                mot.formes << bytes;
+            }
+        }
+        q.mots << mot;
+    }
+    return q;
+}
+
+// Whether the entry at the reader's slot answers one of the words.
+bool correspond(const LecteurBase &lecteur, const Question &q)
+{
+    if (q.mots.isEmpty())
+        return false;
+    // The whole-question test is the same for every word.
+    if (q.entiereValide && egalMinuscule(lecteur.texteBrut(2), q.entiere))
+        return true;
+    const QByteArrayView motsCles = lecteur.texteBrut(5);
+    if (motsCles.isEmpty())
+        return false;
+    for (const Mot &mot : q.mots) {
+        if (mot.formes.isEmpty())
+            continue;
+        // Keyword i is compared with the word less up to i trailing marks.
+        qsizetype debut = 0;
+        int i = 1;
+        while (true) {
+            qsizetype fin = motsCles.indexOf(' ', debut);
+            const bool dernier = fin < 0;
+            if (dernier)
+                fin = motsCles.size();
+            const QByteArray &forme = mot.formes.at(std::min<qsizetype>(i, mot.formes.size() - 1));
+            if (egalMinuscule(motsCles.sliced(debut, fin - debut), forme))
+                return true;
+            if (dernier)
+                break;
+            debut = fin + 1;
+            ++i;
+        }
+    }
+    return false;
+}
+
+class Recherche
+{
+public:
+    Recherche(const Parametres &p, const SuiviRecherche &s) : m_p(p), m_suivi(s) {}
+
+    // False when the search stops (first answer closes the program).
+    bool donner(const Fiche &fiche)
+    {
+        ResultatRecherche &r = m_r;
+        const QString reponse = Base::texteReponse(fiche);
+        // An empty answer equals an empty slot of the table: already given.
+        if (r.reponsesDonnees.size() >= ResultatRecherche::MaxReponses || reponse.isEmpty() || m_donnees.contains(reponse))
+            return true;
+        const int position = CompositionReponses::ajouter(r.texte, reponse);
+        const bool positionNotee = r.positionsReponses.size() < ResultatRecherche::MaxPositions;
+        if (positionNotee)
+            r.positionsReponses << position;
+        r.reponsesDonnees << reponse;
+        m_donnees.insert(reponse);
+
+        if (!fiche.question.isEmpty()) {
+            r.questions << fiche.question;
+            r.positionsQuestions << (positionNotee ? position : -1);
+        }
+        bool images = true;
+        if (!fiche.nomLien.isEmpty()) {
+            bool deja = r.liensTrouves.size() >= ResultatRecherche::MaxLiens || fiche.adresseInternet.isEmpty();
+            for (const Lien &l : std::as_const(r.liensTrouves))
+                deja = deja || l.adresse == fiche.adresseInternet;
+            if (deja)
+                images = m_p.imagesDoublon == QLatin1String("1");
+            else
+                r.liensTrouves << Lien{fiche.adresseInternet, fiche.nomLien};
+        }
+        if (images) {
+            for (const QString *photo : {&fiche.photo1, &fiche.photo2, &fiche.photo3}) {
+                if (photo->isEmpty() || r.imagesTrouvees.size() >= ResultatRecherche::MaxImages)
+                    continue;
+                // A name leading elsewhere than the program folder is kept as an empty cell.
+                const QString nom = DossierProgramme::estNomNu(*photo) ? *photo : QString();
+                r.imagesTrouvees << nom;
+                if (m_suivi.imageTrouvee)
+                    m_suivi.imageTrouvee(int(r.imagesTrouvees.size()), nom);
+            }
+        }
+        if (!m_premiereFaite) {
+            m_premiereFaite = true;
+            r.premiere = fiche;
+            r.fermerApresReponse = fiche.fermeApresReponse();
+            if (m_suivi.premiereReponse)
+                m_suivi.premiereReponse(fiche, reponse);
+            if (r.fermerApresReponse)
+                return false;
+        }
+        return true;
+    }
+
+    ResultatRecherche executer(const QString &question)
+    {
+        const Question q = preparer(question);
+        bool baseTrouvee = false;
+        for (const QString &nom : Base::noms()) {
+            if (!m_r.rechercheAnnoncee) {
+                m_r.rechercheAnnoncee = true;
+                if (m_suivi.annonce)
+                    m_suivi.annonce();
+            }
+            baseTrouvee = true;
+            LecteurBase lecteur(Base::chemin(nom));
+            if (lecteur.enTete(3) == QLatin1String("1")) {
+                m_r.baseDesactiveeVue = true;
+                continue;
+            }
+            if (q.mots.isEmpty())
+                continue; // only stop words: nothing can match
+            while (lecteur.suivant() && !lecteur.estFinFiches()) {
+                if (!correspond(lecteur, q))
+                    continue;
+                if (!donner(lecteur.fiche())) {
+                    m_r.issue = ResultatRecherche::Reponses;
+                    return m_r;
+                }
+            }
+        }
+        if (!baseTrouvee)
+            m_r.issue = ResultatRecherche::AucuneBase;
+        else
+            m_r.issue = m_r.reponsesDonnees.isEmpty() ? ResultatRecherche::AucuneReponse : ResultatRecherche::Reponses;
+        return m_r;
+    }
+
+private:
+    const Parametres &m_p;
+    const SuiviRecherche &m_suivi;
+    ResultatRecherche m_r;
+    QSet<QString> m_donnees;
+    bool m_premiereFaite = false;
+};
+} // namespace
+
 ResultatRecherche RechercheReponses::chercher(const QString &question, const Parametres &p)
 {
     return chercher(question, p, SuiviRecherche());
 }
 
-ResultatRecherche RechercheReponses::chercher(const QString &, const Parametres &, const SuiviRecherche &)
+ResultatRecherche RechercheReponses::chercher(const QString &question, const Parametres &p, const SuiviRecherche &suivi)
 {
-    return {};
+    return Recherche(p, suivi).executer(question);
 }
 
 const QStringList &RechercheReponses::motsVides()
 {
-    static const QStringList mots;
+    static const QStringList mots = {
+        QStringLiteral("je"), QStringLiteral("tu"), QStringLiteral("il"), QStringLiteral("nous"), QStringLiteral("vous"),
+        QStringLiteral("ils"), QStringLiteral("et"), QStringLiteral("est"), QStringLiteral("ou"), QStringLiteral("où"),
+        QStringLiteral("mais"), QStringLiteral("aussi"), QStringLiteral("que"), QStringLiteral("qu'il"), QStringLiteral("qu'elle"),
+        QStringLiteral("qu'ils"), QStringLiteral("qu'elles"), QStringLiteral("qu'est"), QStringLiteral("ce"), QStringLiteral("se"),
+        QStringLiteral("qu'en"), QStringLiteral("ne"), QStringLiteral("sont"), QStringLiteral("ont"), QStringLiteral("le"),
+        QStringLiteral("la"), QStringLiteral("sa"), QStringLiteral("c'est"), QStringLiteral("s'est"), QStringLiteral("n'est"),
+        QStringLiteral("n'a"), QStringLiteral("n'à"), QStringLiteral("s'y"), QStringLiteral("n'y"), QStringLiteral("s'il"),
+        QStringLiteral("si"), QStringLiteral("à"), QStringLiteral("ces"), QStringLiteral("cette"), QStringLiteral("d'une"),
+        QStringLiteral("d'un"), QStringLiteral("au"), QStringLiteral("en"), QStringLiteral("qu'à"), QStringLiteral("qu'a"),
+        QStringLiteral("qu'au"), QStringLiteral("qu'aux"), QStringLiteral("une"), QStringLiteral("qu'une"), QStringLiteral("des"),
+        QStringLiteral("de"), QStringLiteral("car"), QStringLiteral("ainsi"), QStringLiteral("au"), QStringLiteral("aux"),
+        QStringLiteral("un"), QStringLiteral("qu'est-ce"), QStringLiteral("quel"), QStringLiteral("quelle"), QStringLiteral("les"),
+        QStringLiteral("?"), QStringLiteral("!"), QStringLiteral(":"), QStringLiteral(";"), QStringLiteral("."),
+        QStringLiteral("comment"), QStringLiteral("quand"), QStringLiteral("alors"), QStringLiteral("pourquoi"), QStringLiteral("quoi"),
+        QStringLiteral("ben"), QStringLiteral("fait"), QStringLiteral("voilà"), QStringLiteral("parfois"), QStringLiteral("suis"),
+        QStringLiteral("me"), QStringLiteral("ma"), QStringLiteral("moi"), QStringLiteral("mon"), QStringLiteral("sur"),
+    };
     return mots;
 }
 
-QStringList RechercheReponses::mots(const QString &)
+QStringList RechercheReponses::mots(const QString &question)
 {
-    return {};
+    QString reste = Texte::sansBlancs(question).toLower();
+    QStringList out;
+    if (reste.isEmpty())
+        return out;
+    while (true) {
+        const qsizetype i = reste.indexOf(QLatin1Char(' '));
+        if (i < 0) {
+            out << reste;
+            return out;
+        }
+        out << reste.left(i);
+        // The question box holds 100 characters.
+        reste = reste.mid(i + 1).left(100);
+    }
 }

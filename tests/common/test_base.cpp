@@ -1,0 +1,386 @@
+#include "Base.h"
+#include "DossierProgramme.h"
+#include "StatistiquesBases.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace {
+Fiche entree(const QString &question, const QString &reponse, const QString &motsCles = QString())
+{
+    Fiche f;
+    f.visage = QStringLiteral("Content.ima");
+    f.question = question;
+    f.reponse = reponse;
+    f.motsCles = motsCles;
+    f.fermerApresReponse = QStringLiteral("0");
+    return f;
+}
+
+// The base of the hex fixture, laid out record by record from the format rules.
+QByteArray baseDuFixture()
+{
+    QFile f(QStringLiteral(ZK_TEST_DATA "/bases/fiche_connue.hex"));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray out;
+    for (const QByteArray &ligne : f.readAll().split('\n')) {
+        const QByteArray l = ligne.left(ligne.indexOf('#') < 0 ? ligne.size() : ligne.indexOf('#')).trimmed();
+        if (l.isEmpty())
+            continue;
+        const int n = l.left(l.indexOf(':')).toInt();
+        QByteArray record = QByteArray::fromHex(l.mid(l.indexOf(':') + 1).replace(' ', ""));
+        record.append(QByteArray(500 - record.size(), '\0'));
+        out.replace(qsizetype(n - 1) * 500, 500, record);
+        if (out.size() < qsizetype(n) * 500)
+            out.append(record);
+    }
+    return out;
+}
+
+Fiche ficheConnue()
+{
+    Fiche f;
+    f.visage = QStringLiteral("Joie.ima");
+    f.son = QStringLiteral("Content.wav");
+    f.question = QStringLiteral("Qu'est-ce qu'un volcan ?");
+    f.reponse = QStringLiteral("Une montagne qui crache du feu.\r\nAttention : ça brûle à 1000 °C, c'est « chaud » !");
+    f.motsCles = QStringLiteral("volcan volcans lave");
+    f.photo1 = QStringLiteral("010220241230451234.img");
+    f.adresseInternet = QStringLiteral("https://example.org/volcan");
+    f.nomLien = QStringLiteral("Les volcans");
+    f.fermerApresReponse = QStringLiteral("0");
+    return f;
+}
+
+QStringList fichiers(const TempProgramFolder &t)
+{
+    return QDir(t.path()).entryList(QDir::Files, QDir::Name);
+}
+} // namespace
+
+class TestBase : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void formatCroise()
+    {
+        TempProgramFolder t;
+        const QByteArray attendu = baseDuFixture();
+        QCOMPARE(attendu.size(), 24 * 500);
+
+        // Read: a base written byte by byte from the fixture.
+        QVERIFY(t.write(QStringLiteral("Volcans.bsg"), attendu));
+        QCOMPARE(Base::fiches(QStringLiteral("Volcans")), QList<Fiche>{ficheConnue()});
+        QCOMPARE(Base::finFiches(QStringLiteral("Volcans")), 1);
+
+        // Write: the store's bytes for the same entry.
+        QVERIFY(Base::creer(QStringLiteral("Autre"), true));
+        QString erreur;
+        QVERIFY2(Base::ajouterFiche(QStringLiteral("Autre"), ficheConnue(), &erreur), qPrintable(erreur));
+        QCOMPARE(t.read(QStringLiteral("Autre.bsg")), attendu);
+    }
+
+    void baseVideEtAjout()
+    {
+        TempProgramFolder t;
+        QVERIFY(Base::creer(QStringLiteral("Zéro"), false));
+        QVERIFY(Base::creer(QStringLiteral("Neuf"), true));
+        QCOMPARE(t.read(QStringLiteral("Zéro.bsg")).size(), 0);
+        QCOMPARE(t.read(QStringLiteral("Neuf.bsg")), QByteArray(4500, '\0'));
+        for (const QString &nom : {QStringLiteral("Zéro"), QStringLiteral("Neuf")}) {
+            const EnTeteBase e = Base::lireEnTete(nom);
+            QVERIFY(e.auteur.isEmpty() && !e.estProtegee() && !e.estExclue());
+            QCOMPARE(Base::finFiches(nom), 0);
+            QVERIFY(Base::ajouterFiche(nom, entree(QStringLiteral("q"), QStringLiteral("r"))));
+            QCOMPARE(t.read(Base::nomFichier(nom)).size(), 24 * 500); // records 10 to 24
+            QVERIFY(Base::ajouterFiche(nom, entree(QStringLiteral("q2"), QStringLiteral("r2"))));
+            QCOMPARE(Base::finFiches(nom), 2);
+        }
+        QCOMPARE(Base::noms(), (QStringList{QStringLiteral("Neuf"), QStringLiteral("Zéro")}));
+        // An entry without an answer would be the end slot: refused.
+        QString erreur;
+        QVERIFY(!Base::ajouterFiche(QStringLiteral("Neuf"), entree(QStringLiteral("q"), QString()), &erreur));
+        QVERIFY(!erreur.isEmpty());
+        QVERIFY(!Base::reecrireFiche(QStringLiteral("Neuf"), 0, entree(QStringLiteral("q"), QString())));
+        QCOMPARE(Base::finFiches(QStringLiteral("Neuf")), 2);
+        // Reading or writing a vanished base creates nothing.
+        QVERIFY(!Base::ajouterFiche(QStringLiteral("Partie"), entree(QStringLiteral("q"), QStringLiteral("r"))));
+        QCOMPARE(Base::fiches(QStringLiteral("Partie")).size(), 0);
+        QVERIFY(!QFile::exists(t.file(QStringLiteral("Partie.bsg"))));
+    }
+
+    void creerNEcrasePas()
+    {
+        TempProgramFolder t;
+        QVERIFY(Base::creer(QStringLiteral("Animaux"), true));
+        QVERIFY(Base::ecrireEnTete(QStringLiteral("Animaux"), QStringLiteral("Léa"), true, nullptr));
+        QVERIFY(Base::ajouterFiche(QStringLiteral("Animaux"), entree(QStringLiteral("q"), QStringLiteral("r"))));
+        const QByteArray avant = t.read(QStringLiteral("Animaux.bsg"));
+        for (const QString &nom : {QStringLiteral("Animaux"), QStringLiteral("ANIMAUX"), QStringLiteral(" animaux ")}) {
+            QString erreur;
+            QVERIFY(!Base::creer(nom, true, &erreur));
+            QVERIFY(!erreur.isEmpty());
+        }
+        QCOMPARE(t.read(QStringLiteral("Animaux.bsg")), avant);
+        for (const QString &nom : {QStringLiteral("../x"), QStringLiteral("a/b"), QStringLiteral("Aucune base"), QStringLiteral("")})
+            QVERIFY(!Base::creer(nom, true));
+        QCOMPARE(fichiers(t), QStringList{QStringLiteral("Animaux.bsg")});
+        QCOMPARE(Base::lireEnTete(QStringLiteral("Animaux")).auteur, QStringLiteral("Léa"));
+        QVERIFY(Base::lireEnTete(QStringLiteral("Animaux")).estExclue());
+    }
+
+    void reponseLongue_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<bool>("longue");
+        QTest::newRow("490") << QString(490, QLatin1Char('a')) << false;
+        QTest::newRow("491") << QString(491, QLatin1Char('a')) << true;
+        QTest::newRow("489 + LF counts two") << QString(488, QLatin1Char('a')) + QStringLiteral("\nb") << true;
+        QTest::newRow("488 + CRLF") << QString(487, QLatin1Char('a')) + QStringLiteral("\r\nb") << false;
+    }
+    void reponseLongue()
+    {
+        QFETCH(QString, texte);
+        QFETCH(bool, longue);
+        QCOMPARE(Base::estReponseLongue(texte), longue);
+    }
+
+    void fichierReponse()
+    {
+        TempProgramFolder t;
+        const QString texte = QStringLiteral("Première ligne €\nDeuxième ligne");
+        QVERIFY(Base::ecrireReponseLongue(QStringLiteral("010120240000001234.txt"), texte));
+        QCOMPARE(t.read(QStringLiteral("010120240000001234.txt")), QByteArray("Premi\xe8re ligne \x80\r\nDeuxi\xe8me ligne"));
+        Fiche f = entree(QStringLiteral("q"), QString());
+        f.fichierReponse = QStringLiteral("010120240000001234.txt");
+        QCOMPARE(Base::texteReponse(f), texte);
+        f.fichierReponse = QStringLiteral("absent.txt");
+        QCOMPARE(Base::texteReponse(f), QString());
+        // Only bare ".txt" names are written; text the code page lacks is refused.
+        QVERIFY(!Base::ecrireReponseLongue(QStringLiteral("../x.txt"), texte));
+        QVERIFY(!Base::ecrireReponseLongue(QStringLiteral("Paramètres.prm"), texte));
+        QVERIFY(!Base::ecrireReponseLongue(QStringLiteral("a.txt"), QStringLiteral("日本")));
+        QVERIFY(!QFile::exists(t.file(QStringLiteral("a.txt"))));
+    }
+
+    void reecrire()
+    {
+        TempProgramFolder t;
+        QVERIFY(Base::creer(QStringLiteral("B"), true));
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(Base::ajouterFiche(QStringLiteral("B"), entree(QString::number(i), QStringLiteral("r%1").arg(i))));
+        const Fiche f = entree(QStringLiteral("neuve"), QStringLiteral("nouvelle"));
+        QVERIFY(Base::reecrireFiche(QStringLiteral("B"), 1, f));
+        QCOMPARE(Base::lireFiche(QStringLiteral("B"), 1), std::optional<Fiche>(f));
+        QCOMPARE(Base::lireFiche(QStringLiteral("B"), 2)->reponse, QStringLiteral("r2"));
+        QVERIFY(!Base::lireFiche(QStringLiteral("B"), 3));
+        QVERIFY(!Base::reecrireFiche(QStringLiteral("B"), 3, f));
+    }
+
+    void supprimerFiche_data()
+    {
+        QTest::addColumn<int>("nombre");
+        QTest::addColumn<int>("k");
+        QTest::newRow("middle of three") << 3 << 1;
+        QTest::newRow("first of three") << 3 << 0;
+        QTest::newRow("last of three") << 3 << 2;
+        QTest::newRow("only one") << 1 << 0;
+    }
+    void supprimerFiche()
+    {
+        QFETCH(int, nombre);
+        QFETCH(int, k);
+        TempProgramFolder t;
+        QVERIFY(Base::creer(QStringLiteral("B"), true));
+        QList<Fiche> liste;
+        for (int i = 0; i < nombre; ++i) {
+            Fiche f = entree(QStringLiteral("q%1").arg(i), QString(), QStringLiteral("mot%1").arg(i));
+            f.fichierReponse = QStringLiteral("0%1.txt").arg(i);
+            f.photo2 = QStringLiteral("0%1.img").arg(i);
+            QVERIFY(t.write(f.fichierReponse, "long " + QByteArray::number(i)));
+            QVERIFY(t.write(f.photo2, "image " + QByteArray::number(i)));
+            QVERIFY(Base::ajouterFiche(QStringLiteral("B"), f));
+            liste << f;
+        }
+        // Another base names a file of the deleted entry: that file stays.
+        QVERIFY(Base::creer(QStringLiteral("C"), true));
+        Fiche autre = entree(QStringLiteral("c"), QStringLiteral("c"));
+        autre.photo1 = liste.at(k).photo2;
+        QVERIFY(Base::ajouterFiche(QStringLiteral("C"), autre));
+
+        const qsizetype taille = t.read(QStringLiteral("B.bsg")).size();
+        QVERIFY(Base::supprimerFiche(QStringLiteral("B"), k));
+        liste.removeAt(k);
+        QCOMPARE(Base::fiches(QStringLiteral("B")), liste);
+        QCOMPARE(t.read(QStringLiteral("B.bsg")).size(), taille);
+        for (int i = 0; i < nombre; ++i) {
+            QCOMPARE(QFile::exists(t.file(QStringLiteral("0%1.txt").arg(i))), i != k);
+            QVERIFY(QFile::exists(t.file(QStringLiteral("0%1.img").arg(i))));
+        }
+        QVERIFY(!Base::supprimerFiche(QStringLiteral("B"), nombre - 1));
+    }
+
+    void renommer()
+    {
+        TempProgramFolder t;
+        QVERIFY(Base::creer(QStringLiteral("Vieux"), true));
+        QVERIFY(Base::ecrireEnTete(QStringLiteral("Vieux"), QStringLiteral("Moi"), false, nullptr));
+        Fiche a = entree(QStringLiteral("a"), QString());
+        a.fichierReponse = QStringLiteral("a.txt");
+        a.photo1 = QStringLiteral("a1.img");
+        a.photo3 = QStringLiteral("a3.img");
+        Fiche b = entree(QStringLiteral("b"), QStringLiteral("courte"));
+        b.photo2 = QStringLiteral("a1.img"); // named twice: renamed once
+        b.photo3 = QStringLiteral("../dehors.img");
+        for (const char *n : {"a.txt", "a1.img", "a3.img"})
+            QVERIFY(t.write(QString::fromLatin1(n), QByteArray("octets de ") + n));
+        QVERIFY(Base::ajouterFiche(QStringLiteral("Vieux"), a));
+        QVERIFY(Base::ajouterFiche(QStringLiteral("Vieux"), b));
+        QVERIFY(Base::creer(QStringLiteral("Pris"), false));
+
+        QString erreur;
+        QVERIFY(!Base::renommer(QStringLiteral("Vieux"), QStringLiteral("pris"), &erreur));
+        QVERIFY(!Base::renommer(QStringLiteral("Vieux"), QStringLiteral("a:b"), &erreur));
+        QVERIFY(Base::existe(QStringLiteral("Vieux")));
+
+        QVERIFY2(Base::renommer(QStringLiteral("Vieux"), QStringLiteral("Neuf"), &erreur), qPrintable(erreur));
+        QVERIFY(!Base::existe(QStringLiteral("Vieux")));
+        QCOMPARE(Base::lireEnTete(QStringLiteral("Neuf")).auteur, QStringLiteral("Moi"));
+        const QList<Fiche> apres = Base::fiches(QStringLiteral("Neuf"));
+        QCOMPARE(apres.size(), 2);
+        const QRegularExpression forme(QStringLiteral("^\\d{18}\\.(txt|img)$"));
+        const QStringList neufs = {apres[0].fichierReponse, apres[0].photo1, apres[0].photo3};
+        QCOMPARE(QSet<QString>(neufs.cbegin(), neufs.cend()).size(), 3);
+        for (const QString &n : neufs)
+            QVERIFY2(forme.match(n).hasMatch(), qPrintable(n));
+        QVERIFY(apres[0].fichierReponse.endsWith(QLatin1String(".txt")));
+        QCOMPARE(t.read(apres[0].fichierReponse), QByteArray("octets de a.txt"));
+        QCOMPARE(t.read(apres[0].photo1), QByteArray("octets de a1.img"));
+        QCOMPARE(t.read(apres[0].photo3), QByteArray("octets de a3.img"));
+        QCOMPARE(apres[1].photo2, apres[0].photo1);
+        QCOMPARE(apres[1].photo3, QStringLiteral("../dehors.img"));
+        for (const char *n : {"a.txt", "a1.img", "a3.img"})
+            QVERIFY(!QFile::exists(t.file(QString::fromLatin1(n))));
+    }
+
+    void supprimerBase()
+    {
+        TempProgramFolder t;
+        QVERIFY(Base::creer(QStringLiteral("B"), true));
+        QVERIFY(Base::creer(QStringLiteral("Garde"), true));
+        Fiche f = entree(QStringLiteral("q"), QString());
+        f.fichierReponse = QStringLiteral("b.txt");
+        f.photo1 = QStringLiteral("b.img");
+        f.photo2 = QStringLiteral("partage.img");
+        f.photo3 = QStringLiteral("Paramètres.prm");
+        Fiche g = entree(QStringLiteral("g"), QStringLiteral("g"));
+        g.photo1 = QStringLiteral("partage.img");
+        for (const char *n : {"b.txt", "b.img", "partage.img", "Paramètres.prm", "autre.img"})
+            QVERIFY(t.write(QString::fromUtf8(n), "x"));
+        QVERIFY(Base::ajouterFiche(QStringLiteral("B"), f));
+        QVERIFY(Base::ajouterFiche(QStringLiteral("Garde"), g));
+        QVERIFY(Base::supprimer(QStringLiteral("B")));
+        QCOMPARE(fichiers(t), (QStringList{QStringLiteral("Garde.bsg"), QStringLiteral("Paramètres.prm"), QStringLiteral("autre.img"),
+                                           QStringLiteral("partage.img")}));
+        QVERIFY(!Base::supprimer(QStringLiteral("B")));
+    }
+
+    // Bases from a removable drive: cut files, counts beyond their record,
+    // side-file names leading out of the folder or at the program's own files.
+    void basesAbimees()
+    {
+        TempProgramFolder racine;
+        QVERIFY(QDir(racine.path()).mkdir(QStringLiteral("prog")));
+        DossierProgramme::definir(racine.file(QStringLiteral("prog")));
+        for (const char *n : {"x.txt", "x.img"})
+            QVERIFY(racine.write(QString::fromLatin1(n), "dehors"));
+        const QString prog = racine.file(QStringLiteral("prog")) + QLatin1Char('/');
+        for (const char *n : {"tronquee.bsg", "compte_trop_long.bsg", "annexes_piegees.bsg", "vide.bsg"})
+            QVERIFY(QFile::copy(QStringLiteral(ZK_TEST_DATA "/bases/") + QString::fromLatin1(n), prog + QString::fromLatin1(n)));
+        for (const char *n : {"Paramètres.prm", "Temporaire.img", "sure.img"}) {
+            QFile f(prog + QString::fromUtf8(n));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("interne");
+        }
+        QVERIFY(QFile::link(QStringLiteral("../x.txt"), prog + QStringLiteral("lien.txt")));
+
+        const QList<Fiche> tronquee = Base::fiches(QStringLiteral("tronquee"));
+        QCOMPARE(tronquee.size(), 2);
+        QCOMPARE(tronquee[1].reponse, QStringLiteral("Les chie"));
+        QCOMPARE(tronquee[1].motsCles, QString());
+        const QList<Fiche> compte = Base::fiches(QStringLiteral("compte_trop_long"));
+        QCOMPARE(compte.size(), 2);
+        QCOMPARE(compte[0].reponse, QString(498, QLatin1Char('A')));
+        QCOMPARE(compte[1].reponse, QStringLiteral("La suite est lue."));
+        QCOMPARE(Base::fiches(QStringLiteral("vide")).size(), 0);
+
+        const QList<Fiche> pieges = Base::fiches(QStringLiteral("annexes_piegees"));
+        QCOMPARE(pieges.size(), 5);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(Base::texteReponse(pieges[i]), QString());
+        QVERIFY(!Base::estAnnexeSure(QStringLiteral("lien.txt")));
+        QVERIFY(Base::estAnnexeSure(QStringLiteral("sure.img")));
+
+        const StatistiquesBases s = StatistiquesBases::calculer();
+        QVERIFY(s.ok);
+        QCOMPARE(s.fiches, 2 + 2 + 5);
+
+        QVERIFY(Base::supprimerFiche(QStringLiteral("annexes_piegees"), 2));
+        QVERIFY(Base::supprimer(QStringLiteral("annexes_piegees")));
+        QCOMPARE(racine.read(QStringLiteral("x.txt")), QByteArray("dehors"));
+        QCOMPARE(racine.read(QStringLiteral("x.img")), QByteArray("dehors"));
+        QVERIFY(QFile::exists(prog + QStringLiteral("Paramètres.prm")));
+        QVERIFY(QFile::exists(prog + QStringLiteral("Temporaire.img")));
+        QVERIFY(QFileInfo(prog + QStringLiteral("lien.txt")).isSymLink());
+        QVERIFY(!QFile::exists(prog + QStringLiteral("sure.img")));
+        QVERIFY(QFile::exists(QStringLiteral("/etc/passwd")));
+    }
+
+    void statistiques_data()
+    {
+        QTest::addColumn<QString>("motsCles");
+        QTest::addColumn<int>("nombre");
+        QTest::newRow("empty") << QString() << 0;
+        QTest::newRow("one") << QStringLiteral("chat") << 1;
+        QTest::newRow("three") << QStringLiteral("a b c") << 3;
+        QTest::newRow("two blanks") << QStringLiteral("a  b") << 3;
+        QTest::newRow("trailing blank") << QStringLiteral("a ") << 1;
+        QTest::newRow("trailing blanks") << QStringLiteral("a  ") << 1;
+    }
+    void statistiques()
+    {
+        QFETCH(QString, motsCles);
+        QFETCH(int, nombre);
+        QCOMPARE(StatistiquesBases::compterMotsCles(motsCles), nombre);
+    }
+
+    void statistiquesBases()
+    {
+        TempProgramFolder t;
+        QCOMPARE(StatistiquesBases::calculer().legende(), QStringLiteral("0 textes - 0 mots-clés"));
+        QVERIFY(Base::creer(QStringLiteral("Un"), false));
+        QVERIFY(Base::ajouterFiche(QStringLiteral("Un"), entree(QStringLiteral("q"), QStringLiteral("r"), QStringLiteral("mot"))));
+        QCOMPARE(StatistiquesBases::calculer().legende(), QStringLiteral("1 texte - 1 mot-clé"));
+        QVERIFY(Base::creer(QStringLiteral("Deux"), true));
+        QVERIFY(Base::creer(QStringLiteral("Exclue"), true));
+        QVERIFY(Base::ecrireEnTete(QStringLiteral("Exclue"), QString(), true, nullptr));
+        Fiche longue = entree(QStringLiteral("q"), QString(), QStringLiteral("a b"));
+        longue.fichierReponse = QStringLiteral("x.txt");
+        QVERIFY(Base::ajouterFiche(QStringLiteral("Deux"), longue));
+        QVERIFY(Base::ajouterFiche(QStringLiteral("Exclue"), entree(QStringLiteral("q"), QStringLiteral("r"), QStringLiteral("c"))));
+        QVERIFY(Base::ajouterFiche(QStringLiteral("Exclue"), entree(QStringLiteral("q"), QStringLiteral("r"), QStringLiteral("d e f"))));
+        QVERIFY(Base::ajouterFiche(QStringLiteral("Exclue"), entree(QStringLiteral("q"), QStringLiteral("r"), QString())));
+        const StatistiquesBases s = StatistiquesBases::calculer();
+        QCOMPARE(s.fiches, 5);
+        QCOMPARE(s.motsCles, 7);
+        QCOMPARE(s.legende(), QStringLiteral("5 textes - 7 mots-clés"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBase)
+#include "test_base.moc"

@@ -1,0 +1,120 @@
+#include "Base.h"
+#include "MotDePasse.h"
+#include "NomBase.h"
+#include "RecordFile.h"
+#include "TestSupport.h"
+
+#include <QtTest>
+
+class TestMotDePasse : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void empreinte()
+    {
+        const QString h = MotDePasse::hacher(QStringLiteral(" Secret "));
+        QVERIFY(h.startsWith(QStringLiteral("MotDePasseHache:$argon2id$")));
+        QVERIFY(h.size() > 40 && h.size() <= 498);
+        QVERIFY(!h.contains(QStringLiteral("Secret"), Qt::CaseInsensitive));
+        QVERIFY(MotDePasse::estHache(h));
+        QVERIFY(h != MotDePasse::hacher(QStringLiteral("Secret"))); // salted
+        QCOMPARE(MotDePasse::hacher(QStringLiteral("   ")), QString());
+    }
+
+    void correspond_data()
+    {
+        QTest::addColumn<QString>("stocke");
+        QTest::addColumn<QString>("saisi");
+        QTest::addColumn<bool>("accepte");
+        const QString h = MotDePasse::hacher(QStringLiteral("Secret"));
+        QTest::newRow("digest, blanks around") << h << QStringLiteral(" Secret ") << true;
+        QTest::newRow("digest, letter case") << h << QStringLiteral("secret") << false;
+        QTest::newRow("digest, empty") << h << QStringLiteral("  ") << false;
+        QTest::newRow("plain") << QStringLiteral(" Secret") << QStringLiteral("Secret ") << true;
+        QTest::newRow("plain, letter case") << QStringLiteral("Secret") << QStringLiteral("secreT") << false;
+        // 40 characters or fewer behind the marker is still a plain password.
+        const QString court = QStringLiteral("MotDePasseHache:abc");
+        QTest::newRow("short marker is plain") << court << court << true;
+        QTest::newRow("nothing stored") << QString() << QStringLiteral("x") << false;
+    }
+    void correspond()
+    {
+        QFETCH(QString, stocke);
+        QFETCH(QString, saisi);
+        QFETCH(bool, accepte);
+        QCOMPARE(MotDePasse::correspond(stocke, saisi), accepte);
+    }
+
+    void verificationDeBase()
+    {
+        TempProgramFolder t;
+        QVERIFY(Base::creer(QStringLiteral("Libre"), false));
+        QCOMPARE(Base::verifierEtMettreANiveau(QStringLiteral("Libre"), QString()), ResultatMotDePasse::PasDeMotDePasse);
+
+        // An older base with the password in the clear: upgraded on the first success only.
+        QVERIFY(Base::creer(QStringLiteral("Ancienne"), true));
+        QVERIFY(RecordFile::write(t.file(QStringLiteral("Ancienne.bsg")), 500, 2, QStringLiteral("Secret")));
+        QCOMPARE(Base::verifierEtMettreANiveau(QStringLiteral("Ancienne"), QStringLiteral("secret")), ResultatMotDePasse::Refuse);
+        QCOMPARE(Base::lireEnTete(QStringLiteral("Ancienne")).motDePasse, QStringLiteral("Secret"));
+        QCOMPARE(Base::verifierEtMettreANiveau(QStringLiteral("Ancienne"), QStringLiteral(" Secret ")), ResultatMotDePasse::Accepte);
+        const QString stocke = Base::lireEnTete(QStringLiteral("Ancienne")).motDePasse;
+        QVERIFY(MotDePasse::estHache(stocke));
+        QVERIFY(!t.read(QStringLiteral("Ancienne.bsg")).contains("Secret"));
+        QCOMPARE(Base::verifierEtMettreANiveau(QStringLiteral("Ancienne"), QStringLiteral("Secret")), ResultatMotDePasse::Accepte);
+        QCOMPARE(Base::lireEnTete(QStringLiteral("Ancienne")).motDePasse, stocke);
+    }
+
+    void enTete()
+    {
+        TempProgramFolder t;
+        QVERIFY(Base::creer(QStringLiteral("B"), false));
+        const QString mdp = QStringLiteral(" Secret ");
+        QVERIFY(Base::ecrireEnTete(QStringLiteral("B"), QStringLiteral("Léa"), true, &mdp));
+        QCOMPARE(t.read(QStringLiteral("B.bsg")).size(), 9 * 500);
+        const QString stocke = Base::lireEnTete(QStringLiteral("B")).motDePasse;
+        QVERIFY(MotDePasse::correspond(stocke, QStringLiteral("Secret")));
+        // Without a new password, record 2 stays byte for byte.
+        QVERIFY(Base::ecrireEnTete(QStringLiteral("B"), QStringLiteral("Tom"), false, nullptr));
+        const EnTeteBase e = Base::lireEnTete(QStringLiteral("B"));
+        QCOMPARE(e.auteur, QStringLiteral("Tom"));
+        QCOMPARE(e.motDePasse, stocke);
+        QCOMPARE(e.nePasLire, QString());
+        const QString vide;
+        QVERIFY(Base::ecrireEnTete(QStringLiteral("B"), QStringLiteral("Tom"), false, &vide));
+        QVERIFY(!Base::lireEnTete(QStringLiteral("B")).estProtegee());
+        QVERIFY(!Base::ecrireEnTete(QStringLiteral("Absente"), QString(), false, nullptr));
+    }
+
+    void nomBase_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<bool>("valide");
+        QTest::newRow("plain") << QStringLiteral("Mes animaux") << true;
+        QTest::newRow("accents, 30") << QStringLiteral("Éléphants et hérissons d'été !").left(30) << true;
+        QTest::newRow("blanks around") << QStringLiteral("  Jeux  ") << true;
+        QTest::newRow("31") << QString(31, QLatin1Char('a')) << false;
+        QTest::newRow("empty") << QStringLiteral("   ") << false;
+        QTest::newRow("question mark") << QStringLiteral("Quoi ?") << false;
+        QTest::newRow("slash") << QStringLiteral("a/b") << false;
+        QTest::newRow("backslash") << QStringLiteral("a\\b") << false;
+        QTest::newRow("parent") << QStringLiteral("..") << false;
+        QTest::newRow("leading dot") << QStringLiteral(".cache") << false;
+        QTest::newRow("trailing dot") << QStringLiteral("fin.") << false;
+        QTest::newRow("reserved") << QStringLiteral("aucune BASE") << false;
+        QTest::newRow("device") << QStringLiteral("con") << false;
+        QTest::newRow("device with dot") << QStringLiteral("LPT1.old") << false;
+        QTest::newRow("not a device") << QStringLiteral("COM10") << true;
+        QTest::newRow("control") << QStringLiteral("a\tb") << false;
+        QTest::newRow("outside code page") << QStringLiteral("日本") << false;
+    }
+    void nomBase()
+    {
+        QFETCH(QString, nom);
+        QFETCH(bool, valide);
+        QCOMPARE(NomBase::verifier(nom).isEmpty(), valide);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMotDePasse)
+#include "test_mot_de_passe.moc"
