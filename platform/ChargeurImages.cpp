@@ -1,0 +1,88 @@
+#include "ChargeurImages.h"
+
+#include "ConvertisseurMetafichier.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+
+namespace {
+void dire(QString *erreur, const QString &texte)
+{
+    if (erreur)
+        *erreur = texte;
+}
+} // namespace
+
+bool ChargeurImages::charger(const QString &chemin, QImage &image, QString *erreur)
+{
+    image = QImage();
+    QFile f(chemin);
+    if (!QFileInfo(chemin).isFile() || !f.open(QIODevice::ReadOnly)) {
+        dire(erreur, QStringLiteral("Fichier introuvable"));
+        return false;
+    }
+    QImageReader::setAllocationLimit(LimiteMo);
+
+    const QByteArray debut = f.peek(64);
+    if (ConvertisseurMetafichier::estMetafichier(debut)) {
+        f.close();
+        if (!ConvertisseurMetafichier::convertir(chemin, image) || image.isNull()) {
+            dire(erreur, QStringLiteral("Format d'image incorrect"));
+            image = QImage();
+            return false;
+        }
+        return true;
+    }
+
+    QImageReader lecteur(&f);
+    lecteur.setDecideFormatFromContent(true);
+    lecteur.setAutoTransform(true);
+    if (lecteur.format().isEmpty()) {
+        dire(erreur, QStringLiteral("Format d'image incorrect"));
+        return false;
+    }
+    const QSize taille = lecteur.size();
+    if (taille.isValid()
+        && qint64(taille.width()) * qint64(taille.height()) * 4 > qint64(LimiteMo) * 1024 * 1024) {
+        dire(erreur, QStringLiteral("Mémoire insuffisante"));
+        return false;
+    }
+    if (!lecteur.read(&image) || image.isNull()) {
+        dire(erreur, QStringLiteral("Format d'image incorrect"));
+        image = QImage();
+        return false;
+    }
+    return true;
+}
+
+bool ChargeurImages::enregistrerBmp(const QImage &image, const QString &chemin, QString *erreur)
+{
+    if (image.isNull()) {
+        dire(erreur, QStringLiteral("Aucune image à enregistrer"));
+        return false;
+    }
+    QSaveFile f(chemin);
+    if (!f.open(QIODevice::WriteOnly)) {
+        dire(erreur, f.errorString());
+        return false;
+    }
+    QImageWriter ecrivain(&f, "bmp");
+    // A bitmap has no alpha worth keeping: flatten on white as the original did.
+    QImage aPlat = image;
+    if (aPlat.hasAlphaChannel()) {
+        QImage fond(aPlat.size(), QImage::Format_RGB32);
+        fond.fill(Qt::white);
+        QPainter(&fond).drawImage(0, 0, aPlat);
+        aPlat = fond;
+    }
+    if (!ecrivain.write(aPlat.convertToFormat(QImage::Format_RGB32)) || !f.commit()) {
+        dire(erreur, QStringLiteral("Impossible d'écrire le fichier"));
+        return false;
+    }
+    return true;
+}

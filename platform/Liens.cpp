@@ -1,0 +1,47 @@
+#include "Liens.h"
+
+#include <QDesktopServices>
+
+namespace {
+std::function<bool(const QUrl &)> &ouvreur()
+{
+    static std::function<bool(const QUrl &)> f;
+    return f;
+}
+} // namespace
+
+QString Liens::normaliser(const QString &adresse)
+{
+    QString a = adresse.trimmed();
+    if (a.isEmpty())
+        return {};
+    for (const QChar c : a) {
+        if (c.isSpace() || c.category() == QChar::Other_Control)
+            return {};
+    }
+    if (a.startsWith(QLatin1String("www."), Qt::CaseInsensitive))
+        a = QStringLiteral("http://") + a;
+    const QUrl url(a, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty())
+        return {};
+    const QString schema = url.scheme().toLower();
+    if (schema != QLatin1String("http") && schema != QLatin1String("https"))
+        return {};
+    return a;
+}
+
+bool Liens::ouvrir(const QString &adresse)
+{
+    const QString a = normaliser(adresse);
+    if (a.isEmpty())
+        return false;
+    const QUrl url(a);
+    if (ouvreur())
+        return ouvreur()(url);
+    return QDesktopServices::openUrl(url);
+}
+
+void Liens::remplacer(std::function<bool(const QUrl &)> f)
+{
+    ouvreur() = std::move(f);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// File operations of the logic. Paths are Windows-form ("E:\Export base
+// Zoubiko\x.bsg"), native absolute, or bare names of the program folder.
+// Each operation returns 0 or the error number of ErreursSysteme (53 file not
+// found, 58 already exists, 61 disk full, 68 device gone, 75 access, 76 path
+// not found, ...).
+class OperationsFichiers
+{
+public:
+    enum Attribut { Normal = 0, LectureSeule = 1, Cache = 2, Systeme = 4, Dossier = 16, Archive = 32 };
+
+    // Copies a regular file, keeping its modification time. The copy is made
+    // beside the target and renamed into place once complete, so a failed copy
+    // leaves no partial file and an existing target intact. A copy onto
+    // itself does nothing. remplacer false: 58 when the target exists.
+    static int copier(const QString &source, const QString &destination, bool remplacer = true);
+    // Rename or move; never replaces an existing name (58).
+    static int renommer(const QString &ancien, const QString &nouveau);
+    // Deletes a file (a symbolic link itself, never its target).
+    static int supprimer(const QString &fichier);
+    static int creerDossier(const QString &dossier);
+    // Removes an empty folder.
+    static int supprimerDossier(const QString &dossier);
+
+    static bool existe(const QString &chemin);
+    static bool estDossier(const QString &chemin);
+    static qint64 longueur(const QString &fichier); // -1 when unreadable
+    static QDateTime dateModification(const QString &chemin);
+    // Sum of Attribut, -1 when missing. Dot names are hidden.
+    static int attributs(const QString &chemin);
+    // Takes the read-only mark away (before a delete).
+    static int rendreNormal(const QString &chemin);
+    // Pushes written data of the drive to the medium (before "you can remove it").
+    static int synchroniser(const QString &chemin);
+
+    // Names (not paths) of a folder's files matching a pattern such as "*.jpg"
+    // or "*.*", letter case ignored, hidden names and names a Windows-form
+    // path cannot carry left out, sorted as the original's lists.
+    static QStringList listerFichiers(const QString &dossier, const QString &motif = QStringLiteral("*.*"));
+    static QStringList listerDossiers(const QString &dossier);
+
+    // Test double for the copy: each write of the copy goes through this
+    // function (returns bytes written, or -1 with errno set).
+    using Ecriture = std::function<long(int fd, const char *donnees, unsigned long taille)>;
+    static void remplacerEcriture(Ecriture ecriture);
+};

@@ -1,0 +1,36 @@
+#include "Plateforme.h"
+
+#include "Bip.h"
+#include "Imprimantes.h"
+#include "Liens.h"
+#include "Pause.h"
+#include "Programmes.h"
+
+#include <atomic>
+
+namespace {
+std::atomic_bool g_factices{false};
+}
+
+void Plateforme::utiliserFactices(bool oui)
+{
+    g_factices = oui;
+    if (oui) {
+        Pause::definirEchelle(0);
+        Liens::remplacer([](const QUrl &) { return true; });
+        Programmes::remplacer([](const QString &, const QStringList &, bool) { return true; });
+        Imprimantes::remplacer({QStringLiteral("Imprimante de test")}, QStringLiteral("Imprimante de test"));
+        Bip::remplacer(true);
+    } else {
+        Pause::definirEchelle(1);
+        Liens::remplacer(nullptr);
+        Programmes::remplacer(nullptr);
+        Imprimantes::retablir();
+        Bip::remplacer(false);
+    }
+}
+
+bool Plateforme::factices()
+{
+    return g_factices;
+}

@@ -1,0 +1,78 @@
+#include "Programmes.h"
+
+#include "Liens.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace {
+std::function<bool(const QString &, const QStringList &, bool)> &demarreur()
+{
+    static std::function<bool(const QString &, const QStringList &, bool)> f;
+    return f;
+}
+
+QString trouver(const QString &nom)
+{
+    return QStandardPaths::findExecutable(nom);
+}
+} // namespace
+
+bool Programmes::demarrer(const QString &cheminAbsolu, const QStringList &arguments, bool minimise)
+{
+    if (!QDir::isAbsolutePath(cheminAbsolu))
+        return false;
+    if (demarreur())
+        return demarreur()(cheminAbsolu, arguments, minimise);
+    const QFileInfo info(cheminAbsolu);
+    if (!info.isFile() || !info.isExecutable())
+        return false;
+    QProcess p;
+    p.setProgram(cheminAbsolu);
+    p.setArguments(arguments);
+    // Linux desktops give no portable way to start another program minimised:
+    // it opens normally.
+    Q_UNUSED(minimise);
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.setStandardOutputFile(QProcess::nullDevice());
+    p.setStandardErrorFile(QProcess::nullDevice());
+    return p.startDetached();
+}
+
+bool Programmes::ouvrirDossierImprimantes()
+{
+    for (const char *nom : {"system-config-printer", "gnome-control-center", "kde-add-printer"}) {
+        const QString chemin = trouver(QString::fromLatin1(nom));
+        if (chemin.isEmpty())
+            continue;
+        QStringList args;
+        if (qstrcmp(nom, "gnome-control-center") == 0)
+            args << QStringLiteral("printers");
+        return demarrer(chemin, args, true);
+    }
+    if (demarreur())
+        return demarreur()(QStringLiteral("http://localhost:631/printers/"), {}, true);
+    return QDesktopServices::openUrl(QUrl(QStringLiteral("http://localhost:631/printers/")));
+}
+
+bool Programmes::ouvrirGestionnaireFichiers(const QString &dossier)
+{
+    const QFileInfo info(dossier);
+    if (!info.isDir())
+        return false;
+    const QString xdg = trouver(QStringLiteral("xdg-open"));
+    if (!xdg.isEmpty())
+        return demarrer(xdg, {QUrl::fromLocalFile(info.absoluteFilePath()).toString()}, false);
+    if (demarreur())
+        return demarreur()(info.absoluteFilePath(), {}, false);
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
+}
+
+void Programmes::remplacer(std::function<bool(const QString &, const QStringList &, bool)> f)
+{
+    demarreur() = std::move(f);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// Other programs: started by absolute path with an argument list, never
+// through a shell; the caller does not wait.
+class Programmes
+{
+public:
+    // false when the path is not absolute, not an executable file, or the start failed.
+    static bool demarrer(const QString &cheminAbsolu, const QStringList &arguments, bool minimise = false);
+    // The system's printer settings when installed, else the local CUPS page.
+    static bool ouvrirDossierImprimantes();
+    // The file manager on a folder (native path).
+    static bool ouvrirGestionnaireFichiers(const QString &dossier);
+
+    // Test double: receives every start (nullptr: really start).
+    static void remplacer(std::function<bool(const QString &, const QStringList &, bool)> demarreur);
+};

@@ -1,0 +1,356 @@
+#include "OperationsFichiers.h"
+
+#include "CheminWindows.h"
+#include "DossierProgramme.h"
+#include "ErreursSysteme.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+namespace {
+OperationsFichiers::Ecriture &ecriture()
+{
+    static OperationsFichiers::Ecriture e;
+    return e;
+}
+
+QByteArray natif(const QString &chemin)
+{
+    return QFile::encodeName(CheminWindows::resoudre(chemin));
+}
+
+bool dossierParentExiste(const QByteArray &chemin)
+{
+    const QString c = QFile::decodeName(chemin);
+    return QFileInfo(QFileInfo(c).absolutePath()).isDir();
+}
+
+// errno of a failure on a name, as a number: a missing name whose folder is
+// missing too is "path not found".
+int erreurSur(const QByteArray &chemin, int err)
+{
+    if (err == ENOENT && !dossierParentExiste(chemin))
+        return ErreursSysteme::CheminIntrouvable;
+    return ErreursSysteme::depuisErrno(err);
+}
+
+int fermer(int fd)
+{
+    return ::close(fd) == 0 ? 0 : errno;
+}
+
+long ecrire(int fd, const char *d, unsigned long n)
+{
+    if (ecriture())
+        return ecriture()(fd, d, n);
+    return long(::write(fd, d, n));
+}
+
+QByteArray nomTemporaire(const QByteArray &destination)
+{
+    const QFileInfo info(QFile::decodeName(destination));
+    for (int essai = 0; essai < 1000; ++essai) {
+        const QString nom = info.absolutePath() + QStringLiteral("/.") + info.fileName()
+            + QStringLiteral(".copie-%1-%2").arg(::getpid()).arg(essai);
+        const QByteArray n = QFile::encodeName(nom);
+        struct stat st;
+        if (::lstat(n.constData(), &st) != 0)
+            return n;
+    }
+    return QByteArray();
+}
+} // namespace
+
+int OperationsFichiers::copier(const QString &source, const QString &destination, bool remplacer)
+{
+    const QByteArray src = natif(source);
+    const QByteArray dst = natif(destination);
+    if (src.isEmpty() || dst.isEmpty())
+        return ErreursSysteme::CheminIntrouvable;
+    struct stat stSrc;
+    if (::stat(src.constData(), &stSrc) != 0)
+        return erreurSur(src, errno);
+    if (S_ISDIR(stSrc.st_mode))
+        return ErreursSysteme::AccesCheminFichier;
+    struct stat stDst;
+    if (::stat(dst.constData(), &stDst) == 0) {
+        if (stDst.st_dev == stSrc.st_dev && stDst.st_ino == stSrc.st_ino)
+            return 0; // onto itself
+        if (S_ISDIR(stDst.st_mode))
+            return ErreursSysteme::AccesCheminFichier;
+        if (!remplacer)
+            return ErreursSysteme::FichierExisteDeja;
+    }
+    if (!dossierParentExiste(dst))
+        return ErreursSysteme::CheminIntrouvable;
+
+    const int in = ::open(src.constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return erreurSur(src, errno);
+    const QByteArray tmp = nomTemporaire(dst);
+    const int out = tmp.isEmpty() ? -1 : ::open(tmp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (out < 0) {
+        const int err = tmp.isEmpty() ? EEXIST : errno;
+        ::close(in);
+        return erreurSur(dst, err);
+    }
+
+    int err = 0;
+    QByteArray tampon(1 << 16, Qt::Uninitialized);
+    for (;;) {
+        const ssize_t lu = ::read(in, tampon.data(), size_t(tampon.size()));
+        if (lu < 0) {
+            if (errno == EINTR)
+                continue;
+            err = errno;
+            break;
+        }
+        if (lu == 0)
+            break;
+        ssize_t fait = 0;
+        while (fait < lu) {
+            const long n = ecrire(out, tampon.constData() + fait, (unsigned long)(lu - fait));
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                err = errno;
+                break;
+            }
+            if (n == 0) {
+                err = ENOSPC;
+                break;
+            }
+            fait += n;
+        }
+        if (err)
+            break;
+    }
+    ::close(in);
+    if (!err && ::fsync(out) != 0 && errno != EINVAL && errno != EROFS)
+        err = errno;
+    if (!err) {
+        // Keep the source's modification time and permissions, as a copy does.
+        const struct timespec temps[2] = {stSrc.st_atim, stSrc.st_mtim};
+        ::futimens(out, temps);
+        ::fchmod(out, stSrc.st_mode & 0777);
+    }
+    const int errFermer = fermer(out);
+    if (!err)
+        err = errFermer;
+    if (!err) {
+        if (remplacer) {
+            if (::rename(tmp.constData(), dst.constData()) != 0)
+                err = errno;
+        } else if (::link(tmp.constData(), dst.constData()) == 0) {
+            ::unlink(tmp.constData());
+        } else if (errno == EEXIST) {
+            ::unlink(tmp.constData());
+            return ErreursSysteme::FichierExisteDeja;
+        } else if (::rename(tmp.constData(), dst.constData()) != 0) {
+            // File systems without hard links (vfat): a plain rename after the check above.
+            err = errno;
+        }
+    }
+    if (err) {
+        ::unlink(tmp.constData());
+        return erreurSur(dst, err);
+    }
+    return 0;
+}
+
+int OperationsFichiers::renommer(const QString &ancien, const QString &nouveau)
+{
+    const QByteArray a = natif(ancien);
+    const QByteArray n = natif(nouveau);
+    if (a.isEmpty() || n.isEmpty())
+        return ErreursSysteme::CheminIntrouvable;
+    struct stat st;
+    if (::lstat(a.constData(), &st) != 0)
+        return erreurSur(a, errno);
+    struct stat stN;
+    if (::lstat(n.constData(), &stN) == 0) {
+        // Only a change of letter case of the same entry may rename onto "itself".
+        if (!(stN.st_dev == st.st_dev && stN.st_ino == st.st_ino))
+            return ErreursSysteme::FichierExisteDeja;
+    }
+    if (!dossierParentExiste(n))
+        return ErreursSysteme::CheminIntrouvable;
+    if (::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, n.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno == EEXIST) {
+        if (::lstat(n.constData(), &stN) == 0 && stN.st_ino == st.st_ino && stN.st_dev == st.st_dev
+            && ::rename(a.constData(), n.constData()) == 0)
+            return 0;
+        return ErreursSysteme::FichierExisteDeja;
+    }
+    if (errno == EINVAL || errno == ENOSYS) {
+        // No atomic no-replace on this file system: checked just above.
+        if (::rename(a.constData(), n.constData()) == 0)
+            return 0;
+    }
+    return erreurSur(n, errno);
+}
+
+int OperationsFichiers::supprimer(const QString &fichier)
+{
+    const QByteArray f = natif(fichier);
+    if (f.isEmpty())
+        return ErreursSysteme::CheminIntrouvable;
+    struct stat st;
+    if (::lstat(f.constData(), &st) != 0)
+        return erreurSur(f, errno);
+    if (S_ISDIR(st.st_mode))
+        return ErreursSysteme::AccesCheminFichier;
+    return ::unlink(f.constData()) == 0 ? 0 : erreurSur(f, errno);
+}
+
+int OperationsFichiers::creerDossier(const QString &dossier)
+{
+    const QByteArray d = natif(dossier);
+    if (d.isEmpty())
+        return ErreursSysteme::CheminIntrouvable;
+    if (::mkdir(d.constData(), 0755) == 0)
+        return 0;
+    const int err = errno;
+    if (err == ENOENT)
+        return ErreursSysteme::CheminIntrouvable;
+    return ErreursSysteme::depuisErrno(err, true);
+}
+
+int OperationsFichiers::supprimerDossier(const QString &dossier)
+{
+    const QByteArray d = natif(dossier);
+    if (d.isEmpty())
+        return ErreursSysteme::CheminIntrouvable;
+    struct stat st;
+    if (::lstat(d.constData(), &st) != 0)
+        return ErreursSysteme::depuisErrno(errno, true);
+    if (!S_ISDIR(st.st_mode))
+        return ErreursSysteme::CheminIntrouvable;
+    if (::rmdir(d.constData()) == 0)
+        return 0;
+    return ErreursSysteme::depuisErrno(errno, true);
+}
+
+bool OperationsFichiers::existe(const QString &chemin)
+{
+    const QByteArray c = natif(chemin);
+    struct stat st;
+    return !c.isEmpty() && ::stat(c.constData(), &st) == 0;
+}
+
+bool OperationsFichiers::estDossier(const QString &chemin)
+{
+    const QByteArray c = natif(chemin);
+    struct stat st;
+    return !c.isEmpty() && ::stat(c.constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+qint64 OperationsFichiers::longueur(const QString &fichier)
+{
+    const QByteArray c = natif(fichier);
+    struct stat st;
+    if (c.isEmpty() || ::stat(c.constData(), &st) != 0 || S_ISDIR(st.st_mode))
+        return -1;
+    return qint64(st.st_size);
+}
+
+QDateTime OperationsFichiers::dateModification(const QString &chemin)
+{
+    const QString c = CheminWindows::resoudre(chemin);
+    const QFileInfo info(c);
+    return c.isEmpty() || !info.exists() ? QDateTime() : info.lastModified();
+}
+
+int OperationsFichiers::attributs(const QString &chemin)
+{
+    const QByteArray c = natif(chemin);
+    struct stat st;
+    if (c.isEmpty() || ::stat(c.constData(), &st) != 0)
+        return -1;
+    int a = Normal;
+    if (S_ISDIR(st.st_mode))
+        a |= Dossier;
+    if (!(st.st_mode & 0222) || ::access(c.constData(), W_OK) != 0)
+        a |= LectureSeule;
+    if (QFileInfo(QFile::decodeName(c)).fileName().startsWith(QLatin1Char('.')))
+        a |= Cache;
+    return a;
+}
+
+int OperationsFichiers::rendreNormal(const QString &chemin)
+{
+    const QByteArray c = natif(chemin);
+    struct stat st;
+    if (c.isEmpty() || ::stat(c.constData(), &st) != 0)
+        return c.isEmpty() ? int(ErreursSysteme::CheminIntrouvable) : erreurSur(c, errno);
+    if (st.st_mode & S_IWUSR)
+        return 0;
+    return ::chmod(c.constData(), (st.st_mode & 07777) | S_IWUSR) == 0 ? 0 : erreurSur(c, errno);
+}
+
+int OperationsFichiers::synchroniser(const QString &chemin)
+{
+    const QByteArray c = natif(chemin);
+    if (c.isEmpty())
+        return ErreursSysteme::CheminIntrouvable;
+    const int fd = ::open(c.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return erreurSur(c, errno);
+    const int r = ::syncfs(fd);
+    const int err = r == 0 ? 0 : errno;
+    ::close(fd);
+    return err ? ErreursSysteme::depuisErrno(err) : 0;
+}
+
+namespace {
+QStringList lister(const QString &dossier, const QString &motif, bool dossiers)
+{
+    const QString d = CheminWindows::resoudre(dossier);
+    if (d.isEmpty())
+        return {};
+    // "*.*" matches every name, as on the original, even without a dot.
+    const QString m = motif == QLatin1String("*.*") ? QStringLiteral("*") : motif;
+    const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(m, QRegularExpression::UnanchoredWildcardConversion)
+                                    .prepend(QLatin1Char('^')) + QLatin1Char('$'),
+                                QRegularExpression::CaseInsensitiveOption);
+    const QDir::Filters filtres = (dossiers ? QDir::Dirs : QDir::Files) | QDir::NoDotAndDotDot;
+    QStringList noms;
+    const QStringList tous = QDir(d).entryList(filtres);
+    for (const QString &n : tous) {
+        if (n.startsWith(QLatin1Char('.')) || !CheminWindows::nomRepresentable(n))
+            continue;
+        if (!dossiers && !re.match(n).hasMatch())
+            continue;
+        noms.append(n);
+    }
+    std::sort(noms.begin(), noms.end(), DossierProgramme::lessListing);
+    return noms;
+}
+} // namespace
+
+QStringList OperationsFichiers::listerFichiers(const QString &dossier, const QString &motif)
+{
+    return lister(dossier, motif, false);
+}
+
+QStringList OperationsFichiers::listerDossiers(const QString &dossier)
+{
+    return lister(dossier, QStringLiteral("*"), true);
+}
+
+void OperationsFichiers::remplacerEcriture(Ecriture e)
+{
+    ecriture() = std::move(e);
+}
