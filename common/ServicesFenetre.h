@@ -21,4 +21,6 @@ public:
     virtual void ouvrirApprentissage(const QString &question) = 0;
     virtual void fermerApprentissage() = 0; // the wizard's reset, as its close button
     virtual void pause(int millisecondes) = 0;
+    // Closes the sound device: any playing sound stops.
+    virtual void arreterSon() {}
 };
