@@ -19,7 +19,7 @@ ChoixImprimanteProvisoire::ChoixImprimanteProvisoire(QWidget *parent)
     // Record 1 would ask for the copies controls; this choice has none.
     EchangeImpression::ecrire(QString(), EchangeImpression::lireCopies());
 
-    const QString courante = ImprimanteCourante::imprimante().printerName();
+    const QString courante = ImprimanteCourante::nom();
     for (const QString &nom : Imprimantes::noms()) {
         auto *ligne = new QListWidgetItem(nom, m_liste);
         if (nom == courante) {

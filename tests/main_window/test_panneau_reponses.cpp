@@ -76,7 +76,10 @@ struct Fenetre
     Fenetre()
     {
         fenetre.resize(440, 788);
-        fenetre.setStyleSheet(QStringLiteral("background: #7FB2E0;"));
+        QPalette ciel = fenetre.palette();
+        ciel.setColor(QPalette::Window, QColor(0x7F, 0xB2, 0xE0));
+        fenetre.setPalette(ciel);
+        fenetre.setAutoFillBackground(true);
         vignettes = new PanneauVignettes(services, &fenetre);
         reponses = new PanneauReponses(services, &fenetre);
         reponses->lierVignettes(vignettes);

@@ -13,6 +13,7 @@
 #include "TestSupport.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QtTest>
 
 namespace {
@@ -39,7 +40,12 @@ QStringList images(const TempProgramFolder &dir, int n, QSize taille = QSize(60,
     for (int i = 1; i <= n; ++i) {
         const QString nom = QStringLiteral("p%1.img").arg(i);
         QImage img(taille, QImage::Format_RGB32);
-        img.fill(QColor::fromHsv((i * 37) % 360, 200, 220));
+        img.fill(QColor::fromHsv((i * 37) % 360, 120, 235));
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor::fromHsv((i * 37 + 180) % 360, 200, 200));
+        p.drawEllipse(QRectF(taille.width() * 0.2, taille.height() * 0.15, taille.width() * 0.6, taille.height() * 0.7));
         img.save(dir.file(nom), "PNG");
         noms << nom;
     }
@@ -248,7 +254,11 @@ void TestPanneauVignettes::enlargeAndClose()
     QStringList noms = images(dir, 13);
     // A tall picture: 20 x 80 px is 300 x 1200 twips.
     QImage haute(20, 80, QImage::Format_RGB32);
-    haute.fill(Qt::darkGreen);
+    haute.fill(QColor(70, 140, 90));
+    {
+        QPainter p(&haute);
+        p.fillRect(QRect(0, 0, 20, 20), QColor(240, 200, 60)); // the top shows in the cell
+    }
     haute.save(dir.file("p1.img"), "PNG");
     v.charger(noms);
     v.ouvrir();
