@@ -211,7 +211,10 @@ QList<Lecteur> Lecteurs::liste()
         if (m.racine != QLatin1String("/") && m.racine != personnel && !estSysteme(m) && QFileInfo(m.racine).isDir())
             autres.append(m);
     }
-    std::sort(autres.begin(), autres.end(), [](const Montage &a, const Montage &b) { return a.racine < b.racine; });
+    std::sort(autres.begin(), autres.end(), [](const Montage &a, const Montage &b) {
+        const int c = a.racine.compare(b.racine, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a.racine < b.racine;
+    });
     char lettre = 'E';
     for (const Montage &m : autres) {
         if (lettre > 'Z')

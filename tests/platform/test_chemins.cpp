@@ -1,0 +1,228 @@
+#include "CheminWindows.h"
+#include "Lecteurs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestChemins : public QObject
+{
+    Q_OBJECT
+
+private:
+    // Under the build folder: the drive list hides volumes under /tmp.
+    QTemporaryDir m_racine{QDir::currentPath() + QStringLiteral("/lecteurs-XXXXXX")};
+    QString m_home, m_usb, m_cd, m_reseau, m_sousHome;
+
+    QString dossier(const QString &nom)
+    {
+        const QString c = m_racine.filePath(nom);
+        QDir().mkpath(c);
+        return c;
+    }
+
+    static Montage montage(const QString &racine, const QString &fs, const QString &dev = QString())
+    {
+        Montage m;
+        m.racine = racine;
+        m.systemeFichiers = fs;
+        m.peripherique = dev;
+        m.taille = 1000;
+        m.libre = 400;
+        return m;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Montage essai;
+        essai.racine = m_racine.path();
+        essai.systemeFichiers = QStringLiteral("ext4");
+        if (Lecteurs::estSysteme(essai))
+            QSKIP("the build folder lies in a system folder");
+        m_home = dossier(QStringLiteral("home/eleve"));
+        m_usb = dossier(QStringLiteral("media/CLE USB"));
+        m_cd = dossier(QStringLiteral("media/cdrom"));
+        m_reseau = dossier(QStringLiteral("mnt/partage"));
+        m_sousHome = dossier(QStringLiteral("home/eleve/Carte"));
+        QList<Montage> table;
+        table << montage(QStringLiteral("/"), QStringLiteral("ext4"), QStringLiteral("/dev/sda1"));
+        Montage usb = montage(m_usb, QStringLiteral("vfat"), QStringLiteral("/dev/sdb1"));
+        usb.amovible = true;
+        usb.nomVolume = QStringLiteral("VACANCES");
+        Montage cd = montage(m_cd, QStringLiteral("iso9660"), QStringLiteral("/dev/sr0"));
+        cd.optique = true;
+        cd.lectureSeule = true;
+        table << usb << cd << montage(m_reseau, QStringLiteral("cifs"), QStringLiteral("//serveur/partage"))
+              << montage(m_sousHome, QStringLiteral("exfat"), QStringLiteral("/dev/mmcblk0p1"))
+              << montage(QStringLiteral("/proc"), QStringLiteral("proc"))
+              << montage(QStringLiteral("/run/user/1000"), QStringLiteral("tmpfs"))
+              << montage(QStringLiteral("/snap/core/1"), QStringLiteral("squashfs"))
+              << montage(QStringLiteral("/boot/efi"), QStringLiteral("vfat"), QStringLiteral("/dev/sda2"));
+        Lecteurs::remplacer(m_home, table);
+    }
+
+    void cleanupTestCase() { Lecteurs::retablir(); }
+
+    void regles_data()
+    {
+        QTest::addColumn<QString>("chemin");
+        QTest::addColumn<bool>("racine");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QString>("dernier");
+        QTest::addColumn<QString>("normal");
+        QTest::newRow("root") << "C:\\" << true << "C:\\" << "" << "C:\\";
+        QTest::newRow("bare drive") << "e:" << true << "e:\\" << "" << "E:\\";
+        QTest::newRow("first level") << "C:\\Images" << false << "C:\\" << "Images" << "C:\\Images";
+        QTest::newRow("deeper") << "C:\\Images\\Vacances" << false << "C:\\Images" << "Vacances" << "C:\\Images\\Vacances";
+        QTest::newRow("dots and slashes") << "c:/A\\.\\B\\..\\\\C\\" << false << "c:/A\\.\\B\\..\\\\C" << "" << "C:\\A\\C";
+        QTest::newRow("above the root") << "D:\\..\\..\\etc" << false << "D:\\..\\.." << "etc" << "D:\\etc";
+        QTest::newRow("not windows") << "/etc/passwd" << false << "/etc/passwd" << "/etc/passwd" << "";
+    }
+    void regles()
+    {
+        QFETCH(QString, chemin);
+        QFETCH(bool, racine);
+        QCOMPARE(CheminWindows::estRacine(chemin), racine);
+        QTEST(CheminWindows::parent(chemin), "parent");
+        QTEST(CheminWindows::dernierComposant(chemin), "dernier");
+        QTEST(CheminWindows::normaliser(chemin), "normal");
+    }
+
+    void joindreEtNoms()
+    {
+        QCOMPARE(CheminWindows::joindre(QStringLiteral("E:\\"), QStringLiteral("Export base Zoubiko")),
+                 QStringLiteral("E:\\Export base Zoubiko"));
+        QCOMPARE(CheminWindows::joindre(QStringLiteral("C:\\A"), QStringLiteral("b.bsg")), QStringLiteral("C:\\A\\b.bsg"));
+        QCOMPARE(CheminWindows::lecteur(QStringLiteral("e:\\x")), QStringLiteral("E:"));
+        QVERIFY(CheminWindows::nomRepresentable(QStringLiteral("Été à l'école.jpg")));
+        QVERIFY(!CheminWindows::nomRepresentable(QStringLiteral("a\\b")));
+        QVERIFY(!CheminWindows::nomRepresentable(QStringLiteral("ligne\nsuivante")));
+        QVERIFY(!CheminWindows::nomRepresentable(QString::fromUtf8("chat 猫")));
+        QVERIFY(!CheminWindows::nomRepresentable(QString()));
+    }
+
+    void lettres()
+    {
+        const QList<Lecteur> l = Lecteurs::liste();
+        QStringList vus;
+        for (const Lecteur &x : l)
+            vus << x.nom() + QLatin1Char('=') + x.racine + QLatin1Char('/') + QString::number(x.type);
+        // Hidden: /proc, /run/user, snap, /boot/efi. Others from E: by mount point.
+        const QStringList attendu = {
+            QStringLiteral("C:=") + m_home + QStringLiteral("/2"),
+            QStringLiteral("D:=//2"),
+            QStringLiteral("E:=") + m_sousHome + QStringLiteral("/2"),
+            QStringLiteral("F:=") + m_cd + QStringLiteral("/4"),
+            QStringLiteral("G:=") + m_usb + QStringLiteral("/1"),
+            QStringLiteral("H:=") + m_reseau + QStringLiteral("/3"),
+        };
+        QCOMPARE(vus, attendu);
+        const auto g = Lecteurs::lecteur(QStringLiteral("g:\\photos"));
+        QVERIFY(g);
+        QCOMPARE(g->nomVolume, QStringLiteral("VACANCES"));
+        QCOMPARE(g->taille, 1000);
+        QCOMPARE(g->libre, 400);
+        QCOMPARE(g->systemeFichiers, QStringLiteral("vfat"));
+        QVERIFY(g->racineLisible);
+        QVERIFY(Lecteurs::lecteur(QStringLiteral("F"))->lectureSeule);
+        QVERIFY(!Lecteurs::lecteur(QStringLiteral("Z:")));
+        QVERIFY(!Lecteurs::lecteur(QStringLiteral("A:")));
+    }
+
+    void types_data()
+    {
+        QTest::addColumn<QString>("fs");
+        QTest::addColumn<QString>("dev");
+        QTest::addColumn<bool>("amovible");
+        QTest::addColumn<int>("type");
+        QTest::newRow("disk") << "ext4" << "/dev/nvme0n1p2" << false << 2;
+        QTest::newRow("usb stick") << "vfat" << "/dev/sdc1" << true << 1;
+        QTest::newRow("dvd by fs") << "udf" << "/dev/sdd" << true << 4;
+        QTest::newRow("nfs") << "nfs4" << "srv:/x" << false << 3;
+        QTest::newRow("ram") << "tmpfs" << "tmpfs" << false << 5;
+        QTest::newRow("unknown") << "fuse.weird" << "weird" << false << 0;
+    }
+    void types()
+    {
+        QFETCH(QString, fs);
+        QFETCH(QString, dev);
+        QFETCH(bool, amovible);
+        Montage m;
+        m.racine = QStringLiteral("/media/x");
+        m.systemeFichiers = fs;
+        m.peripherique = dev;
+        m.amovible = amovible;
+        QTEST(Lecteurs::typeDe(m), "type");
+    }
+
+    void traduction()
+    {
+        QFile f(m_home + QStringLiteral("/Images/Été.JPG"));
+        QVERIFY(QDir().mkpath(m_home + QStringLiteral("/Images")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        // Letter case differs: the existing entry is found, as on the original.
+        QCOMPARE(CheminWindows::versNatif(QStringLiteral("c:\\IMAGES\\été.jpg")), f.fileName());
+        QCOMPARE(CheminWindows::versNatif(QStringLiteral("C:\\Images\\nouveau.bmp")), m_home + QStringLiteral("/Images/nouveau.bmp"));
+        QCOMPARE(CheminWindows::versNatif(QStringLiteral("D:\\etc\\hosts")), QStringLiteral("/etc/hosts"));
+        QCOMPARE(CheminWindows::versNatif(QStringLiteral("C:\\..\\..")), m_home);
+        QCOMPARE(CheminWindows::versNatif(QStringLiteral("G:\\")), m_usb);
+        QCOMPARE(CheminWindows::versNatif(QStringLiteral("Q:\\x")), QString());
+
+        QCOMPARE(CheminWindows::depuisNatif(f.fileName()), QString::fromUtf8("C:\\Images\\Été.JPG"));
+        QCOMPARE(CheminWindows::depuisNatif(m_home), QStringLiteral("C:\\"));
+        // The longest root wins: a volume mounted inside the home folder.
+        QCOMPARE(CheminWindows::depuisNatif(m_sousHome + QStringLiteral("/a")), QStringLiteral("E:\\a"));
+        QCOMPARE(CheminWindows::depuisNatif(QStringLiteral("/usr/share")), QStringLiteral("D:\\usr\\share"));
+        QCOMPARE(CheminWindows::depuisNatif(QStringLiteral("/")), QStringLiteral("D:\\"));
+        QCOMPARE(CheminWindows::depuisNatif(m_home + QStringLiteral("/a\\b")), QString());
+        QCOMPARE(CheminWindows::depuisNatif(m_home + QLatin1Char('/') + QString(300, QLatin1Char('x'))), QString());
+    }
+
+    void mountinfo()
+    {
+        const QByteArray texte =
+            "22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n"
+            "30 22 0:5 / /proc rw,nosuid - proc proc rw\n"
+            "40 22 8:17 / /media/eleve/MA\\040CLE ro,nosuid shared:5 master:2 - vfat /dev/sdb1 ro\n"
+            "41 22 8:18 / /mnt/x rw - ext4 /dev/sdb2 rw\n"
+            "42 22 8:19 / /mnt/x rw - xfs /dev/sdb3 rw\n"
+            "garbage line\n";
+        const QList<Montage> m = Lecteurs::lireMountinfo(texte);
+        QCOMPARE(m.size(), 4);
+        QCOMPARE(m.at(2).racine, QStringLiteral("/media/eleve/MA CLE"));
+        QVERIFY(m.at(2).lectureSeule);
+        QCOMPARE(m.at(2).peripherique, QStringLiteral("/dev/sdb1"));
+        QCOMPARE(m.at(3).systemeFichiers, QStringLiteral("xfs")); // the later mount hides the earlier
+        QVERIFY(Lecteurs::estSysteme(m.at(1)));
+        QVERIFY(!Lecteurs::estSysteme(m.at(2)));
+    }
+
+    void machineReelle()
+    {
+        Lecteurs::retablir();
+        const auto c = Lecteurs::lecteur(QStringLiteral("C:"));
+        const auto d = Lecteurs::lecteur(QStringLiteral("D:"));
+        const QList<Lecteur> tous = Lecteurs::liste();
+        for (const Lecteur &l : tous)
+            qInfo() << l.nom() << l.racine << l.type << l.systemeFichiers << l.nomVolume << l.taille << l.libre;
+        initTestCase();
+        QVERIFY(c && d);
+        QCOMPARE(c->racine, QDir::homePath());
+        QCOMPARE(d->racine, QStringLiteral("/"));
+        QVERIFY(c->taille > 0);
+        QVERIFY(c->libre >= 0 && c->libre <= c->taille);
+        QVERIFY(c->racineLisible);
+        QVERIFY(!c->systemeFichiers.isEmpty());
+        for (const Lecteur &l : tous) {
+            QVERIFY(!l.racine.startsWith(QLatin1String("/proc")));
+            QVERIFY(!l.racine.startsWith(QLatin1String("/sys")));
+            QVERIFY(l.lettre != QLatin1Char('A') && l.lettre != QLatin1Char('B'));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestChemins)
+#include "test_chemins.moc"
