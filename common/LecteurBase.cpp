@@ -9,11 +9,21 @@ constexpr int L = 500;
 constexpr int Champs = Fiche::NombreChamps;
 constexpr qint64 SlotBytes = qint64(L) * Champs;
 constexpr qint64 Debut = qint64(L) * 9; // records 1 to 9 are the header
+// The read buffer outlives each walk, so that reading many bases allocates once.
+thread_local QByteArray t_reserve;
 } // namespace
+
+LecteurBase::~LecteurBase()
+{
+    m_buffer.resize(0);
+    t_reserve.swap(m_buffer);
+}
 
 LecteurBase::LecteurBase(const QString &chemin, int slotsParLecture)
     : m_file(chemin), m_slotsParLecture(std::max(1, slotsParLecture))
 {
+    m_buffer.swap(t_reserve);
+    m_buffer.resize(0);
     if (m_file.open(QIODevice::ReadOnly))
         m_taille = m_file.size();
 }
@@ -27,17 +37,21 @@ bool LecteurBase::suivant()
     if (start >= m_taille) {
         // Beyond the file: an empty slot, which ends every walk.
         m_slot = next;
-        m_buffer.clear();
+        m_buffer.resize(0);
         m_premierSlot = next;
         return false;
     }
     const qint64 inBuffer = SlotBytes * (next - m_premierSlot);
     if (m_slot < 0 || next < m_premierSlot || inBuffer + SlotBytes > m_buffer.size()) {
         if (!m_file.seek(start)) {
-            m_buffer.clear();
+            m_buffer.resize(0);
             return false;
         }
-        m_buffer = m_file.read(SlotBytes * m_slotsParLecture);
+        // One buffer for the whole walk, never larger than what is left of the file.
+        const qint64 voulu = std::min(SlotBytes * m_slotsParLecture, m_taille - start);
+        m_buffer.resize(voulu);
+        const qint64 lu = m_file.read(m_buffer.data(), voulu);
+        m_buffer.resize(std::max<qint64>(0, lu));
         m_premierSlot = next;
     }
     m_slot = next;

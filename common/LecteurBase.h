@@ -14,6 +14,9 @@ class LecteurBase
 public:
     // `chemin` must already be a checked native path; a missing file has no slot.
     explicit LecteurBase(const QString &chemin, int slotsParLecture = 128);
+    ~LecteurBase();
+    LecteurBase(const LecteurBase &) = delete;
+    LecteurBase &operator=(const LecteurBase &) = delete;
 
     bool estOuvert() const { return m_file.isOpen(); }
     // Moves to the next slot (slot 0 first); false once no slot begins in the file.

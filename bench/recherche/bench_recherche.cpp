@@ -1,0 +1,139 @@
+// Search and counting over a generated program folder, each beside a plain
+// sequential read of the same files.
+#include "Base.h"
+#include "DossierProgramme.h"
+#include "RechercheReponses.h"
+#include "StatistiquesBases.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+constexpr int FichesParBase = 500;
+
+const QStringList &vocabulaire()
+{
+    static const QStringList mots = QStringLiteral(
+        "animal chat chien cheval oiseau poisson lapin souris tigre lion éléphant girafe singe ours loup renard "
+        "planète soleil lune étoile comète galaxie fusée astronaute volcan montagne rivière océan forêt désert "
+        "pluie neige orage nuage vent saison été hiver printemps automne arbre fleur feuille racine graine "
+        "école maison famille ami jeu ballon vélo livre musique dessin couleur rouge bleu vert jaune nombre "
+        "addition soustraction lettre alphabet histoire roi reine château chevalier dragon pirate trésor")
+        .split(QLatin1Char(' '));
+    return mots;
+}
+
+QString phrase(QRandomGenerator &g, int mots)
+{
+    const QStringList &v = vocabulaire();
+    QStringList out;
+    for (int i = 0; i < mots; ++i)
+        out << v.at(g.bounded(int(v.size())));
+    QString s = out.join(QLatin1Char(' '));
+    s[0] = s[0].toUpper();
+    return s + QLatin1Char('.');
+}
+
+// One folder per number of bases, built once.
+QString dossier(int bases)
+{
+    static QMap<int, std::shared_ptr<QTemporaryDir>> dossiers;
+    if (auto it = dossiers.find(bases); it != dossiers.end())
+        return (*it)->path();
+    auto dir = std::make_shared<QTemporaryDir>();
+    DossierProgramme::definir(dir->path());
+    QRandomGenerator g(42);
+    for (int b = 0; b < bases; ++b) {
+        const QString nom = QStringLiteral("Base %1").arg(b, 2, 10, QLatin1Char('0'));
+        Base::creer(nom, true);
+        for (int k = 0; k < FichesParBase; ++k) {
+            Fiche f;
+            f.visage = QStringLiteral("Content.ima");
+            f.question = phrase(g, 3 + g.bounded(6)).left(100);
+            QStringList motsCles;
+            for (int i = 0; i < 2 + g.bounded(6); ++i)
+                motsCles << vocabulaire().at(g.bounded(int(vocabulaire().size())));
+            // A few entries answer the benchmark's question.
+            if ((b * FichesParBase + k) % 2000 == 7)
+                motsCles << QStringLiteral("zorglub");
+            f.motsCles = motsCles.join(QLatin1Char(' '));
+            const QString reponse = phrase(g, 8 + g.bounded(60));
+            if (k % 20 == 0) {
+                f.fichierReponse = QStringLiteral("%1%2.txt").arg(b).arg(k);
+                Base::ecrireReponseLongue(f.fichierReponse, reponse + QStringLiteral("\n") + phrase(g, 120));
+            } else {
+                f.reponse = reponse.left(490);
+            }
+            if (k % 7 == 0) {
+                f.photo1 = QStringLiteral("%1-%2.img").arg(b).arg(k);
+                f.adresseInternet = QStringLiteral("https://example.org/%1").arg(k);
+                f.nomLien = QStringLiteral("Page %1").arg(k);
+            }
+            f.fermerApresReponse = QStringLiteral("0");
+            Base::ajouterFiche(nom, f);
+        }
+    }
+    dossiers.insert(bases, dir);
+    return dir->path();
+}
+
+void lecturePlaine(benchmark::State &state)
+{
+    DossierProgramme::definir(dossier(int(state.range(0))));
+    const QStringList fichiers = DossierProgramme::lister(QStringLiteral("*.bsg"));
+    QByteArray tampon(960000, '\0');
+    for (auto _ : state) {
+        qint64 total = 0;
+        for (const QString &n : fichiers) {
+            QFile f(DossierProgramme::fichier(n));
+            if (!f.open(QIODevice::ReadOnly))
+                continue;
+            qint64 lu;
+            while ((lu = f.read(tampon.data(), tampon.size())) > 0)
+                total += lu;
+        }
+        benchmark::DoNotOptimize(total);
+    }
+    state.SetComplexityN(state.range(0) * FichesParBase);
+}
+
+void recherche(benchmark::State &state)
+{
+    DossierProgramme::definir(dossier(int(state.range(0))));
+    Parametres p;
+    qsizetype trouvees = 0;
+    for (auto _ : state) {
+        const ResultatRecherche r = RechercheReponses::chercher(QStringLiteral("Parle-moi du zorglub !"), p);
+        trouvees = r.reponsesDonnees.size();
+        benchmark::DoNotOptimize(r);
+    }
+    state.counters["reponses"] = double(trouvees);
+    state.SetComplexityN(state.range(0) * FichesParBase);
+}
+
+void statistiques(benchmark::State &state)
+{
+    DossierProgramme::definir(dossier(int(state.range(0))));
+    int fiches = 0;
+    for (auto _ : state) {
+        const StatistiquesBases s = StatistiquesBases::calculer();
+        fiches = s.fiches;
+        benchmark::DoNotOptimize(s);
+    }
+    state.counters["fiches"] = fiches;
+    state.SetComplexityN(state.range(0) * FichesParBase);
+}
+} // namespace
+
+BENCHMARK(lecturePlaine)->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond)->MinTime(0.2)->Complexity(benchmark::oN);
+BENCHMARK(recherche)->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond)->MinTime(0.2)->Complexity(benchmark::oN);
+BENCHMARK(statistiques)->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond)->MinTime(0.2)->Complexity(benchmark::oN);
+
+BENCHMARK_MAIN();
