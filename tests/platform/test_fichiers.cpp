@@ -1,0 +1,233 @@
+#include "CheminWindows.h"
+#include "ErreursSysteme.h"
+#include "Lecteurs.h"
+#include "OperationsFichiers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cerrno>
+
+#include <unistd.h>
+
+// Windows-form paths on C:, which the fake table puts in a temporary folder.
+class TestFichiers : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_home{QDir::currentPath() + QStringLiteral("/fichiers-XXXXXX")};
+
+    QString natif(const QString &relatif) const { return m_home.filePath(relatif); }
+    static QString c(const QString &relatif) { return QStringLiteral("C:\\") + relatif; }
+    bool ecrire(const QString &relatif, const QByteArray &octets) const
+    {
+        QDir().mkpath(QFileInfo(natif(relatif)).absolutePath());
+        QFile f(natif(relatif));
+        return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size();
+    }
+    QByteArray lire(const QString &relatif) const
+    {
+        QFile f(natif(relatif));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
+    }
+    QStringList restes(const QString &relatif) const
+    {
+        return QDir(natif(relatif)).entryList(QDir::Files | QDir::Hidden);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Montage racine;
+        racine.racine = QStringLiteral("/");
+        racine.systemeFichiers = QStringLiteral("ext4");
+        Lecteurs::remplacer(m_home.path(), {racine});
+    }
+    void cleanupTestCase() { Lecteurs::retablir(); }
+
+    void init()
+    {
+        QDir(m_home.path()).removeRecursively();
+        QDir().mkpath(m_home.path());
+        QVERIFY(ecrire(QStringLiteral("src/a.bsg"), "contenu de la base"));
+        QVERIFY(ecrire(QStringLiteral("dst/existant.bsg"), "ancien"));
+        QDir().mkpath(natif(QStringLiteral("dst/plein/sous")));
+    }
+
+    void erreurs_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<int>("numero");
+        QTest::newRow("copy ok") << "copier" << "src\\a.bsg" << "dst\\a.bsg" << 0;
+        QTest::newRow("copy missing source") << "copier" << "src\\rien.bsg" << "dst\\x" << 53;
+        QTest::newRow("copy source folder missing") << "copier" << "nulle\\part.bsg" << "dst\\x" << 76;
+        QTest::newRow("copy target folder missing") << "copier" << "src\\a.bsg" << "nulle\\x.bsg" << 76;
+        QTest::newRow("copy no-replace") << "copierSansRemplacer" << "src\\a.bsg" << "dst\\existant.bsg" << 58;
+        QTest::newRow("copy a folder") << "copier" << "src" << "dst\\x" << 75;
+        QTest::newRow("rename ok") << "renommer" << "src\\a.bsg" << "dst\\b.bsg" << 0;
+        QTest::newRow("rename onto existing") << "renommer" << "src\\a.bsg" << "dst\\existant.bsg" << 58;
+        QTest::newRow("rename missing") << "renommer" << "src\\rien" << "dst\\b" << 53;
+        QTest::newRow("rename into missing folder") << "renommer" << "src\\a.bsg" << "nulle\\b" << 76;
+        QTest::newRow("delete missing") << "supprimer" << "src\\rien" << "" << 53;
+        QTest::newRow("delete a folder") << "supprimer" << "src" << "" << 75;
+        QTest::newRow("mkdir existing") << "creerDossier" << "src" << "" << 75;
+        QTest::newRow("mkdir under missing") << "creerDossier" << "nulle\\part" << "" << 76;
+        QTest::newRow("rmdir not empty") << "supprimerDossier" << "dst\\plein" << "" << 75;
+        QTest::newRow("rmdir missing") << "supprimerDossier" << "nulle" << "" << 76;
+        QTest::newRow("rmdir ok") << "supprimerDossier" << "dst\\plein\\sous" << "" << 0;
+        QTest::newRow("unknown drive") << "copier" << "src\\a.bsg" << "Q:\\x" << 76;
+    }
+    void erreurs()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        const QString wa = c(a);
+        const QString wb = CheminWindows::estCheminWindows(b) ? b : c(b);
+        int n = -1;
+        if (operation == QLatin1String("copier"))
+            n = OperationsFichiers::copier(wa, wb);
+        else if (operation == QLatin1String("copierSansRemplacer"))
+            n = OperationsFichiers::copier(wa, wb, false);
+        else if (operation == QLatin1String("renommer"))
+            n = OperationsFichiers::renommer(wa, wb);
+        else if (operation == QLatin1String("supprimer"))
+            n = OperationsFichiers::supprimer(wa);
+        else if (operation == QLatin1String("creerDossier"))
+            n = OperationsFichiers::creerDossier(wa);
+        else if (operation == QLatin1String("supprimerDossier"))
+            n = OperationsFichiers::supprimerDossier(wa);
+        QTEST(n, "numero");
+        // Nothing half-done: the target that existed keeps its bytes.
+        QCOMPARE(lire(QStringLiteral("dst/existant.bsg")), QByteArray("ancien"));
+        QCOMPARE(restes(QStringLiteral("dst")).filter(QStringLiteral(".copie")), QStringList());
+    }
+
+    void copieFidele()
+    {
+        QVERIFY(QFile::setPermissions(natif(QStringLiteral("src/a.bsg")), QFile::ReadOwner));
+        const QDateTime avant = QDateTime::currentDateTime().addDays(-3);
+        QFile src(natif(QStringLiteral("src/a.bsg")));
+        QVERIFY(src.open(QIODevice::ReadOnly));
+        QVERIFY(src.setFileTime(avant, QFileDevice::FileModificationTime));
+        src.close();
+        QCOMPARE(OperationsFichiers::copier(c(QStringLiteral("SRC\\A.BSG")), c(QStringLiteral("dst\\existant.bsg"))), 0);
+        QCOMPARE(lire(QStringLiteral("dst/existant.bsg")), QByteArray("contenu de la base"));
+        QCOMPARE(OperationsFichiers::dateModification(c(QStringLiteral("dst\\existant.bsg"))).toSecsSinceEpoch(),
+                 avant.toSecsSinceEpoch());
+        QCOMPARE(OperationsFichiers::longueur(c(QStringLiteral("dst\\existant.bsg"))), 18);
+        QCOMPARE(OperationsFichiers::longueur(c(QStringLiteral("dst\\rien"))), -1);
+        // Onto itself: nothing happens, nothing is lost.
+        QCOMPARE(OperationsFichiers::copier(c(QStringLiteral("src\\a.bsg")), c(QStringLiteral("src\\A.bsg"))), 0);
+        QCOMPARE(lire(QStringLiteral("src/a.bsg")), QByteArray("contenu de la base"));
+    }
+
+    void disqueEnPanne_data()
+    {
+        QTest::addColumn<int>("err");
+        QTest::addColumn<int>("numero");
+        QTest::newRow("full") << int(ENOSPC) << 61;
+        QTest::newRow("quota") << int(EDQUOT) << 61;
+        QTest::newRow("removed") << int(ENODEV) << 68;
+        QTest::newRow("i/o") << int(EIO) << 57;
+    }
+    void disqueEnPanne()
+    {
+        QFETCH(int, err);
+        QVERIFY(ecrire(QStringLiteral("src/gros.bsg"), QByteArray(300000, 'x')));
+        qint64 ecrit = 0;
+        OperationsFichiers::remplacerEcriture([&](int fd, const char *d, unsigned long n) -> long {
+            if (ecrit + qint64(n) > 100000) {
+                errno = err;
+                return -1;
+            }
+            ecrit += qint64(n);
+            return long(::write(fd, d, n));
+        });
+        const int n = OperationsFichiers::copier(c(QStringLiteral("src\\gros.bsg")), c(QStringLiteral("dst\\existant.bsg")));
+        OperationsFichiers::remplacerEcriture(nullptr);
+        QTEST(n, "numero");
+        QVERIFY(ecrit > 0);
+        QCOMPARE(lire(QStringLiteral("dst/existant.bsg")), QByteArray("ancien"));
+        QCOMPARE(restes(QStringLiteral("dst")), QStringList{QStringLiteral("existant.bsg")});
+    }
+
+    void tmpfsPlein()
+    {
+        if (::geteuid() != 0)
+            QSKIP("mounting a small tmpfs needs root; the fault-injecting copier covers it");
+        const QString point = natif(QStringLiteral("petit"));
+        QDir().mkpath(point);
+        if (QProcess::execute(QStringLiteral("/bin/mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                                             QStringLiteral("size=64k"), QStringLiteral("tmpfs"), point})
+            != 0)
+            QSKIP("this machine refuses to mount a tmpfs");
+        QVERIFY(ecrire(QStringLiteral("src/gros.bsg"), QByteArray(256 * 1024, 'x')));
+        const int n = OperationsFichiers::copier(c(QStringLiteral("src\\gros.bsg")), c(QStringLiteral("petit\\gros.bsg")));
+        const QStringList reste = restes(QStringLiteral("petit"));
+        QProcess::execute(QStringLiteral("/bin/umount"), {point});
+        QCOMPARE(n, 61);
+        QCOMPARE(ErreursSysteme::texte(n), QStringLiteral("Disque plein"));
+        QCOMPARE(reste, QStringList());
+    }
+
+    void attributs()
+    {
+        QVERIFY(ecrire(QStringLiteral("src/.cache"), "x"));
+        QVERIFY(ecrire(QStringLiteral("src/lecture.txt"), "x"));
+        QVERIFY(QFile::setPermissions(natif(QStringLiteral("src/lecture.txt")), QFile::ReadOwner | QFile::ReadGroup));
+        QCOMPARE(OperationsFichiers::attributs(c(QStringLiteral("src\\a.bsg"))), 0);
+        QCOMPARE(OperationsFichiers::attributs(c(QStringLiteral("src\\.cache"))), int(OperationsFichiers::Cache));
+        QCOMPARE(OperationsFichiers::attributs(c(QStringLiteral("src"))), int(OperationsFichiers::Dossier));
+        QCOMPARE(OperationsFichiers::attributs(c(QStringLiteral("src\\rien"))), -1);
+        QCOMPARE(OperationsFichiers::attributs(c(QStringLiteral("src\\lecture.txt"))) & OperationsFichiers::LectureSeule,
+                 int(OperationsFichiers::LectureSeule));
+        QCOMPARE(OperationsFichiers::rendreNormal(c(QStringLiteral("src\\lecture.txt"))), 0);
+        QCOMPARE(OperationsFichiers::attributs(c(QStringLiteral("src\\lecture.txt"))), 0);
+        QCOMPARE(OperationsFichiers::supprimer(c(QStringLiteral("src\\lecture.txt"))), 0);
+        QVERIFY(!OperationsFichiers::existe(c(QStringLiteral("src\\lecture.txt"))));
+    }
+
+    void suppressionDuLienSeul()
+    {
+        QVERIFY(QFile::link(natif(QStringLiteral("src/a.bsg")), natif(QStringLiteral("dst/lien"))));
+        QCOMPARE(OperationsFichiers::supprimer(c(QStringLiteral("dst\\lien"))), 0);
+        QCOMPARE(lire(QStringLiteral("src/a.bsg")), QByteArray("contenu de la base"));
+    }
+
+    void listes()
+    {
+        for (const char *n : {"b.JPG", "A.jpg", "c.jpeg", "Zèbre.jpg", ".cachee.jpg", "LISEZMOI", "a\\b.jpg"})
+            QVERIFY(ecrire(QStringLiteral("liste/") + QString::fromUtf8(n), "x"));
+        QDir().mkpath(natif(QStringLiteral("liste/Sous")));
+        QDir().mkpath(natif(QStringLiteral("liste/autre")));
+        QDir().mkpath(natif(QStringLiteral("liste/.git")));
+        QCOMPARE(OperationsFichiers::listerFichiers(c(QStringLiteral("liste")), QStringLiteral("*.jpg")),
+                 (QStringList{QStringLiteral("A.jpg"), QStringLiteral("b.JPG"), QString::fromUtf8("Zèbre.jpg")}));
+        QCOMPARE(OperationsFichiers::listerFichiers(c(QStringLiteral("liste"))).size(), 5);
+        QCOMPARE(OperationsFichiers::listerDossiers(c(QStringLiteral("liste"))),
+                 (QStringList{QStringLiteral("autre"), QStringLiteral("Sous")}));
+    }
+
+    void numerosDeFichier()
+    {
+        QFile absent(natif(QStringLiteral("src/rien.bsg")));
+        QVERIFY(!absent.open(QIODevice::ReadOnly));
+        QCOMPARE(ErreursSysteme::depuisFichier(absent), 53);
+        QFile sansDossier(natif(QStringLiteral("nulle/rien.bsg")));
+        QVERIFY(!sansDossier.open(QIODevice::ReadOnly));
+        QCOMPARE(ErreursSysteme::depuisFichier(sansDossier), 76);
+        QCOMPARE(ErreursSysteme::texte(68), QStringLiteral("Périphérique non disponible"));
+        QCOMPARE(ErreursSysteme::texte(419), QStringLiteral("Autorisation d'utiliser l'objet refusée"));
+        QVERIFY(!ErreursSysteme::texte(12345).isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFichiers)
+#include "test_fichiers.moc"
