@@ -23,6 +23,12 @@ bool EchangeMessage::ecrireTexte(const QString &texte)
     return f.writeVariant(1, texte) && f.flush();
 }
 
+QString EchangeMessage::lireTexte()
+{
+    RecordFile f(chemin(), Longueur);
+    return f.readVariant(1);
+}
+
 EchangeMessage::Requete EchangeMessage::lireRequete()
 {
     RecordFile f(chemin(), Longueur);

@@ -21,6 +21,7 @@ public:
 
     static bool ecrireRequete(const Requete &r);
     static bool ecrireTexte(const QString &texte); // record 1 only
+    static QString lireTexte();                    // record 1 only, nothing emptied
     // Reads the whole request, then empties records 2 and 3 so they are not read twice.
     static Requete lireRequete();
     static bool ecrireReponse(const Reponse &r);

@@ -1,0 +1,132 @@
+#include "MessageQuestion.h"
+
+#include "EchangeMessage.h"
+#include "RapportErreur.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTextEdit>
+
+namespace {
+const QColor kGris(128, 128, 128);
+const QColor kSarcelle(0, 128, 128);
+} // namespace
+
+MessageQuestion::MessageQuestion(QWidget *parent)
+    : MessageQuestion(QStringLiteral("MessageQuestion"), nullptr, parent)
+{
+}
+
+MessageQuestion::MessageQuestion(const QString &texte, QWidget *parent)
+    : MessageQuestion(QStringLiteral("MessageQuestion"), &texte, parent)
+{
+}
+
+MessageQuestion::MessageQuestion(const QString &nom, const QString *texte, QWidget *parent)
+    : BoiteMessage(nom, kSarcelle, parent)
+{
+    setWindowTitle(QStringLiteral("Message Question"));
+    construire(texte);
+}
+
+void MessageQuestion::construire(const QString *texte)
+{
+    // The whole request is read before anything else can write to the file,
+    // so an error report can never stand in for the question.
+    int erreur = 0;
+    if (texte)
+        m_texte = *texte;
+    else {
+        m_texte = EchangeMessage::lireTexte();
+        erreur = RapportErreur::erreurFichier(EchangeMessage::nomFichier());
+    }
+
+    tailleTwips(4515);
+    creerZoneTexte();
+
+    m_oui = new QLabel(QStringLiteral("Oui"), this);
+    m_oui->setObjectName(QStringLiteral("Command1"));
+    m_oui->setGeometry(rectTwips(3000, 3885, 855, 540));
+    m_non = new QLabel(QStringLiteral("Non"), this);
+    m_non->setObjectName(QStringLiteral("Command2"));
+    m_non->setGeometry(rectTwips(3780, 3885, 855, 525));
+    for (QLabel *l : {m_oui, m_non}) {
+        l->setAlignment(Qt::AlignCenter);
+        l->setFont(police(18));
+        colorer(l, false);
+        rendreCliquable(l);
+    }
+
+    afficherTexteMessage(m_texte, true);
+
+    if (erreur)
+        RapportErreur::signalerNumero(erreur);
+}
+
+void MessageQuestion::colorer(QLabel *l, bool survole)
+{
+    QPalette pl = l->palette();
+    pl.setColor(QPalette::WindowText, survole ? kSarcelle : kGris);
+    l->setPalette(pl);
+}
+
+void MessageQuestion::ecrireReponse(const QString &mot)
+{
+    EchangeMessage::ecrireTexte(mot);
+}
+
+void MessageQuestion::repondre(const QString &mot, bool parClic)
+{
+    if (sortieFaite())
+        return;
+    m_reponse = mot;
+    ecrireReponse(mot);
+    fermerBoite(parClic);
+}
+
+void MessageQuestion::sortieAnnulation()
+{
+    repondre(QStringLiteral("Annuler"), true);
+}
+
+bool MessageQuestion::touche(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        // A held Enter (repeat) never confirms: a question that would confirm
+        // a deletion wants a fresh press.
+        if (!e->isAutoRepeat())
+            repondre(QStringLiteral("Oui"), false);
+        return true;
+    }
+    if (e->key() == Qt::Key_Escape) {
+        repondre(QStringLiteral("Annuler"), false);
+        return true;
+    }
+    return false;
+}
+
+void MessageQuestion::survol(QWidget *sous)
+{
+    if (sous == m_oui || sous == m_non) {
+        colorer(m_oui, sous == m_oui);
+        colorer(m_non, sous == m_non);
+        return;
+    }
+    if (sous == this) {
+        colorer(m_oui, false);
+        colorer(m_non, false);
+        imagesNormales();
+        return;
+    }
+    BoiteMessage::survol(sous);
+}
+
+void MessageQuestion::clic(QWidget *w)
+{
+    if (w == m_oui)
+        repondre(QStringLiteral("Oui"), true);
+    else if (w == m_non)
+        repondre(QStringLiteral("Non"), true);
+    else if (w == m_fermer)
+        repondre(QStringLiteral("Annuler"), true);
+}
