@@ -1,0 +1,167 @@
+#include "PeripheriqueMultimedia.h"
+#include "PeripheriqueMultimediaFactice.h"
+#include "Plateforme.h"
+
+#include <QAudioBuffer>
+#include <QAudioDecoder>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtEndian>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+// A mono 16-bit PCM WAV of a 880 Hz tone.
+QByteArray wav(int frequence, int millisecondes)
+{
+    const int n = frequence * millisecondes / 1000;
+    QByteArray donnees(n * 2, 0);
+    for (int i = 0; i < n; ++i)
+        qToLittleEndian<qint16>(qint16(8000 * std::sin(2 * M_PI * 880 * i / frequence)), donnees.data() + 2 * i);
+    QByteArray h(44, 0);
+    char *p = h.data();
+    memcpy(p, "RIFF", 4);
+    qToLittleEndian<quint32>(36 + donnees.size(), p + 4);
+    memcpy(p + 8, "WAVEfmt ", 8);
+    qToLittleEndian<quint32>(16, p + 16);
+    qToLittleEndian<quint16>(1, p + 20);
+    qToLittleEndian<quint16>(1, p + 22);
+    qToLittleEndian<quint32>(frequence, p + 24);
+    qToLittleEndian<quint32>(frequence * 2, p + 28);
+    qToLittleEndian<quint16>(2, p + 32);
+    qToLittleEndian<quint16>(16, p + 34);
+    memcpy(p + 36, "data", 4);
+    qToLittleEndian<quint32>(donnees.size(), p + 40);
+    return h + donnees;
+}
+
+// A one-note standard MIDI file.
+QByteArray midi()
+{
+    const QByteArray piste = QByteArray::fromHex("00c000" "00903c64" "8360803c40" "00ff2f00");
+    const QByteArray m = QByteArray("MThd") + QByteArray::fromHex("00000006000000010060") + QByteArray("MTrk");
+    QByteArray longueur(4, 0);
+    qToBigEndian<quint32>(piste.size(), longueur.data());
+    return m + longueur + piste;
+}
+} // namespace
+
+class TestMultimedia : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    QString ecrire(const QString &nom, const QByteArray &octets)
+    {
+        QFile f(m_dir.filePath(nom));
+        return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size() ? f.fileName() : QString();
+    }
+
+    // Decodes a whole file; returns the duration heard in ms, -1 on error.
+    static qint64 decoder(const QString &chemin, QString *erreur)
+    {
+        QAudioDecoder d;
+        qint64 microsecondes = 0;
+        bool fini = false;
+        QObject::connect(&d, &QAudioDecoder::bufferReady, &d, [&] {
+            const QAudioBuffer b = d.read();
+            microsecondes += b.duration();
+        });
+        QObject::connect(&d, &QAudioDecoder::finished, &d, [&] { fini = true; });
+        QObject::connect(&d, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), &d, [&](QAudioDecoder::Error) {
+            *erreur = d.errorString();
+            fini = true;
+        });
+        d.setSource(QUrl::fromLocalFile(chemin));
+        d.start();
+        QElapsedTimer t;
+        t.start();
+        while (!fini && t.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        return erreur->isEmpty() && fini ? microsecondes / 1000 : -1;
+    }
+
+private slots:
+    void wavDecodeParLeContenu()
+    {
+        if (!QAudioDecoder().isSupported())
+            QSKIP("no audio decoding back end");
+        // "Beep2.son" is a WAV under another suffix: the content decides.
+        QString erreur;
+        const qint64 ms = decoder(ecrire(QStringLiteral("Beep2.son"), wav(8000, 250)), &erreur);
+        QVERIFY2(ms >= 0, qPrintable(erreur));
+        QVERIFY2(std::abs(ms - 250) <= 30, qPrintable(QString::number(ms)));
+    }
+
+    void midiParLeSynthetiseur()
+    {
+        if (!QAudioDecoder().isSupported())
+            QSKIP("no audio decoding back end");
+        QString erreur;
+        const qint64 ms = decoder(ecrire(QStringLiteral("air.mid"), midi()), &erreur);
+        if (ms < 0)
+            QSKIP(qPrintable(QStringLiteral("MIDI not decoded here (synthesiser plugin or sound font missing): ") + erreur));
+        QVERIFY(ms > 0);
+    }
+
+    void appareilReelSansAttente()
+    {
+        // With or without a sound device: the end comes, no error, no hang.
+        auto *appareil = PeripheriqueMultimedia::creer(this);
+        QVERIFY(!qobject_cast<PeripheriqueMultimediaFactice *>(appareil));
+        QSignalSpy fin(appareil, &PeripheriqueMultimedia::fin);
+        appareil->commande(QStringLiteral("Close"));
+        appareil->setTypeAppareil(QStringLiteral("WaveAudio"));
+        appareil->setNomFichier(ecrire(QStringLiteral("Rapide.wav"), wav(8000, 100)));
+        appareil->commande(QStringLiteral("Open"));
+        appareil->commande(QStringLiteral("Prev"));
+        appareil->commande(QStringLiteral("Play"));
+        QTRY_COMPARE_WITH_TIMEOUT(fin.count(), 1, 5000);
+        // A missing file is silence too.
+        appareil->commande(QStringLiteral("Close"));
+        appareil->setNomFichier(m_dir.filePath(QStringLiteral("absent.wav")));
+        appareil->commande(QStringLiteral("Open"));
+        appareil->commande(QStringLiteral("Play"));
+        QTRY_COMPARE_WITH_TIMEOUT(fin.count(), 2, 2000);
+        appareil->commande(QStringLiteral("Close"));
+        delete appareil;
+    }
+
+    void factice()
+    {
+        Plateforme::utiliserFactices(true);
+        PeripheriqueMultimediaFactice::viderJournalCommun();
+        auto *appareil = PeripheriqueMultimedia::creer(this);
+        auto *f = qobject_cast<PeripheriqueMultimediaFactice *>(appareil);
+        QVERIFY(f);
+        QCOMPARE(PeripheriqueMultimediaFactice::dernier(), f);
+        QSignalSpy fin(appareil, &PeripheriqueMultimedia::fin);
+        appareil->commande(QStringLiteral("Close"));
+        appareil->setTypeAppareil(QStringLiteral("WaveAudio"));
+        appareil->setNomFichier(QStringLiteral("Rapide.wav"));
+        for (const char *c : {"Open", "Prev", "Play"})
+            appareil->commande(QString::fromLatin1(c));
+        const QStringList attendu = {QStringLiteral("Close"), QStringLiteral("TypeAppareil=WaveAudio"),
+                                     QStringLiteral("FileName=Rapide.wav"), QStringLiteral("Open"),
+                                     QStringLiteral("Prev"), QStringLiteral("Play")};
+        QCOMPARE(f->journal(), attendu);
+        QCOMPARE(PeripheriqueMultimediaFactice::journalCommun(), attendu);
+        QVERIFY(f->enLecture());
+        f->terminer();
+        f->terminer();
+        QCOMPARE(fin.count(), 1); // one notification per play
+        appareil->commande(QStringLiteral("Close"));
+        delete appareil;
+        QCOMPARE(PeripheriqueMultimediaFactice::dernier(), nullptr);
+        Plateforme::utiliserFactices(false);
+    }
+};
+
+QTEST_MAIN(TestMultimedia)
+#include "test_multimedia.moc"
