@@ -1,0 +1,61 @@
+#include "BoutonImage.h"
+
+#include "ImagesBoutons.h"
+
+#include <QMouseEvent>
+
+BoutonImage::BoutonImage(const QString &nom, const QString &cleImage, QWidget *parent)
+    : QLabel(parent)
+{
+    setObjectName(nom);
+    definirImage(cleImage);
+    setCursor(QCursor(ImagesBoutons::image(QStringLiteral("PointeurMain")), 8, 2));
+}
+
+void BoutonImage::definirImage(const QString &cleImage)
+{
+    m_normale = ImagesBoutons::image(cleImage);
+    m_survol = ImagesBoutons::image(cleImage, true);
+    setFixedSize(m_normale.size() / m_normale.devicePixelRatio());
+    setPixmap(m_survole ? m_survol : m_normale);
+}
+
+void BoutonImage::imageNormale()
+{
+    m_survole = false;
+    setPixmap(m_normale);
+}
+
+void BoutonImage::enterEvent(QEnterEvent *event)
+{
+    m_survole = true;
+    setPixmap(m_survol);
+    if (m_survolAction)
+        m_survolAction();
+    QLabel::enterEvent(event);
+}
+
+void BoutonImage::leaveEvent(QEvent *event)
+{
+    imageNormale();
+    QLabel::leaveEvent(event);
+}
+
+void BoutonImage::mousePressEvent(QMouseEvent *event)
+{
+    m_presse = event->button() == Qt::LeftButton;
+}
+
+void BoutonImage::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool clic = m_presse && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    m_presse = false;
+    if (clic && m_action)
+        m_action();
+}
+
+void BoutonImage::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && m_action)
+        m_action();
+}

@@ -1,0 +1,201 @@
+#include "EtapeTexte.h"
+
+#include "BoutonImage.h"
+#include "EtatZoubiko.h"
+#include "SaisieLimitee.h"
+#include "StyleAssistant.h"
+#include "Texte.h"
+#include "Twips.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+
+namespace {
+constexpr int px(int twips) { return Twips::versPixels(twips); }
+
+void enleverInvite(QPlainTextEdit *boite, const QString &invite)
+{
+    if (Texte::estInvite(boite->toPlainText(), invite))
+        boite->clear();
+}
+} // namespace
+
+QString EtapeTexte::texteAide()
+{
+    return QStringLiteral(
+        "Par exemple si ta question est : \"Je t'aime beaucoup Zoubiko\", tu peux mettre comme mot clé : \"t'aime\". "
+        "A chaque fois qu'une question comportera \"t'aime\", le texte de la réponse apparaîtra. Les mots clés doivent "
+        "être séparés par des espaces. Surtout pas de phrases, juste des mots, c'est vital si tu souhaites avoir des "
+        "réponses cohérentes et précises !");
+}
+
+EtapeTexte::EtapeTexte(EtatZoubiko &etat, QWidget *parent)
+    : QWidget(parent)
+    , m_etat(etat)
+{
+    setObjectName(QStringLiteral("Picture8"));
+    setFixedSize(px(6600), px(7200));
+    StyleAssistant::fond(this, StyleAssistant::grisClair);
+    setMouseTracking(true);
+    installEventFilter(this);
+
+    auto *l6 = new QLabel(QStringLiteral("Texte de la réponse :"), this);
+    l6->setObjectName(QStringLiteral("Label6"));
+    l6->setFont(StyleAssistant::dosis(14.25, true));
+    l6->setGeometry(px(120), px(60), px(6360), px(360));
+
+    m_reponse = new QPlainTextEdit(this);
+    m_reponse->setObjectName(QStringLiteral("Text3"));
+    m_reponse->setFrameShape(QFrame::NoFrame);
+    m_reponse->setFont(StyleAssistant::dosis(14.25));
+    m_reponse->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_reponse->setGeometry(px(120), px(450), px(6360), px(3600));
+    SaisieLimitee::appliquer(m_reponse, MaxReponse);
+
+    m_libelleMotsCles = new QLabel(QStringLiteral("Mots clés qui déclencheront cette réponse :"), this);
+    m_libelleMotsCles->setObjectName(QStringLiteral("Label7"));
+    m_libelleMotsCles->setFont(StyleAssistant::dosis(14.25, true));
+    m_libelleMotsCles->setGeometry(px(120), px(4230), px(5700), px(360));
+    m_libelleMotsCles->setMouseTracking(true);
+    m_libelleMotsCles->installEventFilter(this);
+
+    m_aide = new BoutonImage(QStringLiteral("Image31"), QStringLiteral("Aide"), this);
+    m_aide->move(px(6000), px(4170));
+    m_aide->setFixedSize(px(480), px(480));
+    m_aide->surSurvol([this] {
+        m_bulle->show();
+        m_bulle->raise();
+    });
+
+    m_motsCles = new QPlainTextEdit(this);
+    m_motsCles->setObjectName(QStringLiteral("Text4"));
+    m_motsCles->setFrameShape(QFrame::NoFrame);
+    m_motsCles->setFont(StyleAssistant::dosis(14.25));
+    m_motsCles->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_motsCles->setGeometry(px(120), px(4680), px(6360), px(1800));
+    SaisieLimitee::appliquer(m_motsCles, MaxMotsCles);
+
+    for (QPlainTextEdit *b : {m_reponse, m_motsCles}) {
+        StyleAssistant::couleurs(b, StyleAssistant::texteSombre, StyleAssistant::grisClair);
+        b->viewport()->installEventFilter(this);
+        b->viewport()->setMouseTracking(true);
+        b->installEventFilter(this);
+    }
+    connect(m_reponse, &QPlainTextEdit::textChanged, this, &EtapeTexte::saisie);
+    connect(m_motsCles, &QPlainTextEdit::textChanged, this, &EtapeTexte::saisie);
+
+    m_bulle = new QWidget(this);
+    m_bulle->setObjectName(QStringLiteral("Picture9"));
+    m_bulle->setGeometry(px(600), px(1500), px(5880), px(2700));
+    m_bulle->setAutoFillBackground(true);
+    m_bulle->setStyleSheet(QStringLiteral("#Picture9 { background: rgb(255, 255, 225); border: 1px solid rgb(102, 135, 212); border-radius: 8px; }"));
+    m_bulle->setMouseTracking(true);
+    m_bulle->installEventFilter(this);
+    m_texteBulle = new QLabel(texteAide(), m_bulle);
+    m_texteBulle->setObjectName(QStringLiteral("Label8"));
+    m_texteBulle->setTextFormat(Qt::PlainText);
+    m_texteBulle->setWordWrap(true);
+    m_texteBulle->setFont(StyleAssistant::arial(10));
+    m_texteBulle->setGeometry(px(150), px(120), px(5580), px(2460));
+    m_texteBulle->setMouseTracking(true);
+    m_texteBulle->installEventFilter(this);
+    m_bulle->hide();
+
+    remettreInvites();
+}
+
+QString EtapeTexte::reponse() const
+{
+    return m_reponse->toPlainText();
+}
+
+QString EtapeTexte::motsCles() const
+{
+    return m_motsCles->toPlainText();
+}
+
+bool EtapeTexte::reponseDonnee() const
+{
+    const QString t = Texte::sansBlancs(reponse());
+    return !t.isEmpty() && t != invite();
+}
+
+bool EtapeTexte::motsClesDonnes() const
+{
+    const QString t = Texte::sansBlancs(motsCles());
+    return !t.isEmpty() && t != invite();
+}
+
+void EtapeTexte::remettreInvites()
+{
+    StyleAssistant::fond(this, StyleAssistant::grisClair);
+    for (QPlainTextEdit *b : {m_reponse, m_motsCles}) {
+        StyleAssistant::couleurs(b, StyleAssistant::texteSombre, StyleAssistant::grisClair);
+        b->setPlainText(invite());
+    }
+}
+
+void EtapeTexte::masquerAide()
+{
+    m_bulle->hide();
+    m_aide->imageNormale();
+}
+
+bool EtapeTexte::aideAffichee() const
+{
+    return m_bulle->isVisible();
+}
+
+void EtapeTexte::Text3_Click()
+{
+    m_etat.blocageEntreeMotsCles = 0;
+    enleverInvite(m_reponse, invite());
+    emit saisie();
+}
+
+void EtapeTexte::Text4_Click()
+{
+    m_etat.blocageEntreeMotsCles = 1;
+    enleverInvite(m_motsCles, invite());
+    emit saisie();
+}
+
+bool EtapeTexte::eventFilter(QObject *objet, QEvent *e)
+{
+    const bool dansReponse = objet == m_reponse->viewport();
+    const bool dansMotsCles = objet == m_motsCles->viewport();
+    switch (e->type()) {
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton) {
+            if (dansReponse)
+                Text3_Click();
+            else if (dansMotsCles)
+                Text4_Click();
+        }
+        break;
+    case QEvent::MouseMove:
+        if (objet == this || objet == m_libelleMotsCles || dansMotsCles || objet == m_bulle || objet == m_texteBulle)
+            masquerAide();
+        break;
+    case QEvent::FocusIn:
+        // Reached with the Tab key: typing replaces the hint instead of joining it.
+        if (auto *b = qobject_cast<QPlainTextEdit *>(objet); b && Texte::estInvite(b->toPlainText(), invite()))
+            b->selectAll();
+        break;
+    case QEvent::KeyPress: {
+        // The keyword box stays on one line: after a click there, Enter adds no
+        // line break in either box until the answer box is clicked.
+        const int k = static_cast<QKeyEvent *>(e)->key();
+        if ((objet == m_reponse || objet == m_motsCles) && (k == Qt::Key_Return || k == Qt::Key_Enter)
+            && isVisible() && m_etat.blocageEntreeMotsCles == 1)
+            return true;
+        break;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(objet, e);
+}

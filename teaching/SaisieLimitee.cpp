@@ -1,0 +1,52 @@
+#include "SaisieLimitee.h"
+
+#include "Win1252.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+
+#include <algorithm>
+
+namespace {
+QString filtrer(const QString &texte)
+{
+    QString out;
+    out.reserve(texte.size());
+    for (QChar c : texte)
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\t') || Win1252::toByte(c) >= 0)
+            out += c;
+    return out;
+}
+} // namespace
+
+void SaisieLimitee::appliquer(QPlainTextEdit *boite, int maximum)
+{
+    QObject::connect(boite, &QPlainTextEdit::textChanged, boite, [boite, maximum] {
+        const QString texte = boite->toPlainText();
+        if (texte.size() <= maximum && Win1252::canEncode(texte))
+            return;
+        const int position = boite->textCursor().position();
+        const QString propre = filtrer(texte).left(maximum);
+        const QSignalBlocker bloque(boite->document());
+        boite->setPlainText(propre);
+        QTextCursor c = boite->textCursor();
+        const int retires = int(texte.size() - propre.size());
+        c.setPosition(std::clamp(position - retires, 0, int(propre.size())));
+        boite->setTextCursor(c);
+    });
+}
+
+void SaisieLimitee::appliquer(QLineEdit *boite, int maximum)
+{
+    boite->setMaxLength(maximum);
+    QObject::connect(boite, &QLineEdit::textChanged, boite, [boite] {
+        const QString texte = boite->text();
+        if (Win1252::canEncode(texte))
+            return;
+        const int position = boite->cursorPosition();
+        const QString propre = filtrer(texte);
+        boite->setText(propre);
+        boite->setCursorPosition(std::max(0, position - int(texte.size() - propre.size())));
+    });
+}
