@@ -16,12 +16,12 @@ QString Liens::normaliser(const QString &adresse)
     if (a.isEmpty())
         return {};
     for (const QChar c : a) {
-        if (c.isSpace() || c.category() == QChar::Other_Control)
+        if (c.unicode() < 32 || c.unicode() == 127)
             return {};
     }
     if (a.startsWith(QLatin1String("www."), Qt::CaseInsensitive))
         a = QStringLiteral("http://") + a;
-    const QUrl url(a, QUrl::StrictMode);
+    const QUrl url(a, QUrl::TolerantMode);
     if (!url.isValid() || url.host().isEmpty())
         return {};
     const QString schema = url.scheme().toLower();
@@ -35,7 +35,7 @@ bool Liens::ouvrir(const QString &adresse)
     const QString a = normaliser(adresse);
     if (a.isEmpty())
         return false;
-    const QUrl url(a);
+    const QUrl url(a, QUrl::TolerantMode);
     if (ouvreur())
         return ouvreur()(url);
     return QDesktopServices::openUrl(url);

@@ -1,0 +1,221 @@
+#include "Bip.h"
+#include "Ecran.h"
+#include "GardeOccupation.h"
+#include "ImprimanteCourante.h"
+#include "Imprimantes.h"
+#include "Liens.h"
+#include "Pause.h"
+#include "Plateforme.h"
+#include "PressePapiers.h"
+#include "Programmes.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPrinter>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+class TestServices : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void liens_data()
+    {
+        QTest::addColumn<QString>("adresse");
+        QTest::addColumn<QString>("ouverte");
+        QTest::newRow("https") << "https://x" << "https://x";
+        QTest::newRow("http with blanks around") << "  http://exemple.fr/page  " << "http://exemple.fr/page";
+        QTest::newRow("www") << "www.x.fr" << "http://www.x.fr";
+        QTest::newRow("WWW upper case") << "WWW.X.FR/a" << "http://WWW.X.FR/a";
+        QTest::newRow("file") << "file:///etc/passwd" << "";
+        QTest::newRow("javascript") << "javascript:x" << "";
+        QTest::newRow("program") << "/bin/sh" << "";
+        QTest::newRow("windows path") << "C:\\windows\\system32\\calc.exe" << "";
+        QTest::newRow("mail") << "mailto:a@b.fr" << "";
+        QTest::newRow("no host") << "http:///etc" << "";
+        QTest::newRow("control character") << "http://x.fr/\n-a" << "";
+        QTest::newRow("empty") << "" << "";
+    }
+    void liens()
+    {
+        QFETCH(QString, adresse);
+        QFETCH(QString, ouverte);
+        QList<QUrl> vues;
+        Liens::remplacer([&](const QUrl &u) {
+            vues.append(u);
+            return true;
+        });
+        QCOMPARE(Liens::normaliser(adresse), ouverte);
+        QCOMPARE(Liens::ouvrir(adresse), !ouverte.isEmpty());
+        Liens::remplacer(nullptr);
+        QCOMPARE(vues.size(), ouverte.isEmpty() ? 0 : 1);
+        if (!vues.isEmpty())
+            QCOMPARE(vues.first(), QUrl(ouverte));
+    }
+
+    void pauseEnTest()
+    {
+        Pause::definirEchelle(0);
+        Pause::viderDemandes();
+        QElapsedTimer t;
+        t.start();
+        Pause::attendre(7000);
+        QVERIFY(t.elapsed() < 1000);
+        QCOMPARE(Pause::demandes(), QList<int>{7000});
+        Pause::definirEchelle(1);
+    }
+
+    void pauseSansSaisie()
+    {
+        QLineEdit saisie;
+        saisie.show();
+        saisie.setFocus();
+        bool minuterie = false;
+        // During the wait timers run, keys are dropped.
+        QTimer::singleShot(5, &saisie, [&] {
+            minuterie = true;
+            QCoreApplication::postEvent(&saisie, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
+        });
+        QVERIFY(!Pause::enCours());
+        Pause::attendre(80);
+        QVERIFY(minuterie);
+        QVERIFY(!Pause::enCours());
+        QCoreApplication::processEvents();
+        QCOMPARE(saisie.text(), QString());
+        // Afterwards keys work again, and laisserPasser lets them through.
+        QCoreApplication::postEvent(&saisie, new QKeyEvent(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, QStringLiteral("b")));
+        Pause::laisserPasser();
+        QCOMPARE(saisie.text(), QStringLiteral("b"));
+    }
+
+    void garde()
+    {
+        bool occupe = false;
+        int lances = 0;
+        std::function<void(int)> chercher = [&](int profondeur) {
+            GardeOccupation g(occupe);
+            if (!g.acquis())
+                return;
+            ++lances;
+            if (profondeur == 0)
+                chercher(1); // a second Enter while the first search runs
+        };
+        chercher(0);
+        QCOMPARE(lances, 1);
+        QVERIFY(!occupe);
+        chercher(0);
+        QCOMPARE(lances, 2);
+    }
+
+    void programmes()
+    {
+        QTemporaryDir dir;
+        QVERIFY(!Programmes::demarrer(QStringLiteral("touch"), {dir.filePath(QStringLiteral("x"))}));
+        QVERIFY(!Programmes::demarrer(QStringLiteral("/etc/passwd"), {}));
+        // Arguments reach the program as they are, never through a shell.
+        const QString nom = dir.filePath(QStringLiteral("a; touch pirate $(id)"));
+        QVERIFY(Programmes::demarrer(QStringLiteral("/usr/bin/touch"), {nom}, true));
+        QTRY_VERIFY(QFile::exists(nom));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("pirate"))));
+
+        QStringList vus;
+        Programmes::remplacer([&](const QString &p, const QStringList &a, bool m) {
+            vus << p + QLatin1Char('|') + a.join(QLatin1Char(',')) + QLatin1Char('|') + QString::number(m);
+            return true;
+        });
+        QVERIFY(Programmes::demarrer(QStringLiteral("/opt/zoubiko/Lancement"), {}, false));
+        QVERIFY(Programmes::ouvrirDossierImprimantes());
+        QVERIFY(Programmes::ouvrirGestionnaireFichiers(dir.path()));
+        QVERIFY(!Programmes::ouvrirGestionnaireFichiers(dir.filePath(QStringLiteral("absent"))));
+        Programmes::remplacer(nullptr);
+        QCOMPARE(vus.size(), 3);
+        QCOMPARE(vus.first(), QStringLiteral("/opt/zoubiko/Lancement||0"));
+    }
+
+    void imprimantes()
+    {
+        QTemporaryDir dir;
+        // The real list may be empty; it must just answer.
+        Imprimantes::retablir();
+        const QStringList reelles = Imprimantes::noms();
+        if (!Imprimantes::parDefaut().isEmpty())
+            QVERIFY(reelles.contains(Imprimantes::parDefaut()));
+
+        Imprimantes::remplacer({QStringLiteral("Bureau"), QStringLiteral("Salon")}, QStringLiteral("Salon"));
+        ImprimanteCourante::reinitialiser();
+        ImprimanteCourante::setSortiePdf(dir.filePath(QStringLiteral("page.pdf")));
+        QCOMPARE(ImprimanteCourante::nom(), QStringLiteral("Salon"));
+        QVERIFY(!ImprimanteCourante::choisir(QStringLiteral("Inconnue")));
+        QCOMPARE(ImprimanteCourante::nom(), QStringLiteral("Salon"));
+        QVERIFY(ImprimanteCourante::choisir(QStringLiteral("Bureau")));
+        ImprimanteCourante::setOrientation(QPageLayout::Landscape);
+        ImprimanteCourante::setPapier(QPageSize::A5);
+        ImprimanteCourante::police().setBold(true);
+        QCOMPARE(ImprimanteCourante::orientation(), QPageLayout::Landscape);
+        QCOMPARE(ImprimanteCourante::papier(), int(QPageSize::A5));
+        QVERIFY(ImprimanteCourante::police().bold());
+        QPainter p;
+        QVERIFY(p.begin(&ImprimanteCourante::imprimante()));
+        p.setFont(ImprimanteCourante::police());
+        p.drawText(100, 100, QStringLiteral("Zoubiko"));
+        p.end();
+        QFile pdf(dir.filePath(QStringLiteral("page.pdf")));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QCOMPARE(pdf.read(4), QByteArray("%PDF"));
+        ImprimanteCourante::reinitialiser();
+        QVERIFY(!ImprimanteCourante::police().bold());
+        Imprimantes::retablir();
+    }
+
+    void ecran()
+    {
+        QScreen *s = QGuiApplication::primaryScreen();
+        QVERIFY(s);
+        QCOMPARE(Ecran::largeurTwips(), s->geometry().width() * 15);
+        QCOMPARE(Ecran::hauteurTwips(), s->geometry().height() * 15);
+        QWidget w;
+        w.resize(200, 100);
+        Ecran::centrer(&w);
+        QCOMPARE(w.pos(), QPoint(s->geometry().x() + (s->geometry().width() - 200) / 2,
+                                 s->geometry().y() + (s->geometry().height() - 100) / 2));
+        Ecran::centrer(nullptr);
+    }
+
+    void pressePapiers()
+    {
+        QImage img(6, 4, QImage::Format_RGB32);
+        img.fill(Qt::green);
+        PressePapiers::ecrire(img);
+        QVERIFY(PressePapiers::aImage());
+        QCOMPARE(PressePapiers::image().size(), QSize(6, 4));
+        PressePapiers::vider();
+        QVERIFY(!PressePapiers::aImage());
+        QVERIFY(PressePapiers::image().isNull());
+    }
+
+    void facticesEnBloc()
+    {
+        Bip::remettreAZero();
+        Plateforme::utiliserFactices(true);
+        QVERIFY(Plateforme::factices());
+        Bip::sonner();
+        QCOMPARE(Bip::nombre(), 1);
+        QCOMPARE(Pause::echelle(), 0.0);
+        QVERIFY(Liens::ouvrir(QStringLiteral("www.zoubiko.fr"))); // no browser in tests
+        QVERIFY(Programmes::demarrer(QStringLiteral("/nowhere/program"), {}));
+        QCOMPARE(Imprimantes::noms().size(), 1);
+        Plateforme::utiliserFactices(false);
+        QVERIFY(!Plateforme::factices());
+        QCOMPARE(Pause::echelle(), 1.0);
+    }
+};
+
+QTEST_MAIN(TestServices)
+#include "test_services.moc"
