@@ -32,8 +32,8 @@ CocheNePlusAfficher::CocheNePlusAfficher(QWidget *boite)
 
     m_legende = new QLabel(QStringLiteral("Ne plus afficher"), boite);
     m_legende->setObjectName(QStringLiteral("Label4"));
-    // A little wider than designed, so the caption is never clipped by the font.
-    m_legende->setGeometry(Twips::versPixels(1245), Twips::versPixels(3960), 120, 24);
+    // Starts clear of the tick's face and is wide enough for the caption.
+    m_legende->setGeometry(Twips::versPixels(1380), Twips::versPixels(3960), 120, 24);
     m_legende->setTextFormat(Qt::PlainText);
     m_legende->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_legende->setFont(BoiteMessage::police(12));

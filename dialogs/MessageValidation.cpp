@@ -133,22 +133,7 @@ void MessageValidation::construire(const EchangeMessage::Requete &r, int erreur)
     }
 
     // Pre-filled text.
-    if (!m_requete.prefill().isEmpty()) {
-        if (multi) {
-            m_multi->setPlainText(m_requete.prefill().left(RequeteValidation::MaxMultiLigne));
-            QTextCursor c = m_multi->textCursor();
-            c.movePosition(QTextCursor::End);
-            if (m_requete.selectionnerPrefill())
-                c.setPosition(0, QTextCursor::KeepAnchor);
-            m_multi->setTextCursor(c);
-        } else {
-            m_ligne->setText(m_requete.prefill());
-            if (m_requete.selectionnerPrefill())
-                m_ligne->selectAll();
-            else
-                m_ligne->end(false);
-        }
-    }
+    appliquerPrefill();
 
     // Buttons.
     const int haut = multi ? 6870 : 3885;
@@ -172,6 +157,36 @@ void MessageValidation::construire(const EchangeMessage::Requete &r, int erreur)
         RapportErreur::signalerNumero(erreur);
 }
 
+void MessageValidation::appliquerPrefill()
+{
+    if (m_requete.prefill().isEmpty())
+        return;
+    const bool multi = m_requete.multiLigne();
+    if (multi) {
+        m_multi->setPlainText(m_requete.prefill().left(RequeteValidation::MaxMultiLigne));
+        QTextCursor c = m_multi->textCursor();
+        c.movePosition(QTextCursor::End);
+        if (m_requete.selectionnerPrefill())
+            c.setPosition(0, QTextCursor::KeepAnchor);
+        m_multi->setTextCursor(c);
+    } else {
+        m_ligne->setText(m_requete.prefill());
+        if (m_requete.selectionnerPrefill())
+            m_ligne->selectAll();
+        else
+            m_ligne->end(false);
+    }
+}
+
+void MessageValidation::setVisible(bool visible)
+{
+    BoiteMessage::setVisible(visible);
+    // Showing a dialog gives the input box the focus as a tab would, which
+    // selects all of it: the pre-filled text is set up again as asked.
+    if (visible)
+        appliquerPrefill();
+}
+
 void MessageValidation::limiterMultiLigne()
 {
     const QString t = m_multi->toPlainText();
@@ -179,7 +194,15 @@ void MessageValidation::limiterMultiLigne()
         m_dernierMulti = t;
         return;
     }
-    // Too long or not storable: back to the last accepted text.
+    if (Win1252::canEncode(t)) {
+        // Too long (a paste): cut at the limit.
+        QSignalBlocker b(m_multi);
+        m_multi->setPlainText(t.left(RequeteValidation::MaxMultiLigne));
+        m_dernierMulti = m_multi->toPlainText();
+        m_multi->moveCursor(QTextCursor::End);
+        return;
+    }
+    // Not storable: back to the last accepted text.
     const int pos = qMin(m_multi->textCursor().position(), int(m_dernierMulti.size()));
     QSignalBlocker b(m_multi);
     m_multi->setPlainText(m_dernierMulti);

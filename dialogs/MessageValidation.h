@@ -29,8 +29,10 @@ protected:
     bool touche(QKeyEvent *e) override;
     void survol(QWidget *sous) override;
     void clic(QWidget *w) override;
+    void setVisible(bool visible) override;
 
 private:
+    void appliquerPrefill();
     void construire(const EchangeMessage::Requete &r, int erreur);
     void valider(bool parClic);
     void annuler(bool parClic);
