@@ -208,10 +208,8 @@ void TestPanneauVignettes::menuRecords()
 
     // An older, longer list must not survive in the viewer's list.
     ListeImages::remplacer({QStringLiteral("old1.img"), QStringLiteral("old2.img")});
-    const QStringList pleinEcran{QStringLiteral(" 2"), QStringLiteral(" 5")};
-    for (const QString &reponse : pleinEcran) {
-        m_dialogues.clear();
-        m_choix = {reponse};
+    {
+        m_choix = {QStringLiteral(" 2")};
         QTest::mouseClick(v.findChild<QWidget *>("SVignette2"), Qt::LeftButton);
         QCOMPARE(m_dialogues, QStringList{DialoguesImages::visionneuse()});
         QCOMPARE(ListeImages::lire(), QStringList{QStringLiteral("p8.img")});
@@ -232,8 +230,8 @@ void TestPanneauVignettes::menuRecords()
     QCOMPARE(RecordFile::read(dir.file("PathPhotoInterface.fch"), 1000, 1), QStringLiteral("p7.img"));
     QCOMPARE(RecordFile::read(dir.file("PathPhotoInterface.fch"), 1000, 2), QStringLiteral("Image de la vignette.000"));
 
-    // Cancelled, or an answer that is no listed choice: nothing at all.
-    for (const QString &reponse : {QStringLiteral("Annuler"), QStringLiteral("oui")}) {
+    // Cancelled, or an answer that is no offered choice: nothing at all.
+    for (const QString &reponse : {QStringLiteral("Annuler"), QStringLiteral(" 5"), QStringLiteral("oui")}) {
         m_dialogues.clear();
         dir.write("PathPhotoInterface.fch", "");
         m_choix = {reponse};
