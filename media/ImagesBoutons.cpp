@@ -1,5 +1,7 @@
 #include "ImagesBoutons.h"
 
+#include "DessinVisage.h"
+
 #include <QFont>
 #include <QGuiApplication>
 #include <QHash>
@@ -102,19 +104,22 @@ void coche(QPainter &p)
 
 void engrenage(QPainter &p)
 {
+    QPainterPath roue;
+    for (int i = 0; i < 8; ++i) {
+        QPainterPath dent;
+        dent.addRoundedRect(QRectF(-7, -33, 14, 16), 3, 3);
+        roue = roue.united(QTransform().rotate(45 * i).map(dent));
+    }
+    QPainterPath disque;
+    disque.addEllipse(QPointF(0, 0), 22, 22);
+    QPainterPath trou;
+    trou.addEllipse(QPointF(0, 0), 9, 9);
+    roue = roue.united(disque).subtracted(trou);
     p.save();
     p.translate(50, 50);
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
-    for (int i = 0; i < 8; ++i) {
-        p.drawRoundedRect(QRectF(-7, -33, 14, 16), 3, 3);
-        p.rotate(45);
-    }
-    p.drawEllipse(QPointF(0, 0), 22, 22);
-    p.setBrush(QColor(0, 0, 0, 0));
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.setBrush(QColor(0x4a, 0x90, 0xc8));
-    p.drawEllipse(QPointF(0, 0), 9, 9);
+    p.drawPath(roue);
     p.restore();
 }
 
@@ -177,6 +182,201 @@ void deplacement(QPainter &p)
                                  {{72, 40}, {82, 50}, {72, 60}}};
     for (const auto &b : bouts)
         p.drawPolyline(b, 3);
+}
+
+
+void aide(QPainter &p)
+{
+    QPainterPath q;
+    q.moveTo(36, 38);
+    q.cubicTo(36, 18, 66, 18, 66, 38);
+    q.cubicTo(66, 52, 50, 50, 50, 64);
+    p.drawPath(q);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(50, 78), 5.5, 5.5);
+}
+
+void plus(QPainter &p)
+{
+    p.setPen(trait(Qt::white, 10));
+    p.drawLine(QPointF(50, 28), QPointF(50, 72));
+    p.drawLine(QPointF(28, 50), QPointF(72, 50));
+}
+
+void moins(QPainter &p)
+{
+    p.setPen(trait(Qt::white, 10));
+    p.drawLine(QPointF(28, 50), QPointF(72, 50));
+}
+
+void imprimante(QPainter &p)
+{
+    p.drawRect(QRectF(34, 20, 32, 20));
+    p.drawRoundedRect(QRectF(20, 40, 60, 30), 6, 6);
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(32, 60, 36, 22));
+}
+
+void reglages(QPainter &p)
+{
+    for (int i = 0; i < 3; ++i) {
+        const qreal y = 30 + i * 20, x = i == 1 ? 62 : 38;
+        p.drawLine(QPointF(22, y), QPointF(78, y));
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(x, y), 6, 6);
+    }
+}
+
+void liste(QPainter &p)
+{
+    for (int i = 0; i < 3; ++i) {
+        const qreal y = 32 + i * 18;
+        p.drawPoint(QPointF(28, y));
+        p.drawLine(QPointF(42, y), QPointF(74, y));
+    }
+}
+
+void questions(QPainter &p)
+{
+    p.setPen(trait(Qt::white, 7));
+    for (int i = 0; i < 3; ++i)
+        p.drawLine(QPointF(22, 32 + i * 18), QPointF(52, 32 + i * 18));
+    QPainterPath q;
+    q.moveTo(62, 36);
+    q.cubicTo(62, 22, 82, 22, 82, 36);
+    q.cubicTo(82, 46, 72, 46, 72, 56);
+    p.drawPath(q);
+    p.drawPoint(QPointF(72, 70));
+}
+
+void lien(QPainter &p)
+{
+    p.save();
+    p.translate(50, 50);
+    p.rotate(-45);
+    p.drawRoundedRect(QRectF(-34, -11, 36, 22), 11, 11);
+    p.drawRoundedRect(QRectF(-2, -11, 36, 22), 11, 11);
+    p.restore();
+}
+
+void poubelle(QPainter &p)
+{
+    p.drawLine(QPointF(24, 30), QPointF(76, 30));
+    p.drawLine(QPointF(42, 22), QPointF(58, 22));
+    QPainterPath c;
+    c.moveTo(30, 30);
+    c.lineTo(34, 80);
+    c.lineTo(66, 80);
+    c.lineTo(70, 30);
+    p.drawPath(c);
+    p.setPen(trait(Qt::white, 5));
+    p.drawLine(QPointF(44, 42), QPointF(45, 70));
+    p.drawLine(QPointF(56, 42), QPointF(55, 70));
+}
+
+void crayon(QPainter &p)
+{
+    p.save();
+    p.translate(50, 50);
+    p.rotate(-45);
+    p.drawRect(QRectF(-24, -8, 40, 16));
+    QPainterPath pointe;
+    pointe.moveTo(16, -8);
+    pointe.lineTo(30, 0);
+    pointe.lineTo(16, 8);
+    p.drawPath(pointe);
+    p.restore();
+    p.drawLine(QPointF(26, 80), QPointF(76, 80));
+}
+
+void enregistrer(QPainter &p)
+{
+    p.drawRoundedRect(QRectF(22, 22, 56, 56), 6, 6);
+    p.drawRect(QRectF(36, 22, 28, 16));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(34, 54, 32, 24));
+}
+
+void recommencer(QPainter &p)
+{
+    p.drawArc(QRectF(26, 26, 48, 48), 60 * 16, 290 * 16);
+    p.drawLine(QPointF(62, 30), QPointF(64, 14));
+    p.drawLine(QPointF(62, 30), QPointF(78, 32));
+}
+
+void agrandir(QPainter &p, bool dedans)
+{
+    for (int s : {-1, 1}) {
+        const QPointF coin(50 + s * 28, 50 - s * 28), milieu(50 + s * 8, 50 - s * 8);
+        const QPointF bout = dedans ? milieu : coin, depart = dedans ? coin : milieu;
+        p.drawLine(depart, bout);
+        p.drawLine(bout, bout + QPointF(dedans ? s * 16 : -s * 16, 0));
+        p.drawLine(bout, bout + QPointF(0, dedans ? -s * 16 : s * 16));
+    }
+}
+
+void loupe(QPainter &p)
+{
+    p.drawEllipse(QPointF(44, 44), 20, 20);
+    p.setPen(trait(Qt::white, 11));
+    p.drawLine(QPointF(60, 60), QPointF(78, 78));
+}
+
+void lecture(QPainter &p)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawPolygon(QPolygonF{QPointF(36, 26), QPointF(76, 50), QPointF(36, 74)});
+}
+
+void arret(QPainter &p)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(30, 30, 40, 40), 5, 5);
+}
+
+void pause(QPainter &p)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(30, 26, 14, 48), 4, 4);
+    p.drawRoundedRect(QRectF(56, 26, 14, 48), 4, 4);
+}
+
+void document(QPainter &p)
+{
+    p.drawRect(QRectF(30, 18, 40, 64));
+    p.setPen(trait(Qt::white, 5));
+    for (int i = 0; i < 3; ++i)
+        p.drawLine(QPointF(38, 36 + i * 14), QPointF(62, 36 + i * 14));
+}
+
+void lecteurC(QPainter &p)
+{
+    p.drawRoundedRect(QRectF(18, 36, 64, 30), 6, 6);
+    p.setPen(trait(Qt::white, 6));
+    p.drawArc(QRectF(34, 42, 18, 18), 45 * 16, 270 * 16);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(68, 51), 4, 4);
+}
+
+void dossierParent(QPainter &p)
+{
+    p.setPen(trait(kEncre, 9));
+    p.drawLine(QPointF(50, 80), QPointF(50, 24));
+    p.drawLine(QPointF(28, 46), QPointF(50, 24));
+    p.drawLine(QPointF(72, 46), QPointF(50, 24));
+}
+
+void menuDossier(QPainter &p)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(kEncre);
+    for (int i = 0; i < 3; ++i)
+        p.drawEllipse(QPointF(50, 24 + i * 26), 9, 9);
 }
 
 // Icons (drives, folders, pointers) have no plate: they stand on their own.
@@ -261,6 +461,56 @@ void reseau(QPainter &p)
     p.drawEllipse(QPointF(50, 80), 8, 8);
 }
 
+
+void optiqueEcriture(QPainter &p)
+{
+    optique(p);
+    p.setPen(trait(kEncre, 4));
+    p.setBrush(kRouge);
+    p.drawEllipse(QPointF(78, 78), 16, 16);
+    p.setPen(trait(Qt::white, 5));
+    p.drawLine(QPointF(70, 78), QPointF(86, 78));
+    p.drawLine(QPointF(78, 70), QPointF(78, 86));
+}
+
+void reseauAbsent(QPainter &p)
+{
+    reseau(p);
+    p.setPen(trait(kRouge, 9));
+    p.drawLine(QPointF(20, 20), QPointF(80, 80));
+}
+
+void iconeSon(QPainter &p)
+{
+    p.setPen(trait(kEncre, 5));
+    p.setBrush(kBleu);
+    p.drawPolygon(QPolygonF{QPointF(14, 38), QPointF(32, 38), QPointF(54, 18), QPointF(54, 82), QPointF(32, 62), QPointF(14, 62)});
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(50, 30, 30, 40), -60 * 16, 120 * 16);
+    p.drawArc(QRectF(50, 16, 44, 68), -60 * 16, 120 * 16);
+}
+
+void iconeVideo(QPainter &p)
+{
+    p.setPen(trait(kEncre, 5));
+    p.setBrush(kViolet);
+    p.drawRoundedRect(QRectF(10, 28, 56, 44), 6, 6);
+    p.drawPolygon(QPolygonF{QPointF(66, 44), QPointF(90, 30), QPointF(90, 70), QPointF(66, 56)});
+}
+
+void iconeMidi(QPainter &p)
+{
+    p.setPen(trait(kEncre, 4));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(10, 24, 80, 52));
+    for (int i = 1; i < 5; ++i)
+        p.drawLine(QPointF(10 + i * 16, 24), QPointF(10 + i * 16, 76));
+    p.setBrush(kEncre);
+    for (int i = 0; i < 4; ++i)
+        if (i != 1)
+            p.drawRect(QRectF(22 + i * 16, 24, 8, 30));
+}
+
 void dossier(QPainter &p, bool ouvert)
 {
     p.setPen(trait(QColor(0xb0, 0x80, 0x30), 4));
@@ -342,23 +592,73 @@ Dessin icone(std::function<void(QPainter &)> f)
     return [f](QPainter &p, const QRectF &r, bool s) { dessinerIcone(p, r, s, f); };
 }
 
+
+// A strip of small round buttons: the picture viewer's toolbars.
+Dessin bandeau(QList<std::function<void(QPainter &)>> glyphes, QList<qreal> xs)
+{
+    return [glyphes, xs](QPainter &p, const QRectF &r, bool survol) {
+        plaque(p, r, QColor(0x5a, 0x66, 0x72), survol, r.height() / 2);
+        for (int i = 0; i < glyphes.size(); ++i) {
+            const QRectF zone(xs[i], 7, 20, 21);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(255, 255, 255, 40));
+            p.drawEllipse(zone.adjusted(-2, -2, 2, 2));
+            glyphe(glyphes[i])(p, zone, survol);
+        }
+    };
+}
+
 const QHash<QString, Modele> &modeles()
 {
     static const QHash<QString, Modele> table = [] {
         QHash<QString, Modele> t;
-        const QSize barre(75, 75), petit(24, 24), boite(96, 36), fleche40(40, 40), ic(32, 32);
+        const QSize outils(75, 75), petit(24, 24), boite(96, 36), b40(40, 40), b35(35, 35), ic(32, 32), lect(16, 16);
+        const QSize &barre = outils, &fleche40 = b40;
         t.insert(QStringLiteral("Parametres"), {barre, kBleu, glyphe(engrenage)});
         t.insert(QStringLiteral("NouvelleBase"), {barre, kVert, glyphe(livrePlus)});
         t.insert(QStringLiteral("Sauvegarde"), {barre, kViolet, glyphe(sauvegarde)});
         t.insert(QStringLiteral("Minimiser"), {barre, kGris, glyphe(minimiser)});
         t.insert(QStringLiteral("Quitter"), {barre, kRouge, glyphe(quitter)});
-        t.insert(QStringLiteral("Fermer"), {petit, kRouge, glyphe(croix)});
-        t.insert(QStringLiteral("Deplacement"), {petit, kGris, glyphe(deplacement)});
+        t.insert(QStringLiteral("Fermer"), {b40, kRouge, glyphe(croix)});
+        t.insert(QStringLiteral("Deplacement"), {b40, kGris, glyphe(deplacement)});
+        t.insert(QStringLiteral("Aide"), {b40, kOrange, glyphe(aide)});
+        t.insert(QStringLiteral("Plus"), {b35, kBleu, glyphe(plus)});
+        t.insert(QStringLiteral("Moins"), {b35, kBleu, glyphe(moins)});
+        t.insert(QStringLiteral("VuePlus"), {b40, kBleu, glyphe(plus)});
+        t.insert(QStringLiteral("VueMoins"), {b40, kBleu, glyphe(moins)});
+        t.insert(QStringLiteral("Imprimer"), {b40, kBleu, glyphe(imprimante)});
+        t.insert(QStringLiteral("ReglageImprimante"), {b40, kGris, glyphe(reglages)});
+        t.insert(QStringLiteral("Liste"), {b40, kBleu, glyphe(liste)});
+        t.insert(QStringLiteral("ListeQuestions"), {b40, kViolet, glyphe(questions)});
+        t.insert(QStringLiteral("ListeLiens"), {b40, kVert, glyphe(lien)});
+        t.insert(QStringLiteral("Agrandir"), {b40, kBleu, glyphe([](QPainter &p) { agrandir(p, false); })});
+        t.insert(QStringLiteral("Reduire"), {b40, kBleu, glyphe([](QPainter &p) { agrandir(p, true); })});
+        t.insert(QStringLiteral("Supprimer"), {b40, kRouge, glyphe(poubelle)});
+        t.insert(QStringLiteral("Renommer"), {b40, kOrange, glyphe(crayon)});
+        t.insert(QStringLiteral("Enregistrer"), {b40, kVert, glyphe(enregistrer)});
+        t.insert(QStringLiteral("EtapeSuivante"), {b40, kVert, glyphe([](QPainter &p) { fleche(p, 0); })});
+        t.insert(QStringLiteral("Recommencer"), {b40, kOrange, glyphe(recommencer)});
+        t.insert(QStringLiteral("RechercheFichiers"), {b40, kViolet, glyphe(loupe)});
+        t.insert(QStringLiteral("Lecture"), {ic, kVert, glyphe(lecture)});
+        t.insert(QStringLiteral("Arret"), {ic, kRouge, glyphe(arret)});
+        t.insert(QStringLiteral("RetourLecteurC"), {QSize(30, 30), kBleu, glyphe(lecteurC)});
+        t.insert(QStringLiteral("DossierParent"), {QSize(16, 14), {}, icone(dossierParent)});
+        t.insert(QStringLiteral("MenuDossier"), {lect, {}, icone(menuDossier)});
+        t.insert(QStringLiteral("LecteurOptiqueEcriture"), {lect, {}, icone(optiqueEcriture)});
+        t.insert(QStringLiteral("LecteurReseauAbsent"), {lect, {}, icone(reseauAbsent)});
+        t.insert(QStringLiteral("IconeSon"), {ic, {}, icone(iconeSon)});
+        t.insert(QStringLiteral("IconeVideo"), {ic, {}, icone(iconeVideo)});
+        t.insert(QStringLiteral("IconeMidi"), {ic, {}, icone(iconeMidi)});
+        t.insert(QStringLiteral("BarreImage"), {QSize(129, 35), {},
+            bandeau({[](QPainter &p) { fleche(p, 180); }, [](QPainter &p) { fleche(p, 0); }, document, croix}, {11, 40, 69, 98})});
+        t.insert(QStringLiteral("BarreImageCourte"), {QSize(69, 35), {}, bandeau({document, croix}, {11, 40})});
+        t.insert(QStringLiteral("BarreDiaporama"), {QSize(100, 35), {}, bandeau({lecture, pause, arret}, {11, 40, 69})});
+        t.insert(QStringLiteral("PauseDiaporama"), {QSize(29, 35), kGris, glyphe(pause)});
         t.insert(QStringLiteral("Oui"), {boite, kVert, boutonTexte(QStringLiteral("Oui"))});
         t.insert(QStringLiteral("Non"), {boite, kRouge, boutonTexte(QStringLiteral("Non"))});
         t.insert(QStringLiteral("Annuler"), {boite, kGris, boutonTexte(QStringLiteral("Annuler"))});
         t.insert(QStringLiteral("Valider"), {boite, kBleu, boutonTexte(QStringLiteral("Valider"))});
-        t.insert(QStringLiteral("Ok"), {boite, kBleu, boutonTexte(QStringLiteral("OK"))});
+        t.insert(QStringLiteral("Ok"), {b40, kBleu, boutonTexte(QStringLiteral("OK"))});
         t.insert(QStringLiteral("Coche"), {petit, kVert, glyphe(coche)});
         t.insert(QStringLiteral("CocheVide"), {petit, QColor(0xf4, 0xf6, 0xf8), {}});
         t.insert(QStringLiteral("Interrupteur"), {QSize(60, 30), kVert, {}});
@@ -369,14 +669,16 @@ const QHash<QString, Modele> &modeles()
         t.insert(QStringLiteral("Bas"), {fleche40, kBleu, glyphe([](QPainter &p) { fleche(p, 90); })});
         t.insert(QStringLiteral("OuiBase"), {QSize(60, 60), kVert, glyphe(coche)});
         t.insert(QStringLiteral("NonBase"), {QSize(60, 60), kRouge, glyphe(croix)});
-        t.insert(QStringLiteral("LecteurDisquette"), {ic, {}, icone(disquette)});
-        t.insert(QStringLiteral("LecteurDisque"), {ic, {}, icone(disque)});
-        t.insert(QStringLiteral("LecteurAmovible"), {ic, {}, icone(amovible)});
-        t.insert(QStringLiteral("LecteurOptique"), {ic, {}, icone(optique)});
-        t.insert(QStringLiteral("LecteurReseau"), {ic, {}, icone(reseau)});
-        t.insert(QStringLiteral("Dossier"), {ic, {}, icone([](QPainter &p) { dossier(p, false); })});
-        t.insert(QStringLiteral("DossierOuvert"), {ic, {}, icone([](QPainter &p) { dossier(p, true); })});
-        t.insert(QStringLiteral("Fichier"), {ic, {}, icone(fichier)});
+        t.insert(QStringLiteral("LecteurDisquette"), {lect, {}, icone(disquette)});
+        t.insert(QStringLiteral("LecteurDisque"), {lect, {}, icone(disque)});
+        t.insert(QStringLiteral("LecteurAmovible"), {lect, {}, icone(amovible)});
+        t.insert(QStringLiteral("LecteurOptique"), {lect, {}, icone(optique)});
+        t.insert(QStringLiteral("LecteurReseau"), {lect, {}, icone(reseau)});
+        t.insert(QStringLiteral("Dossier"), {lect, {}, icone([](QPainter &p) { dossier(p, false); })});
+        t.insert(QStringLiteral("DossierOuvert"), {lect, {}, icone([](QPainter &p) { dossier(p, true); })});
+        t.insert(QStringLiteral("Fichier"), {lect, {}, icone(fichier)});
+        t.insert(QStringLiteral("Paupieres"), {QSize(301, 83), {}, {}});
+        t.insert(QStringLiteral("BoucheSommeil"), {QSize(195, 93), {}, {}});
         t.insert(QStringLiteral("PointeurMain"), {ic, {}, icone(main)});
         t.insert(QStringLiteral("PointeurAttente"), {ic, {}, icone(sablier)});
         return t;
@@ -448,6 +750,8 @@ QPixmap ImagesBoutons::image(const QString &cle, bool survol)
             dessinerCoche(p, r, cle == QLatin1String("Coche"), survol);
         } else if (cle == QLatin1String("Interrupteur") || cle == QLatin1String("InterrupteurArret")) {
             dessinerInterrupteur(p, r, cle == QLatin1String("Interrupteur"), survol);
+        } else if (cle == QLatin1String("Paupieres") || cle == QLatin1String("BoucheSommeil")) {
+            p.drawImage(0, 0, cle == QLatin1String("Paupieres") ? DessinVisage::paupieres() : DessinVisage::boucheSommeil());
         } else if (it == modeles().constEnd()) {
             plaque(p, r, kGris, survol, 8);
             legende(p, r.adjusted(4, 2, -4, -2), cle, Qt::white, 13);

@@ -17,6 +17,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -33,7 +34,12 @@ bool ecrire(const QImage &img, const QString &chemin, const char *format, int qu
 // BMP files are written with a palette: a quarter of the 24-bit size.
 QImage palette(const QImage &img)
 {
-    return img.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    QImage i = img.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    // The BMP writer copies whole scan lines, padding included: clear it so
+    // that the file's bytes never depend on leftover memory.
+    for (int y = 0; y < i.height(); ++y)
+        std::memset(i.scanLine(y) + i.width(), 0, i.bytesPerLine() - i.width());
+    return i;
 }
 
 QImage noteMusique()
