@@ -1,9 +1,14 @@
 #include "DossierProgramme.h"
-#include "Twips.h"
 
 #include <QApplication>
+
+#ifdef ZK_HAVE_MAIN_WINDOW
+#include "Zoubiko.h"
+#else
+#include "Twips.h"
 #include <QScreen>
 #include <QWidget>
+#endif
 
 int main(int argc, char *argv[])
 {
@@ -13,12 +18,16 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     DossierProgramme::definir(QCoreApplication::applicationDirPath());
 
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Zoubiko"));
-    window.setWindowFlag(Qt::FramelessWindowHint);
-    window.resize(Twips::versPixels(7395), Twips::versPixels(12630));
-    const QRect screen = window.screen()->availableGeometry();
-    window.move(screen.center() - window.rect().center());
-    window.show();
+#ifdef ZK_HAVE_MAIN_WINDOW
+    Zoubiko fenetre;
+    fenetre.show();
+#else
+    QWidget fenetre;
+    fenetre.setWindowTitle(QStringLiteral("Zoubiko"));
+    fenetre.setWindowFlag(Qt::FramelessWindowHint);
+    fenetre.resize(Twips::versPixels(7395), Twips::versPixels(12630));
+    fenetre.move(fenetre.screen()->availableGeometry().center() - fenetre.rect().center());
+    fenetre.show();
+#endif
     return app.exec();
 }

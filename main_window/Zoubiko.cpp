@@ -1,0 +1,910 @@
+#include "Zoubiko.h"
+
+#include "AssistantApprentissage.h"
+#include "Base.h"
+#include "BoutonSurvol.h"
+#include "ChargeurImages.h"
+#include "DessinsZoubiko.h"
+#include "Dialogues.h"
+#include "DossierProgramme.h"
+#include "Ecran.h"
+#include "FichierNpa.h"
+#include "GardeOccupation.h"
+#include "Hasard.h"
+#include "Horloge.h"
+#include "NomBase.h"
+#include "PanneauReponses.h"
+#include "PanneauVignettes.h"
+#include "Pause.h"
+#include "PeripheriqueMultimedia.h"
+#include "RechercheReponses.h"
+#include "RechercheWindows.h"
+#include "TableVisages.h"
+#include "Texte.h"
+#include "Twips.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+namespace {
+int px(int twips)
+{
+    return Twips::versPixels(twips);
+}
+
+QRect px(int x, int y, int w, int h)
+{
+    return QRect(px(x), px(y), px(w), px(h));
+}
+
+const QColor Gris(0x80, 0x80, 0x80);
+constexpr int LongueurQuestion = 100;
+
+// The controls that take the "Dosis" family at start, each keeping its size.
+const QStringList &controlesDosis()
+{
+    static const QStringList noms = [] {
+        QStringList l;
+        for (const char *n : {"Text1", "Label47", "List7", "List3", "Text16", "Text6", "Label2", "Label3", "Label4", "List1",
+                              "List2", "Label12", "Label19", "Label20", "Label10", "Label11", "Label13", "Label17", "Label15",
+                              "Label14", "Label16", "Text5", "Text7", "Label6", "Text3", "Text4", "Label8", "Label7", "Label9",
+                              "Label5", "Text2", "Label21", "Label30", "Label23", "Label22", "Label27", "Label28", "Label24",
+                              "Label25", "Label26", "Label29", "Label31", "Label32", "Text8", "Text9", "Text10", "Text11",
+                              "Text12", "Text13", "Text14", "List4", "List5", "List6", "Label33", "Label37", "Label41",
+                              "Label39", "Label50", "Label36", "Label35", "Label34", "Label43", "Label44", "Label45",
+                              "Label46", "Label38", "Label40", "Label42", "Label53", "Label54", "Label55", "Label56"})
+            l << QString::fromLatin1(n);
+        return l;
+    }();
+    return noms;
+}
+
+bool dosisDisponible()
+{
+    const auto contient = [] {
+        for (const QString &f : QFontDatabase::families())
+            if (f.compare(QLatin1String("Dosis"), Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    };
+    if (contient())
+        return true;
+    // The font file shipped in the program folder, when the system lacks the family.
+    if (DossierProgramme::existe(QStringLiteral("dosis.light.ttf")))
+        QFontDatabase::addApplicationFont(DossierProgramme::fichier(QStringLiteral("dosis.light.ttf")));
+    return contient();
+}
+
+void taillePolice(QWidget *w, int points)
+{
+    QFont f = w->font();
+    f.setPointSize(points);
+    w->setFont(f);
+}
+
+// The speech area: a soft light panel over the background.
+class ZoneParole : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(255, 255, 255, 230), 2));
+        QLinearGradient g(0, 0, 0, height());
+        g.setColorAt(0, QColor(255, 255, 255, 150));
+        g.setColorAt(1, QColor(245, 248, 255, 205));
+        p.setBrush(g);
+        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 22, 22);
+    }
+};
+
+// A white box with rounded corners (new-base panel).
+class Encart : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(200, 210, 230), 2));
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 16, 16);
+    }
+};
+} // namespace
+
+QString Zoubiko::salutation(const QDateTime &maintenant)
+{
+    return maintenant.time().hour() >= 18 ? QStringLiteral("Bonsoir") : QStringLiteral("Bonjour");
+}
+
+QString Zoubiko::texteAccueil(const QString &motSalutation)
+{
+    return motSalutation + QStringLiteral(", je m'appelle Zoubiko, quelle est ta demande ?");
+}
+
+Zoubiko::Zoubiko(QWidget *parent)
+    : QWidget(parent)
+{
+    construire();
+    Form_Load();
+}
+
+Zoubiko::~Zoubiko()
+{
+    qApp->removeEventFilter(this);
+}
+
+void Zoubiko::construire()
+{
+    setObjectName(QStringLiteral("Zoubiko"));
+    setWindowTitle(QStringLiteral("Zoubiko"));
+    setWindowIcon(QIcon(DessinsZoubiko::icone()));
+    setWindowFlag(Qt::FramelessWindowHint);
+    setMouseTracking(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+    setPalette(pal);
+    m_fond = DessinsZoubiko::fond(QSize(px(LargeurTwips), px(HauteurTwips)));
+
+    // Speech area, always shown.
+    m_zone = new ZoneParole(this);
+    m_zone->setObjectName(QStringLiteral("Picture4"));
+    m_zone->setGeometry(px(390, 375, 6600, 11820));
+
+    m_visage = new QLabel(m_zone);
+    m_visage->setObjectName(QStringLiteral("Picture1"));
+    m_visage->setGeometry(px(0, 165, 6600, 6300));
+    m_visage->setMouseTracking(true);
+    m_visage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_visage->setPixmap(DessinsZoubiko::visageRepos(m_visage->size()));
+    m_visage->installEventFilter(this);
+
+    m_yeux = new QLabel(m_visage);
+    m_yeux->setObjectName(QStringLiteral("Image8"));
+    m_yeux->resize(px(4515), px(1245));
+    m_yeux->setPixmap(DessinsZoubiko::yeuxFermes(m_yeux->size()));
+    m_yeux->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_yeux->hide();
+    m_bouche = new QLabel(m_visage);
+    m_bouche->setObjectName(QStringLiteral("Image9"));
+    m_bouche->resize(px(2925), px(1395));
+    m_bouche->setPixmap(DessinsZoubiko::boucheSommeil(m_bouche->size()));
+    m_bouche->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_bouche->hide();
+
+    m_parole = new QLabel(m_zone);
+    m_parole->setObjectName(QStringLiteral("Label1"));
+    m_parole->setGeometry(px(630, 6510, 5325, 1320));
+    m_parole->setWordWrap(true);
+    m_parole->setAlignment(Qt::AlignCenter);
+    m_parole->setAttribute(Qt::WA_TranslucentBackground);
+    {
+        QPalette p = m_parole->palette();
+        p.setColor(QPalette::WindowText, Gris);
+        m_parole->setPalette(p);
+    }
+    taillePolice(m_parole, 24);
+
+    m_question = new QPlainTextEdit(m_zone);
+    m_question->setObjectName(QStringLiteral("Text1"));
+    m_question->setGeometry(px(675, 8265, 5250, 2160));
+    m_question->setFrameShape(QFrame::NoFrame);
+    m_question->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_question->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_question->setTabChangesFocus(true);
+    m_question->setStyleSheet(QStringLiteral("#Text1 { background: #FFFFFF; color: #808080; border-radius: 14px; padding: 6px; }"));
+    taillePolice(m_question, 18);
+    m_question->viewport()->setMouseTracking(true);
+    m_question->viewport()->installEventFilter(this);
+    connect(m_question, &QPlainTextEdit::textChanged, this, [this] {
+        // Text1_Change: at most 100 characters, and any change wakes the character.
+        const QString t = m_question->toPlainText();
+        if (t.size() > LongueurQuestion) {
+            QSignalBlocker b(m_question);
+            m_question->setPlainText(t.left(LongueurQuestion));
+            m_question->moveCursor(QTextCursor::End);
+        }
+        Reveiller();
+    });
+
+    // Toolbar along the foot of the speech area (kept inside it).
+    const int yBarre = 11820 - 1125;
+    const struct {
+        BoutonSurvol **bouton;
+        const char *nom;
+        const char *cle;
+        int x;
+    } barre[] = {
+        {&m_parametres, "Image2", "Parametres", 750},   {&m_creerBase, "Image64", "NouvelleBase", 1935},
+        {&m_sauvegarde, "Image65", "Sauvegarde", 3120}, {&m_minimiser, "Image94", "Minimiser", 4305},
+        {&m_quitter, "Image3", "Quitter", 5475},
+    };
+    for (const auto &b : barre) {
+        *b.bouton = new BoutonSurvol(QString::fromLatin1(b.nom), QString::fromLatin1(b.cle), m_zone);
+        (*b.bouton)->setGeometry(px(b.x, yBarre, 1125, 1125));
+        (*b.bouton)->installEventFilter(this);
+    }
+    m_quitter->surClic([this] { Image3_Click(); });
+    m_minimiser->surClic([this] { Image94_Click(); });
+    for (BoutonSurvol *b : {m_parametres, m_creerBase, m_sauvegarde}) {
+        const QString nom = b->objectName();
+        b->surClic([this, nom] {
+            if (actionsBloquees())
+                return;
+            if (auto action = m_actionsBarre.value(nom))
+                action();
+        });
+    }
+
+    // The answer panel lies in the speech area, over the toolbar.
+    m_reponses = new PanneauReponses(*this, m_zone);
+    m_reponses->setAttribute(Qt::WA_NoMousePropagation);
+    m_reponses->hide();
+    m_vignettes = new PanneauVignettes(*this, this);
+    m_vignettes->move(px(390), px(375));
+    m_vignettes->setAttribute(Qt::WA_NoMousePropagation);
+    m_vignettes->hide();
+    m_reponses->lierVignettes(m_vignettes);
+
+    placerAssistant();
+
+    m_composition = new QLabel(QStringLiteral("Composition du texte en cours..."), this);
+    m_composition->setObjectName(QStringLiteral("Text16"));
+    m_composition->setGeometry(px(1035, 8580, 5790, 1830));
+    m_composition->setAlignment(Qt::AlignCenter);
+    m_composition->setWordWrap(true);
+    m_composition->setStyleSheet(QStringLiteral("#Text16 { background: #FFFFFF; border-radius: 14px; }"));
+    {
+        QPalette p = m_composition->palette();
+        p.setColor(QPalette::WindowText, QColor(102, 135, 212));
+        m_composition->setPalette(p);
+    }
+    taillePolice(m_composition, 18);
+    m_composition->hide();
+
+    // New-base offer, over the question box.
+    m_nouvelleBase = new Encart(this);
+    m_nouvelleBase->setObjectName(QStringLiteral("Picture2"));
+    m_nouvelleBase->resize(px(5250), px(2160));
+    m_oui = new BoutonSurvol(QStringLiteral("Image1"), QStringLiteral("OuiBase"), m_nouvelleBase);
+    m_non = new BoutonSurvol(QStringLiteral("Image10"), QStringLiteral("NonBase"), m_nouvelleBase);
+    m_oui->setGeometry(px(1275, 540, 900, 900));
+    m_non->setGeometry(px(3075, 540, 900, 900));
+    m_oui->surClic([this] { Image1_Click(); });
+    m_non->surClic([this] { Image10_Click(); });
+    m_nomBase = new QLineEdit(m_nouvelleBase);
+    m_nomBase->setObjectName(QStringLiteral("Text2"));
+    m_nomBase->setGeometry(px(150, 420, 4950, 1320));
+    m_nomBase->setAlignment(Qt::AlignCenter);
+    m_nomBase->setFrame(false);
+    m_nomBase->setStyleSheet(QStringLiteral("#Text2 { background: #FFFFFF; color: #808080; }"));
+    taillePolice(m_nomBase, 18);
+    m_nomBase->setMouseTracking(true);
+    m_nomBase->installEventFilter(this);
+    m_nomBase->hide();
+    connect(m_nomBase, &QLineEdit::textChanged, this, [this] { Reveiller(); });
+    m_nouvelleBase->hide();
+
+    // Beyond the shown area: the focus holder, the timers, the sound device.
+    m_focus = new QPlainTextEdit(this);
+    m_focus->setObjectName(QStringLiteral("TextSetFocus"));
+    m_focus->setGeometry(px(7600), px(300), 30, 30);
+    m_timer1 = new QTimer(this);
+    m_timer1->setObjectName(QStringLiteral("Timer1"));
+    connect(m_timer1, &QTimer::timeout, this, &Zoubiko::Timer1_Timer);
+    m_timer2 = new QTimer(this);
+    m_timer2->setObjectName(QStringLiteral("Timer2"));
+    connect(m_timer2, &QTimer::timeout, this, &Zoubiko::Timer2_Timer);
+    m_son = PeripheriqueMultimedia::creer(this);
+    m_son->setObjectName(QStringLiteral("MMControl1"));
+
+    qApp->installEventFilter(this);
+}
+
+void Zoubiko::Form_Load()
+{
+    appliquerDosis();
+    RechercheWindows::premierDemarrage(QDir::rootPath());
+    m_etat.parametres = Parametres::lire(true);
+    chargerDecor();
+    resize(px(LargeurTwips), px(HauteurTwips));
+    Ecran::centrer(this);
+    m_reponses->move(0, px(6600));
+    m_reponses->raise();
+    m_yeux->move(px(990), px(1560));
+    m_bouche->move(px(1920), px(3960));
+    m_timer1->start(5000);
+    m_question->setPlainText(invitationQuestion());
+    m_nouvelleBase->move(px(1050), px(8655));
+    m_etat.motSalutation = salutation(Horloge::courante().maintenant());
+    direTexte(texteAccueil(m_etat.motSalutation), 24);
+    m_secondesInactif = 0;
+}
+
+void Zoubiko::appliquerDosis()
+{
+    if (!dosisDisponible())
+        return;
+    const auto famille = [](QWidget *w) {
+        QFont f = w->font();
+        f.setFamily(QStringLiteral("Dosis"));
+        w->setFont(f);
+    };
+    famille(m_parole);
+    for (const QString &nom : controlesDosis())
+        for (QWidget *w : findChildren<QWidget *>(nom))
+            famille(w);
+}
+
+void Zoubiko::chargerDecor()
+{
+    const QString decor = m_etat.parametres.decor;
+    QImage image;
+    if (DossierProgramme::estNomNu(decor) && ChargeurImages::charger(DossierProgramme::fichier(decor), image))
+        m_fond = QPixmap::fromImage(image);
+    update();
+}
+
+void Zoubiko::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), palette().color(QPalette::Window));
+    p.drawPixmap(0, 0, m_fond);
+}
+
+// ---- Faces, sounds, greeting, idle ----
+
+void Zoubiko::jouerSon(const QString &fichier, bool apresRecherche)
+{
+    const Parametres &p = m_etat.parametres;
+    if (p.couperTousLesSons == QLatin1String("1") || (apresRecherche && p.pasDeSonApresReponse == QLatin1String("1")))
+        return;
+    const QString nom = Texte::sansBlancs(fichier);
+    if (nom.isEmpty() || !DossierProgramme::estNomNu(nom))
+        return;
+    m_son->commande(QStringLiteral("Close"));
+    m_son->setTypeAppareil(QStringLiteral("WaveAudio"));
+    m_son->setNomFichier(nom);
+    m_son->commande(QStringLiteral("Open"));
+    m_son->commande(QStringLiteral("Prev"));
+    m_son->commande(QStringLiteral("Play"));
+    Pause::laisserPasser();
+}
+
+void Zoubiko::afficherVisage(const QString &fichier)
+{
+    const QString nom = Texte::sansBlancs(fichier);
+    QImage image;
+    // A face missing or unreadable leaves the face as it was.
+    if (!DossierProgramme::estNomNu(nom) || !ChargeurImages::charger(DossierProgramme::fichier(nom), image))
+        return;
+    m_visage->setPixmap(QPixmap::fromImage(image));
+    m_visage->resize(image.size());
+    m_visageCourant = nom;
+}
+
+void Zoubiko::visageTemporaire(const QString &visage, const QString &son, int millisecondes)
+{
+    visageTemporaireSon(visage, son, millisecondes, false);
+}
+
+void Zoubiko::visageTemporaireSon(const QString &visage, const QString &son, int millisecondes, bool apresRecherche)
+{
+    afficherVisage(visage);
+    jouerSon(son, apresRecherche);
+    m_timer2->stop();
+    m_timer2->start(millisecondes);
+    m_etat.visageTemporaireActif = true;
+}
+
+void Zoubiko::Timer2_Timer()
+{
+    afficherVisage(TableVisages::original());
+    m_etat.visageTemporaireActif = false;
+}
+
+void Zoubiko::afficherAccueil()
+{
+    m_question->setPlainText(invitationQuestion());
+    direTexte(texteAccueil(m_etat.motSalutation), 24);
+    focusCache();
+}
+
+void Zoubiko::direTexte(const QString &texte, int taillePoints)
+{
+    taillePolice(m_parole, taillePoints);
+    m_parole->setText(texte);
+    m_parole->show();
+}
+
+void Zoubiko::focusCache()
+{
+    m_focus->setFocus();
+}
+
+void Zoubiko::Timer1_Timer()
+{
+    if (m_etat.visageTemporaireActif)
+        return;
+    m_etat.motSalutation = salutation(Horloge::courante().maintenant());
+    // Asleep, the count goes on; it stops growing once well past the threshold.
+    m_secondesInactif = std::min(m_secondesInactif + 5, 10 * SeuilSommeil);
+    if (m_secondesInactif >= SeuilSommeil) {
+        m_yeux->show();
+        m_bouche->show();
+        return;
+    }
+    if (m_yeux->isVisibleTo(m_visage))
+        return;
+    m_yeux->show();
+    Pause::laisserPasser();
+    Pause::attendre(200);
+    m_yeux->hide();
+}
+
+void Zoubiko::Reveiller()
+{
+    if (m_secondesInactif >= SeuilSommeil) {
+        m_yeux->hide();
+        m_bouche->hide();
+    }
+    m_secondesInactif = 0;
+}
+
+bool Zoubiko::endormi() const
+{
+    return m_bouche->isVisibleTo(m_visage);
+}
+
+void Zoubiko::pause(int millisecondes)
+{
+    Pause::attendre(millisecondes);
+}
+
+void Zoubiko::mouseMoveEvent(QMouseEvent *event)
+{
+    // Form_MouseMove: the pointer over the band around the panels.
+    Reveiller();
+    QWidget::mouseMoveEvent(event);
+}
+
+void Zoubiko::bulle(BoutonSurvol *bouton, const QString &texte)
+{
+    const QString &b = m_etat.parametres.bullesAide;
+    if (b == QLatin1String("1"))
+        bouton->setToolTip(texte);
+    else if (b.isEmpty())
+        bouton->setToolTip(QString());
+}
+
+// ---- Keys ----
+
+RoutageTouches::Etat Zoubiko::etatTouches() const
+{
+    RoutageTouches::Etat e;
+    e.occupe = m_etat.occupe;
+    const auto externe = [this](RoutageTouches::Panneau p) {
+        const auto it = m_externes.constFind(int(p));
+        return it != m_externes.cend() && it->affiche && it->affiche();
+    };
+    using P = RoutageTouches::Panneau;
+    e.picture19 = m_reponses->listeAffichee() && m_reponses->estAffiche();
+    e.picture36 = externe(P::Picture36);
+    e.picture35 = externe(P::Picture35);
+    e.picture28 = externe(P::Picture28);
+    e.picture27 = externe(P::Picture27);
+    e.picture26 = externe(P::Picture26);
+    e.picture25 = externe(P::Picture25);
+    e.picture21 = m_vignettes->agrandissementAffiche() && m_vignettes->estAffiche();
+    e.picture20 = m_vignettes->estAffiche();
+    e.picture16 = m_reponses->estAffiche();
+    e.picture5 = externe(P::Picture5);
+    e.picture3 = externe(P::Picture3);
+    e.text2 = m_text2Affiche;
+    e.picture8 = m_etapeTexte && m_etapeTexte();
+    e.blocageEntreeMotsCles = m_etat.blocageEntreeMotsCles;
+    e.blocageEntreeQuestionFiche = m_etat.blocageEntreeQuestionFiche;
+    e.blocageEntreeMotsClesFiche = m_etat.blocageEntreeMotsClesFiche;
+    e.question = m_question->toPlainText();
+    return e;
+}
+
+bool Zoubiko::actionsBloquees() const
+{
+    return m_etat.occupe || m_travail || m_termine;
+}
+
+bool Zoubiko::Form_KeyPress(int code)
+{
+    // A search or a creation lets events run: keys typed meanwhile do nothing.
+    if (m_travail || m_termine)
+        return code == 13;
+    using A = RoutageTouches::Action;
+    using P = RoutageTouches::Panneau;
+    const RoutageTouches::Decision d = RoutageTouches::touche(etatTouches(), code);
+    switch (d.action) {
+    case A::Rien:
+        return false;
+    case A::BloquerEntree:
+        return true;
+    case A::Quitter:
+        Image3_Click();
+        return true;
+    case A::CreerBase:
+        CreerBaseNommee();
+        return true;
+    case A::Rechercher:
+        RechercherReponses();
+        return true;
+    case A::Fermer:
+        break;
+    }
+    switch (d.panneau) {
+    case P::Picture19:
+        m_reponses->fermerListe();
+        break;
+    case P::Picture21:
+        m_vignettes->fermerAgrandissement();
+        break;
+    case P::Picture20:
+        m_vignettes->fermer();
+        break;
+    case P::Picture16:
+        m_reponses->fermer();
+        Image18_Click();
+        break;
+    case P::Text2:
+        m_nouvelleBase->hide();
+        m_picture2Affiche = false;
+        m_nomBase->hide();
+        m_text2Affiche = false;
+        afficherAccueil();
+        break;
+    default:
+        if (auto echap = m_externes.value(int(d.panneau)).echap)
+            echap();
+        break;
+    }
+    return true;
+}
+
+bool Zoubiko::eventFilter(QObject *objet, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto *w = qobject_cast<QWidget *>(objet);
+        if (!w || w->window() != this || QApplication::activeModalWidget())
+            break;
+        // Key preview: once per key, at the first widget that receives it.
+        if (event == m_derniereTouche && w != m_dernierRecepteur && m_dernierRecepteur
+            && w->isAncestorOf(qobject_cast<QWidget *>(m_dernierRecepteur)))
+            break;
+        m_derniereTouche = event;
+        m_dernierRecepteur = w;
+        const int k = static_cast<QKeyEvent *>(event)->key();
+        const int code = k == Qt::Key_Escape ? 27 : (k == Qt::Key_Return || k == Qt::Key_Enter) ? 13 : 0;
+        if (code == 0)
+            break;
+        const bool bloquer = Form_KeyPress(code);
+        // The question and name boxes never take a line break.
+        const bool boiteDeSaisie = w == m_question || w == m_question->viewport() || w == m_nomBase || w == m_focus;
+        return code == 13 && (bloquer || boiteDeSaisie);
+    }
+    case QEvent::MouseMove:
+        if (objet == m_visage || objet == m_question->viewport() || objet == m_nomBase)
+            Reveiller();
+        break;
+    case QEvent::MouseButtonPress:
+        if (objet == m_question->viewport() && Texte::sansBlancs(m_question->toPlainText()) == invitationQuestion())
+            m_question->clear();
+        else if (objet == m_nomBase && Texte::sansBlancs(m_nomBase->text()) == invitationNomBase())
+            m_nomBase->clear();
+        break;
+    case QEvent::Enter:
+        if (objet == m_quitter)
+            bulle(m_quitter, QStringLiteral(" Fermer Zoubiko "));
+        else if (objet == m_minimiser)
+            bulle(m_minimiser, QStringLiteral(" Minimiser Zoubiko "));
+        else if (objet == m_parametres)
+            bulle(m_parametres, QStringLiteral(" Paramètres de fonctionnement de Zoubiko "));
+        else if (objet == m_creerBase)
+            bulle(m_creerBase, QStringLiteral(" Créer une nouvelle base de données "));
+        else if (objet == m_sauvegarde)
+            bulle(m_sauvegarde, QStringLiteral(" Sauvegarder / Restaurer / Importer / Exporter ses bases "));
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(objet, event);
+}
+
+// ---- Search and its reactions ----
+
+void Zoubiko::RechercherReponses()
+{
+    GardeOccupation garde(m_travail);
+    if (!garde.acquis())
+        return;
+    ++m_nombreRecherches;
+    m_composition->hide();
+    focusCache();
+    const QString question = m_question->toPlainText();
+
+    SuiviRecherche suivi;
+    suivi.annonce = [this] {
+        m_parole->setText(QStringLiteral("\nJe recherche..."));
+        Pause::laisserPasser();
+    };
+    suivi.premiereReponse = [this](const Fiche &fiche, const QString &reponse) { PremiereReponse(fiche, reponse); };
+    const ResultatRecherche r = RechercheReponses::chercher(question, m_etat.parametres, suivi);
+
+    if (r.fermerApresReponse) {
+        Pause::laisserPasser();
+        pause(7000);
+        terminerProgramme();
+        return;
+    }
+    switch (r.issue) {
+    case ResultatRecherche::AucuneBase:
+        ProposerNouvelleBase();
+        break;
+    case ResultatRecherche::AucuneReponse:
+        ReactionSansReponse(r.baseDesactiveeVue);
+        break;
+    case ResultatRecherche::Reponses:
+        m_composition->hide();
+        m_reponses->afficher(r);
+        m_reponses->raise();
+        break;
+    }
+}
+
+void Zoubiko::PremiereReponse(const Fiche &fiche, const QString &reponse)
+{
+    afficherVisage(fiche.visage);
+    jouerSon(fiche.son, true);
+    m_parole->setText(QStringLiteral("\nJ'ai trouvé ta réponse !"));
+    Pause::laisserPasser();
+    if (fiche.fermeApresReponse()) {
+        m_question->setPlainText(reponse);
+        m_parole->hide();
+        focusCache();
+        Pause::laisserPasser();
+        return;
+    }
+    pause(3000);
+    afficherVisage(TableVisages::original());
+    m_composition->show();
+    m_composition->raise();
+    Pause::laisserPasser();
+}
+
+void Zoubiko::ReactionSansReponse(bool baseDesactiveeVue)
+{
+    direTexte(QStringLiteral("Je n'ai pas trouvé de réponse, mais rien n'est perdu !"), 24);
+    focusCache();
+    if (baseDesactiveeVue)
+        direTexte(QStringLiteral("Je n'ai pas trouvé de réponse, mais une/des bases ont été désactivées !"), 20);
+    Pause::laisserPasser();
+    static const char *const visages[] = {"Triste.ima", "Surpris.ima", "Neutre.ima"};
+    static const char *const sons[] = {"Déçu.wav", "Ho ho.wav", "Euh ben je sais pas.wav"};
+    const int r = std::clamp(Hasard::courant().entre(1, 3), 1, 3);
+    afficherVisage(QString::fromUtf8(visages[r - 1]));
+    jouerSon(QString::fromUtf8(sons[r - 1]), true);
+    pause(3000);
+    if (baseDesactiveeVue)
+        pause(2000);
+    afficherVisage(TableVisages::original());
+    ouvrirApprentissage(Texte::sansBlancs(m_question->toPlainText()));
+}
+
+void Zoubiko::ProposerNouvelleBase()
+{
+    direTexte(QStringLiteral("Il n'y a aucune base de données dans laquelle je peux me référer pour te répondre. "
+                             "Veux-tu créer une nouvelle base ?"),
+              16);
+    visageTemporaireSon(QStringLiteral("Surpris.ima"), QStringLiteral("Ho ho.wav"), 3000, true);
+    m_oui->show();
+    m_non->show();
+    m_nomBase->hide();
+    m_text2Affiche = false;
+    m_nomBase->setText(invitationNomBase());
+    m_nouvelleBase->show();
+    m_nouvelleBase->raise();
+    m_picture2Affiche = true;
+}
+
+void Zoubiko::Image1_Click()
+{
+    if (m_travail)
+        return;
+    visageTemporaire(QStringLiteral("Content.ima"), QStringLiteral("Content.wav"), 2000);
+    direTexte(QStringLiteral("Quel est le nom de cette nouvelle et merveilleuse base de données ?"), 20);
+    m_oui->hide();
+    m_non->hide();
+    m_nomBase->show();
+    m_text2Affiche = true;
+}
+
+void Zoubiko::Image10_Click()
+{
+    if (m_travail)
+        return;
+    visageTemporaire(QStringLiteral("Triste.ima"), QStringLiteral("Déçu.wav"), 3000);
+    m_nouvelleBase->hide();
+    m_picture2Affiche = false;
+    afficherAccueil();
+}
+
+void Zoubiko::CreerBaseNommee()
+{
+    GardeOccupation garde(m_travail);
+    if (!garde.acquis())
+        return;
+    const QString saisi = m_nomBase->text();
+    // The box still showing its hint counts as empty.
+    if (Texte::sansBlancs(saisi).isEmpty() || Texte::estInvite(saisi, invitationNomBase()))
+        return;
+    const QString nom = Texte::sansBlancs(saisi);
+    const QString raison = NomBase::verifier(nom);
+    if (!raison.isEmpty()) {
+        const bool signe = std::any_of(nom.cbegin(), nom.cend(), [](QChar c) {
+            return QStringLiteral("\\/:*?\"<>|").contains(c) || c.unicode() < 32;
+        });
+        refuserNom(signe ? QStringLiteral("Ton nom de base ne doit comporter aucun signe ! Je t'invite à recommencer !")
+                         : raison + QStringLiteral(" Je t'invite à recommencer !"));
+        return;
+    }
+    // An existing base keeps its header (author, password, search switch).
+    if (Base::existe(nom)) {
+        refuserNom(QStringLiteral("Cette base existe déjà ! Je t'invite à choisir un autre nom !"));
+        return;
+    }
+    QString erreur;
+    if (!Base::creer(nom, true, &erreur)) {
+        refuserNom(erreur.isEmpty() ? QStringLiteral("Je n'ai pas pu créer cette base ! Je t'invite à recommencer !") : erreur);
+        return;
+    }
+    direTexte(QStringLiteral("Ta base est maintenant créée et tu vas pouvoir répondre à ta demande !"), 18);
+    focusCache();
+    Pause::laisserPasser();
+    afficherVisage(QStringLiteral("Content.ima"));
+    jouerSon(QStringLiteral("Bouh.wav"));
+    pause(5000);
+    afficherVisage(TableVisages::original());
+    m_nomBase->hide();
+    m_text2Affiche = false;
+    ouvrirApprentissage(Texte::sansBlancs(m_question->toPlainText()));
+}
+
+void Zoubiko::refuserNom(const QString &texte)
+{
+    direTexte(texte, 17);
+    m_nomBase->setText(invitationNomBase());
+    focusCache();
+    visageTemporaire(QStringLiteral("Neutre.ima"), QStringLiteral("Ah ben non.wav"), 3000);
+}
+
+// ---- Teaching wizard ----
+
+void Zoubiko::placerAssistant()
+{
+    m_assistant = new AssistantApprentissage(*this, this);
+    m_assistant->move(px(390), px(375));
+    m_assistant->setAttribute(Qt::WA_NoMousePropagation);
+    m_assistant->hide();
+    connect(m_assistant, &AssistantApprentissage::reinitialisation, this, &Zoubiko::reinitialiserFenetre);
+    // While the save celebrates, the question box steps aside.
+    connect(m_assistant, &AssistantApprentissage::celebration, this, [this](bool enCours) { m_question->setVisible(!enCours); });
+    using P = RoutageTouches::Panneau;
+    enregistrerPanneau(P::Picture5, [this] { return m_assistant->estAffiche() && m_assistant->listeAffichee(); },
+                       [this] { m_assistant->masquerListe(); });
+    enregistrerPanneau(P::Picture3, [this] { return m_assistant->estAffiche(); }, [this] { Image18_Click(); });
+    m_ouvrirAssistant = [this](const QString &question) {
+        m_assistant->ouvrir(question);
+        m_assistant->raise();
+    };
+    m_etapeTexte = [this] { return m_assistant->estAffiche() && m_assistant->etapeTexteAffichee(); };
+}
+
+void Zoubiko::arreterSon()
+{
+    m_son->commande(QStringLiteral("Close"));
+}
+
+void Zoubiko::ouvrirApprentissage(const QString &question)
+{
+    if (m_ouvrirAssistant) {
+        m_ouvrirAssistant(question);
+        return;
+    }
+    // No wizard in this build: back to the greeting.
+    Image18_Click();
+}
+
+void Zoubiko::Image18_Click()
+{
+    if (m_assistant) {
+        // The wizard's own reset hides it, empties it and brings the greeting back.
+        m_assistant->Image18_Click();
+        return;
+    }
+    arreterSon();
+    m_etat.blocageEntreeMotsCles = 1;
+    m_etat.blocageEntreeQuestionFiche = 1;
+    m_etat.blocageEntreeMotsClesFiche = 1;
+    if (m_reinitialiserAssistant)
+        m_reinitialiserAssistant();
+    reinitialiserFenetre();
+    afficherAccueil();
+}
+
+void Zoubiko::reinitialiserFenetre()
+{
+    m_nouvelleBase->hide();
+    m_picture2Affiche = false;
+    m_nomBase->hide();
+    m_text2Affiche = false;
+    m_reponses->fermerListe();
+    m_vignettes->fermer();
+    m_question->show();
+}
+
+void Zoubiko::enregistrerPanneau(RoutageTouches::Panneau panneau, std::function<bool()> affiche, std::function<void()> echap)
+{
+    m_externes.insert(int(panneau), PanneauExterne{std::move(affiche), std::move(echap)});
+}
+
+void Zoubiko::brancherApprentissage(std::function<void(const QString &)> ouvrir, std::function<void()> reinitialiser,
+                                    std::function<bool()> etapeTexte)
+{
+    m_ouvrirAssistant = std::move(ouvrir);
+    m_reinitialiserAssistant = std::move(reinitialiser);
+    m_etapeTexte = std::move(etapeTexte);
+}
+
+void Zoubiko::brancherBouton(const QString &nom, std::function<void()> action)
+{
+    m_actionsBarre.insert(nom, std::move(action));
+}
+
+// ---- Quit and minimise ----
+
+void Zoubiko::Image3_Click()
+{
+    if (actionsBloquees())
+        return;
+    if (Dialogues::questionNpa(FichierNpa::quitter(), questionQuitter()))
+        terminerProgramme();
+}
+
+void Zoubiko::Image94_Click()
+{
+    if (actionsBloquees())
+        return;
+    showMinimized();
+}
+
+void Zoubiko::terminerProgramme()
+{
+    m_termine = true;
+    m_son->commande(QStringLiteral("Close"));
+    hide();
+    QCoreApplication::exit(0);
+}

@@ -1,0 +1,163 @@
+#pragma once
+
+#include "EtatZoubiko.h"
+#include "RoutageTouches.h"
+#include "ServicesFenetre.h"
+
+#include <QHash>
+#include <QPixmap>
+#include <QWidget>
+
+#include <functional>
+
+class AssistantApprentissage;
+class BoutonSurvol;
+class PanneauReponses;
+class PanneauVignettes;
+class PeripheriqueMultimedia;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QTimer;
+struct Fiche;
+
+// The character's window: the speech area with the face, the speech line, the
+// question box and the toolbar; the panels of the other folders stacked over
+// it; the idle timers; the key routing; the search and its reactions.
+class Zoubiko : public QWidget, public ServicesFenetre
+{
+    Q_OBJECT
+public:
+    static constexpr int LargeurTwips = 7395;
+    static constexpr int HauteurTwips = 12630;
+    static constexpr int SeuilSommeil = 60;
+
+    static QString invitationQuestion() { return QStringLiteral("Ecris ici !"); }
+    static QString invitationNomBase() { return QStringLiteral("Ecris ici le nom de ta base !"); }
+    static QString questionQuitter() { return QStringLiteral("Es-tu sûr de vouloir me quitter ?"); }
+    // "Bonjour", or "Bonsoir" from 18:00.
+    static QString salutation(const QDateTime &maintenant);
+    static QString texteAccueil(const QString &motSalutation);
+
+    explicit Zoubiko(QWidget *parent = nullptr);
+    ~Zoubiko() override;
+
+    // Routines for the panels.
+    EtatZoubiko &etat() override { return m_etat; }
+    void jouerSon(const QString &fichier, bool apresRecherche = false) override;
+    void afficherVisage(const QString &fichier) override;
+    void visageTemporaire(const QString &visage, const QString &son, int millisecondes) override;
+    void afficherAccueil() override;
+    void direTexte(const QString &texte, int taillePoints) override;
+    void ouvrirApprentissage(const QString &question) override;
+    void fermerApprentissage() override { Image18_Click(); }
+    void pause(int millisecondes) override;
+    void arreterSon() override;
+
+    // Handlers, public so that tests drive them as the timers and clicks would.
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void Reveiller();
+    // The key handler: 27 Escape, 13 Enter. True when the key must not reach the box.
+    bool Form_KeyPress(int code);
+    void Image1_Click();  // yes of the new-base offer
+    void Image10_Click(); // no of the new-base offer
+    void Image3_Click();  // quit
+    void Image94_Click(); // minimise
+    void Image18_Click(); // the wizard's reset: back to the greeting
+
+    // Seams for the panels of other folders. A panel registers its own shown
+    // flag and what Escape does to it; the teaching wizard its opening and reset;
+    // a toolbar button its action (ignored while a copy or a search runs).
+    void enregistrerPanneau(RoutageTouches::Panneau panneau, std::function<bool()> affiche, std::function<void()> echap);
+    void brancherApprentissage(std::function<void(const QString &)> ouvrir, std::function<void()> reinitialiser,
+                               std::function<bool()> etapeTexte = {});
+    void brancherBouton(const QString &nom, std::function<void()> action);
+    // The container of the speech area's panels (the answer panel lies in it).
+    QWidget *zoneParole() const { return m_zone; }
+
+    RoutageTouches::Etat etatTouches() const;
+    int secondesInactif() const { return m_secondesInactif; }
+    bool endormi() const;
+    QString visageCourant() const { return m_visageCourant; }
+    bool travailEnCours() const { return m_travail; }
+    int nombreRecherches() const { return m_nombreRecherches; }
+    bool nouvelleBaseAffichee() const { return m_picture2Affiche; }
+    bool nomBaseActif() const { return m_text2Affiche; }
+    PanneauReponses *panneauReponses() const { return m_reponses; }
+    PanneauVignettes *panneauVignettes() const { return m_vignettes; }
+    AssistantApprentissage *assistant() const { return m_assistant; }
+
+protected:
+    // The one way the program ends (quit, closing answer); tests override it.
+    virtual void terminerProgramme();
+
+    bool eventFilter(QObject *objet, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    void construire();
+    void placerAssistant();
+    void reinitialiserFenetre();
+    void Form_Load();
+    void appliquerDosis();
+    void chargerDecor();
+    void RechercherReponses();
+    void PremiereReponse(const Fiche &fiche, const QString &reponse);
+    void ReactionSansReponse(bool baseDesactiveeVue);
+    void ProposerNouvelleBase();
+    void CreerBaseNommee();
+    void refuserNom(const QString &texte);
+    void visageTemporaireSon(const QString &visage, const QString &son, int millisecondes, bool apresRecherche);
+    void focusCache();
+    void bulle(BoutonSurvol *bouton, const QString &texte);
+    bool actionsBloquees() const;
+
+    EtatZoubiko m_etat;
+    int m_secondesInactif = 0;
+    QString m_visageCourant;
+    bool m_travail = false; // a search or a base creation runs
+    int m_nombreRecherches = 0;
+    bool m_picture2Affiche = false;
+    bool m_text2Affiche = false;
+    bool m_termine = false;
+    const QEvent *m_derniereTouche = nullptr;
+    QObject *m_dernierRecepteur = nullptr;
+
+    struct PanneauExterne
+    {
+        std::function<bool()> affiche;
+        std::function<void()> echap;
+    };
+    QHash<int, PanneauExterne> m_externes;
+    std::function<void(const QString &)> m_ouvrirAssistant;
+    std::function<void()> m_reinitialiserAssistant;
+    std::function<bool()> m_etapeTexte;
+    QHash<QString, std::function<void()>> m_actionsBarre;
+
+    QPixmap m_fond;
+    QWidget *m_zone = nullptr;        // Picture4
+    QLabel *m_visage = nullptr;       // Picture1
+    QLabel *m_yeux = nullptr;         // Image8
+    QLabel *m_bouche = nullptr;       // Image9
+    QLabel *m_parole = nullptr;       // Label1
+    QPlainTextEdit *m_question = nullptr; // Text1
+    QLabel *m_composition = nullptr;  // Text16
+    QWidget *m_nouvelleBase = nullptr; // Picture2
+    BoutonSurvol *m_oui = nullptr;    // Image1
+    BoutonSurvol *m_non = nullptr;    // Image10
+    QLineEdit *m_nomBase = nullptr;   // Text2
+    QPlainTextEdit *m_focus = nullptr; // TextSetFocus
+    BoutonSurvol *m_parametres = nullptr; // Image2
+    BoutonSurvol *m_creerBase = nullptr;  // Image64
+    BoutonSurvol *m_sauvegarde = nullptr; // Image65
+    BoutonSurvol *m_minimiser = nullptr;  // Image94
+    BoutonSurvol *m_quitter = nullptr;    // Image3
+    QTimer *m_timer1 = nullptr;
+    QTimer *m_timer2 = nullptr;
+    PeripheriqueMultimedia *m_son = nullptr; // MMControl1
+    PanneauReponses *m_reponses = nullptr;
+    PanneauVignettes *m_vignettes = nullptr;
+    AssistantApprentissage *m_assistant = nullptr; // Picture3
+};

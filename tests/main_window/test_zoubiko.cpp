@@ -1,0 +1,510 @@
+#include "AssistantApprentissage.h"
+#include "Base.h"
+#include "BoutonSurvol.h"
+#include "DialoguesFactices.h"
+#include "DossierProgramme.h"
+#include "Hasard.h"
+#include "Horloge.h"
+#include "PanneauReponses.h"
+#include "Pause.h"
+#include "PeripheriqueMultimediaFactice.h"
+#include "Plateforme.h"
+#include "RecordFile.h"
+#include "TestSupport.h"
+#include "Zoubiko.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+// The window with its process end caught.
+class ZoubikoTest : public Zoubiko
+{
+public:
+    int fins = 0;
+
+protected:
+    void terminerProgramme() override { ++fins; }
+};
+
+void ecrireImage(const TempProgramFolder &dossier, const QString &nom, QColor couleur)
+{
+    QImage image(40, 40, QImage::Format_RGB32);
+    image.fill(couleur);
+    QVERIFY(image.save(dossier.file(nom), "PNG"));
+}
+
+Fiche fiche(const QString &question, const QString &reponse, const QString &motsCles)
+{
+    Fiche f;
+    f.visage = QStringLiteral("Joie.ima");
+    f.son = QStringLiteral("Joie.wav");
+    f.question = question;
+    f.reponse = reponse;
+    f.motsCles = motsCles;
+    f.fermerApresReponse = QStringLiteral("0");
+    return f;
+}
+
+QStringList sonsJoues()
+{
+    QStringList sons;
+    for (const QString &l : PeripheriqueMultimediaFactice::journalCommun())
+        if (l.startsWith(QLatin1String("FileName=")))
+            sons << l.mid(9);
+    return sons;
+}
+} // namespace
+
+class TestZoubiko : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TempProgramFolder> m_dossier;
+    std::unique_ptr<HorlogeFixe> m_horloge;
+    std::unique_ptr<ZoubikoTest> m_z;
+
+    ZoubikoTest &fenetre()
+    {
+        m_z = std::make_unique<ZoubikoTest>();
+        m_z->findChild<QTimer *>(QStringLiteral("Timer1"))->stop(); // ticks come from the test
+        m_z->show();
+        if (!QTest::qWaitForWindowExposed(m_z.get()))
+            qWarning("window not exposed");
+        return *m_z;
+    }
+    template<typename T = QWidget>
+    T *w(const char *nom)
+    {
+        return m_z->findChild<T *>(QString::fromLatin1(nom));
+    }
+    QString parole() { return w<QLabel>("Label1")->text(); }
+    void taperQuestion(const QString &q)
+    {
+        w<QPlainTextEdit>("Text1")->setPlainText(q);
+        QTest::keyClick(w("Text1"), Qt::Key_Return);
+    }
+
+private slots:
+    void initTestCase() { Plateforme::utiliserFactices(true); }
+
+    void init()
+    {
+        m_dossier = std::make_unique<TempProgramFolder>();
+        m_horloge = std::make_unique<HorlogeFixe>(QDateTime(QDate(2024, 3, 1), QTime(10, 0)));
+        Horloge::remplacer(m_horloge.get());
+        PeripheriqueMultimediaFactice::viderJournalCommun();
+        Pause::viderDemandes();
+    }
+
+    void cleanup()
+    {
+        m_z.reset();
+        Horloge::remplacer(nullptr);
+        Hasard::remplacer(nullptr);
+        m_dossier.reset();
+    }
+
+    void salutationAuDemarrage_data()
+    {
+        QTest::addColumn<QTime>("heure");
+        QTest::addColumn<QString>("mot");
+        QTest::newRow("17:59") << QTime(17, 59, 58) << QStringLiteral("Bonjour");
+        QTest::newRow("18:00") << QTime(18, 0) << QStringLiteral("Bonsoir");
+        QTest::newRow("00:30") << QTime(0, 30) << QStringLiteral("Bonjour");
+    }
+
+    void salutationAuDemarrage()
+    {
+        QFETCH(QTime, heure);
+        QFETCH(QString, mot);
+        m_horloge->regler(QDateTime(QDate(2024, 3, 1), heure));
+        fenetre();
+        QCOMPARE(parole(), mot + QStringLiteral(", je m'appelle Zoubiko, quelle est ta demande ?"));
+        QCOMPARE(w<QPlainTextEdit>("Text1")->toPlainText(), QStringLiteral("Ecris ici !"));
+        QCOMPARE(m_z->size(), QSize(493, 842));
+        QVERIFY(!m_z->isWindow() || m_z->windowFlags().testFlag(Qt::FramelessWindowHint));
+        // First start: the marker is set and the default system folder recorded.
+        QCOMPARE(RecordFile::read(m_dossier->file(QStringLiteral("ChercheLocalisation.loc")), 10, 1), QStringLiteral("1"));
+        QCOMPARE(RecordFile::read(m_dossier->file(QStringLiteral("LocalisationWindows.lcw")), 100, 1), QStringLiteral("c:\\windows"));
+        // The settings file is created empty: every switch off, default background.
+        QCOMPARE(m_z->etat().parametres.decor, QStringLiteral("decor_champ.jpg"));
+        if (heure == QTime(17, 59, 58)) {
+            // Past 18:00 the next tick changes the word, the speech line keeps it until the greeting.
+            m_horloge->regler(QDateTime(QDate(2024, 3, 1), QTime(18, 0, 3)));
+            m_z->Timer1_Timer();
+            QCOMPARE(m_z->etat().motSalutation, QStringLiteral("Bonsoir"));
+            QVERIFY(parole().startsWith(QLatin1String("Bonjour")));
+            m_z->afficherAccueil();
+            QVERIFY(parole().startsWith(QLatin1String("Bonsoir")));
+            saveGrab(m_z.get(), QStringLiteral("zoubiko_accueil"));
+        }
+    }
+
+    void marqueDejaPosee()
+    {
+        RecordFile::write(m_dossier->file(QStringLiteral("ChercheLocalisation.loc")), 10, 1, QStringLiteral("x"));
+        fenetre();
+        QCOMPARE(RecordFile::read(m_dossier->file(QStringLiteral("ChercheLocalisation.loc")), 10, 1), QStringLiteral("1"));
+        QVERIFY(!QFile::exists(m_dossier->file(QStringLiteral("LocalisationWindows.lcw"))));
+    }
+
+    void clignementSommeilEtReveil()
+    {
+        fenetre();
+        auto *yeux = w<QLabel>("Image8");
+        auto *bouche = w<QLabel>("Image9");
+        for (int i = 0; i < 11; ++i)
+            m_z->Timer1_Timer();
+        QCOMPARE(m_z->secondesInactif(), 55);
+        QCOMPARE(Pause::demandes(), QList<int>(11, 200)); // one blink a tick
+        QVERIFY(!yeux->isVisibleTo(m_z.get()) && !m_z->endormi());
+        m_z->Timer1_Timer();
+        QVERIFY(yeux->isVisibleTo(m_z.get()) && bouche->isVisibleTo(m_z.get()));
+        QVERIFY(m_z->endormi());
+        m_z->Timer1_Timer(); // asleep it stays asleep, without blinking
+        QCOMPARE(Pause::demandes().size(), 11);
+        saveGrab(m_z.get(), QStringLiteral("zoubiko_endormi"));
+
+        // The pointer over the speech line does not wake; over the face it does.
+        QTest::mouseMove(w("Label1"));
+        QVERIFY(m_z->endormi());
+        QTest::mouseMove(w("Picture1"), QPoint(200, 200));
+        QVERIFY(!m_z->endormi());
+        QVERIFY(!yeux->isVisibleTo(m_z.get()));
+        QCOMPARE(m_z->secondesInactif(), 0);
+
+        // Typing in the question box wakes too.
+        for (int i = 0; i < 12; ++i)
+            m_z->Timer1_Timer();
+        QVERIFY(m_z->endormi());
+        QTest::keyClick(w("Text1"), Qt::Key_A);
+        QVERIFY(!m_z->endormi());
+    }
+
+    void visageTemporaireSuspendLeCompte()
+    {
+        ecrireImage(*m_dossier, QStringLiteral("Surpris.ima"), Qt::yellow);
+        ecrireImage(*m_dossier, QStringLiteral("Original.ima"), Qt::white);
+        fenetre();
+        m_z->Timer1_Timer();
+        m_z->visageTemporaire(QStringLiteral("Surpris.ima"), QStringLiteral("Ho ho.wav"), 3000);
+        QCOMPARE(m_z->visageCourant(), QStringLiteral("Surpris.ima"));
+        QCOMPARE(m_z->findChild<QTimer *>(QStringLiteral("Timer2"))->interval(), 3000);
+        for (int i = 0; i < 20; ++i)
+            m_z->Timer1_Timer();
+        QCOMPARE(m_z->secondesInactif(), 5);
+        m_z->Timer2_Timer();
+        QCOMPARE(m_z->visageCourant(), QStringLiteral("Original.ima"));
+        QVERIFY(!m_z->etat().visageTemporaireActif);
+        m_z->Timer1_Timer();
+        QCOMPARE(m_z->secondesInactif(), 10);
+        QCOMPARE(sonsJoues(), QStringList{QStringLiteral("Ho ho.wav")});
+    }
+
+    void ordreEchap_data()
+    {
+        using P = RoutageTouches::Panneau;
+        QTest::addColumn<int>("rang"); // the first shown panel in the order
+        const P ordre[] = {P::Picture19, P::Picture36, P::Picture35, P::Picture28, P::Picture27, P::Picture26, P::Picture25,
+                           P::Picture21, P::Picture20, P::Picture16, P::Picture5, P::Picture3, P::Text2};
+        for (P p : ordre)
+            QTest::newRow(qPrintable(RoutageTouches::nom(p))) << int(p);
+    }
+
+    void ordreEchap()
+    {
+        // Every panel from `rang` on is shown: Escape closes exactly the first.
+        QFETCH(int, rang);
+        RoutageTouches::Etat e;
+        bool *drapeaux[] = {&e.picture19, &e.picture36, &e.picture35, &e.picture28, &e.picture27, &e.picture26, &e.picture25,
+                            &e.picture21, &e.picture20, &e.picture16, &e.picture5, &e.picture3, &e.text2};
+        for (int i = rang; i <= int(RoutageTouches::Panneau::Text2); ++i)
+            *drapeaux[i - 1] = true;
+        const auto d = RoutageTouches::touche(e, 27);
+        QCOMPARE(int(d.action), int(RoutageTouches::Action::Fermer));
+        QCOMPARE(int(d.panneau), rang);
+        e.occupe = true;
+        QCOMPARE(int(RoutageTouches::touche(e, 27).action), int(RoutageTouches::Action::Rien));
+    }
+
+    void routageEntree()
+    {
+        using A = RoutageTouches::Action;
+        RoutageTouches::Etat e;
+        QCOMPARE(int(RoutageTouches::touche(e, 27).action), int(A::Quitter));
+        e.question = QStringLiteral("   ");
+        QCOMPARE(int(RoutageTouches::touche(e, 13).action), int(A::Rien));
+        e.question = QStringLiteral("Ecris ici !");
+        QCOMPARE(int(RoutageTouches::touche(e, 13).action), int(A::Rechercher));
+        e.text2 = true;
+        QCOMPARE(int(RoutageTouches::touche(e, 13).action), int(A::CreerBase));
+        e.picture3 = true;
+        QCOMPARE(int(RoutageTouches::touche(e, 13).action), int(A::Rien));
+        e.picture8 = true;
+        e.blocageEntreeMotsCles = 1;
+        QCOMPARE(int(RoutageTouches::touche(e, 13).action), int(A::BloquerEntree));
+        e.picture36 = true; // the export picker takes every other key
+        QCOMPARE(int(RoutageTouches::touche(e, 13).action), int(A::Rien));
+    }
+
+    void echapSurLaFenetre()
+    {
+        DialoguesFactices boites;
+        fenetre();
+        ResultatRecherche r;
+        r.issue = ResultatRecherche::Reponses;
+        r.texte = QStringLiteral("Le chat miaule.");
+        r.reponsesDonnees << r.texte;
+        r.positionsReponses << 1;
+        r.liensTrouves << Lien{QStringLiteral("https://example.org/"), QStringLiteral("Les chats")};
+        m_z->panneauReponses()->afficher(r);
+        m_z->panneauReponses()->Image46_Click();
+        QVERIFY(m_z->panneauReponses()->listeAffichee());
+
+        QTest::keyClick(w("TextSetFocus"), Qt::Key_Escape);
+        QVERIFY(!m_z->panneauReponses()->listeAffichee());
+        QVERIFY(m_z->panneauReponses()->estAffiche());
+        QTest::keyClick(w("TextSetFocus"), Qt::Key_Escape);
+        QVERIFY(!m_z->panneauReponses()->estAffiche());
+        QVERIFY(parole().endsWith(QLatin1String("quelle est ta demande ?")));
+        QVERIFY(boites.boites().isEmpty());
+        boites.repondreQuestion(QStringLiteral("Non"));
+        QTest::keyClick(w("TextSetFocus"), Qt::Key_Escape);
+        QCOMPARE(boites.boites(), QStringList{QStringLiteral("MessageQuestionNpa")});
+        QCOMPARE(m_z->fins, 0);
+    }
+
+    void entreeSurBlancsOuPendantUneRecherche()
+    {
+        Base::creer(QStringLiteral("Animaux"), true);
+        Base::ajouterFiche(QStringLiteral("Animaux"), fiche(QStringLiteral("Que dit le chat ?"), QStringLiteral("Miaou"), QStringLiteral("chat")));
+        fenetre();
+        taperQuestion(QStringLiteral("   "));
+        QCOMPARE(m_z->nombreRecherches(), 0);
+
+        // A second Enter waiting in the queue arrives while the search lets events run.
+        w<QPlainTextEdit>("Text1")->setPlainText(QStringLiteral("chat"));
+        QCoreApplication::postEvent(w("Text1"), new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")));
+        QTest::keyClick(w("Text1"), Qt::Key_Return);
+        QCOMPARE(m_z->nombreRecherches(), 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(m_z->nombreRecherches(), 1); // Enter on the answer panel is left to it
+        QVERIFY(!w<QPlainTextEdit>("Text1")->toPlainText().contains(QLatin1Char('\n')));
+    }
+
+    void rechercheAvecReponse()
+    {
+        ecrireImage(*m_dossier, QStringLiteral("Joie.ima"), QColor(255, 200, 80));
+        Base::creer(QStringLiteral("Animaux"), true);
+        Base::ajouterFiche(QStringLiteral("Animaux"), fiche(QStringLiteral("Que dit le chat ?"), QStringLiteral("Le chat fait miaou."), QStringLiteral("chat minou")));
+        fenetre();
+        taperQuestion(QStringLiteral("Quoi ? Le chat ?"));
+        QCOMPARE(m_z->nombreRecherches(), 1);
+        // No "Original.ima" in this folder: the first answer's face stays.
+        QCOMPARE(m_z->visageCourant(), QStringLiteral("Joie.ima"));
+        QCOMPARE(sonsJoues(), QStringList{QStringLiteral("Joie.wav")});
+        QCOMPARE(parole(), QStringLiteral("\nJ'ai trouvé ta réponse !"));
+        QVERIFY(Pause::demandes().contains(3000));
+        QVERIFY(m_z->panneauReponses()->estAffiche());
+        QVERIFY(!w("Text16")->isVisibleTo(m_z.get()));
+        saveGrab(m_z.get(), QStringLiteral("zoubiko_reponse"));
+
+        // "No sound after an answer" silences the search's sound only.
+        m_z->panneauReponses()->Image40_Click();
+        m_z->etat().parametres.pasDeSonApresReponse = QStringLiteral("1");
+        PeripheriqueMultimediaFactice::viderJournalCommun();
+        taperQuestion(QStringLiteral("minou"));
+        QVERIFY(sonsJoues().isEmpty());
+        QVERIFY(m_z->panneauReponses()->estAffiche());
+    }
+
+    void reponseQuiFermeLeProgramme()
+    {
+        Fiche f = fiche(QStringLiteral("Au revoir"), QStringLiteral("A bientôt !"), QStringLiteral("revoir"));
+        f.fermerApresReponse = QStringLiteral("1");
+        Base::creer(QStringLiteral("Fin"), true);
+        Base::ajouterFiche(QStringLiteral("Fin"), f);
+        fenetre();
+        taperQuestion(QStringLiteral("revoir"));
+        QCOMPARE(m_z->fins, 1);
+        QCOMPARE(w<QPlainTextEdit>("Text1")->toPlainText(), QStringLiteral("A bientôt !"));
+        QVERIFY(Pause::demandes().contains(7000));
+        QVERIFY(!m_z->panneauReponses()->estAffiche());
+    }
+
+    void sansReponse_data()
+    {
+        QTest::addColumn<int>("tirage");
+        QTest::addColumn<QString>("visage");
+        QTest::addColumn<QString>("son");
+        QTest::newRow("1") << 1 << QStringLiteral("Triste.ima") << QStringLiteral("Déçu.wav");
+        QTest::newRow("2") << 2 << QStringLiteral("Surpris.ima") << QStringLiteral("Ho ho.wav");
+        QTest::newRow("3") << 3 << QStringLiteral("Neutre.ima") << QStringLiteral("Euh ben je sais pas.wav");
+    }
+
+    void sansReponse()
+    {
+        QFETCH(int, tirage);
+        QFETCH(QString, visage);
+        QFETCH(QString, son);
+        HasardFixe hasard({tirage});
+        Hasard::remplacer(&hasard);
+        for (const QString &v : {QStringLiteral("Triste.ima"), QStringLiteral("Surpris.ima"), QStringLiteral("Neutre.ima")})
+            ecrireImage(*m_dossier, v, Qt::gray);
+        Base::creer(QStringLiteral("Animaux"), true);
+        fenetre();
+        taperQuestion(QStringLiteral("Où dort la girafe ?"));
+        QCOMPARE(m_z->visageCourant(), visage);
+        QCOMPARE(sonsJoues(), QStringList{son});
+        QCOMPARE(Pause::demandes(), QList<int>{3000});
+        // The wizard opens on the question.
+        QVERIFY(m_z->assistant()->estAffiche());
+        QCOMPARE(m_z->assistant()->question(), QStringLiteral("Où dort la girafe ?"));
+    }
+
+    void sansBaseNomDeBase()
+    {
+        DialoguesFactices boites;
+        fenetre();
+        taperQuestion(QStringLiteral("Quel bruit fait le chien ?"));
+        QVERIFY(m_z->nouvelleBaseAffichee());
+        QVERIFY(!parole().contains(QLatin1String("Je recherche")));
+        QVERIFY2(parole().startsWith(QStringLiteral("Il n'y a aucune base de données")), qPrintable(parole()));
+        QCOMPARE(w<QLabel>("Label1")->font().pointSize(), 16);
+        QCOMPARE(sonsJoues(), QStringList{QStringLiteral("Ho ho.wav")});
+        QVERIFY(w("Image1")->isVisibleTo(m_z.get()) && w("Image10")->isVisibleTo(m_z.get()));
+        saveGrab(m_z.get(), QStringLiteral("zoubiko_sans_base"));
+
+        // Escape with only yes and no shown asks to quit; "Non" keeps the offer.
+        boites.repondreQuestion(QStringLiteral("Non"));
+        QTest::keyClick(w("TextSetFocus"), Qt::Key_Escape);
+        QCOMPARE(boites.boites().size(), 1);
+        QVERIFY(m_z->nouvelleBaseAffichee());
+
+        QTest::mouseClick(w("Image1"), Qt::LeftButton);
+        QVERIFY(m_z->nomBaseActif());
+        auto *nom = w<QLineEdit>("Text2");
+        QCOMPARE(nom->text(), QStringLiteral("Ecris ici le nom de ta base !"));
+        QTest::mouseClick(nom, Qt::LeftButton);
+        QVERIFY(nom->text().isEmpty());
+
+        // Refused names: the box gets its hint back, nothing is created.
+        const QStringList refuses = {QStringLiteral("Quoi ?"), QStringLiteral("a/b"), QStringLiteral("aucune base"), QString(31, QLatin1Char('x'))};
+        for (const QString &n : refuses) {
+            nom->setText(n);
+            QTest::keyClick(nom, Qt::Key_Return);
+            QVERIFY2(nom->text() == QStringLiteral("Ecris ici le nom de ta base !"), qPrintable(n));
+            QCOMPARE(w<QLabel>("Label1")->font().pointSize(), 17);
+            QVERIFY(m_z->nomBaseActif());
+        }
+        QVERIFY(parole().contains(QStringLiteral("Je t'invite à recommencer !")));
+        QVERIFY(Base::noms().isEmpty());
+        QVERIFY(QDir(m_dossier->path()).entryList({QStringLiteral("*.bsg")}, QDir::Files).isEmpty());
+
+        // Enter on the hint or on blanks does nothing.
+        nom->setText(QStringLiteral("   "));
+        QTest::keyClick(nom, Qt::Key_Return);
+        QVERIFY(Base::noms().isEmpty());
+
+        PeripheriqueMultimediaFactice::viderJournalCommun();
+        nom->setText(QStringLiteral("  Mes animaux "));
+        QTest::keyClick(nom, Qt::Key_Return);
+        QCOMPARE(Base::noms(), QStringList{QStringLiteral("Mes animaux")});
+        QVERIFY(QFile::exists(m_dossier->file(QStringLiteral("Mes animaux.bsg"))));
+        QCOMPARE(Base::finFiches(QStringLiteral("Mes animaux")), 0);
+        QVERIFY(sonsJoues().contains(QStringLiteral("Bouh.wav")));
+        QVERIFY(Pause::demandes().contains(5000));
+        QVERIFY(!m_z->nomBaseActif());
+        QVERIFY(m_z->assistant()->estAffiche());
+        QCOMPARE(m_z->assistant()->question(), QStringLiteral("Quel bruit fait le chien ?"));
+
+        // The wizard's reset closes the offer; the next question searches the new base.
+        QTest::keyClick(w("TextSetFocus"), Qt::Key_Escape);
+        QVERIFY(!m_z->assistant()->estAffiche());
+        QVERIFY(!m_z->nouvelleBaseAffichee());
+    }
+
+    void nonALaNouvelleBase()
+    {
+        fenetre();
+        taperQuestion(QStringLiteral("chien"));
+        PeripheriqueMultimediaFactice::viderJournalCommun();
+        QTest::mouseClick(w("Image10"), Qt::LeftButton);
+        QVERIFY(!m_z->nouvelleBaseAffichee());
+        QCOMPARE(w<QPlainTextEdit>("Text1")->toPlainText(), QStringLiteral("Ecris ici !"));
+        QCOMPARE(sonsJoues(), QStringList{QStringLiteral("Déçu.wav")});
+    }
+
+    void quitter_data()
+    {
+        QTest::addColumn<QString>("npa");
+        QTest::addColumn<QString>("reponse");
+        QTest::addColumn<bool>("coche");
+        QTest::addColumn<int>("boitesAttendues");
+        QTest::addColumn<int>("fins");
+        QTest::addColumn<QString>("npaApres");
+        QTest::newRow("asked, Oui") << QString() << QStringLiteral("Oui") << false << 1 << 1 << QString();
+        QTest::newRow("asked, Non") << QString() << QStringLiteral("Non") << false << 1 << 0 << QString();
+        QTest::newRow("Non with the tick") << QString() << QStringLiteral("Non") << true << 1 << 0 << QStringLiteral("1");
+        QTest::newRow("switched off") << QStringLiteral("1") << QString() << false << 0 << 1 << QStringLiteral("1");
+    }
+
+    void quitter()
+    {
+        QFETCH(QString, npa);
+        QFETCH(QString, reponse);
+        QFETCH(bool, coche);
+        QFETCH(int, boitesAttendues);
+        QFETCH(int, fins);
+        QFETCH(QString, npaApres);
+        if (!npa.isEmpty())
+            RecordFile::write(m_dossier->file(QStringLiteral("NpaQuitter.tmp")), 10, 1, npa);
+        DialoguesFactices boites;
+        if (!reponse.isEmpty())
+            boites.repondreQuestion(reponse, coche);
+        fenetre();
+        QTest::mouseClick(w("Image3"), Qt::LeftButton);
+        QCOMPARE(boites.boites().size(), boitesAttendues);
+        if (boitesAttendues)
+            QCOMPARE(boites.textes().first(), QStringLiteral("Es-tu sûr de vouloir me quitter ?"));
+        QCOMPARE(m_z->fins, fins);
+        QCOMPARE(RecordFile::read(m_dossier->file(QStringLiteral("NpaQuitter.tmp")), 10, 1), npaApres);
+        QVERIFY(m_z->isVisible()); // "Non" leaves the window as it was
+    }
+
+    void occupeRendLesTouchesInertes()
+    {
+        DialoguesFactices boites;
+        fenetre();
+        m_z->etat().occupe = true;
+        w<QPlainTextEdit>("Text1")->setPlainText(QStringLiteral("chat"));
+        QTest::keyClick(w("Text1"), Qt::Key_Return);
+        QTest::keyClick(w("Text1"), Qt::Key_Escape);
+        QTest::mouseClick(w("Image3"), Qt::LeftButton);
+        QTest::mouseClick(w("Image94"), Qt::LeftButton);
+        QCOMPARE(m_z->nombreRecherches(), 0);
+        QVERIFY(boites.boites().isEmpty());
+        QVERIFY(!m_z->isMinimized());
+        // Hover still works, tool tips follow the help-bubble switch.
+        m_z->etat().parametres.bullesAide = QStringLiteral("1");
+        QEvent entree(QEvent::Enter);
+        QCoreApplication::sendEvent(w("Image3"), &entree);
+        QCOMPARE(w("Image3")->toolTip(), QStringLiteral(" Fermer Zoubiko "));
+        m_z->etat().parametres.bullesAide.clear();
+        QCoreApplication::sendEvent(w("Image3"), &entree);
+        QVERIFY(w("Image3")->toolTip().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestZoubiko)
+#include "test_zoubiko.moc"
