@@ -190,7 +190,8 @@ void Zoubiko::construire()
 
     m_parole = new QLabel(m_zone);
     m_parole->setObjectName(QStringLiteral("Label1"));
-    m_parole->setGeometry(px(630, 6510, 5325, 1320));
+    // A little wider than designed, so that the greeting holds on two lines at 24 points.
+    m_parole->setGeometry(px(240, 6480, 6120, 1380));
     m_parole->setWordWrap(true);
     m_parole->setAlignment(Qt::AlignCenter);
     m_parole->setAttribute(Qt::WA_TranslucentBackground);
@@ -849,8 +850,6 @@ void Zoubiko::Image18_Click()
     m_etat.blocageEntreeMotsCles = 1;
     m_etat.blocageEntreeQuestionFiche = 1;
     m_etat.blocageEntreeMotsClesFiche = 1;
-    if (m_reinitialiserAssistant)
-        m_reinitialiserAssistant();
     reinitialiserFenetre();
     afficherAccueil();
 }
@@ -869,14 +868,6 @@ void Zoubiko::reinitialiserFenetre()
 void Zoubiko::enregistrerPanneau(RoutageTouches::Panneau panneau, std::function<bool()> affiche, std::function<void()> echap)
 {
     m_externes.insert(int(panneau), PanneauExterne{std::move(affiche), std::move(echap)});
-}
-
-void Zoubiko::brancherApprentissage(std::function<void(const QString &)> ouvrir, std::function<void()> reinitialiser,
-                                    std::function<bool()> etapeTexte)
-{
-    m_ouvrirAssistant = std::move(ouvrir);
-    m_reinitialiserAssistant = std::move(reinitialiser);
-    m_etapeTexte = std::move(etapeTexte);
 }
 
 void Zoubiko::brancherBouton(const QString &nom, std::function<void()> action)

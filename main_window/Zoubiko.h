@@ -67,11 +67,9 @@ public:
     void Image18_Click(); // the wizard's reset: back to the greeting
 
     // Seams for the panels of other folders. A panel registers its own shown
-    // flag and what Escape does to it; the teaching wizard its opening and reset;
-    // a toolbar button its action (ignored while a copy or a search runs).
+    // flag and what Escape does to it; a toolbar button its action (ignored
+    // while a copy or a search runs).
     void enregistrerPanneau(RoutageTouches::Panneau panneau, std::function<bool()> affiche, std::function<void()> echap);
-    void brancherApprentissage(std::function<void(const QString &)> ouvrir, std::function<void()> reinitialiser,
-                               std::function<bool()> etapeTexte = {});
     void brancherBouton(const QString &nom, std::function<void()> action);
     // The container of the speech area's panels (the answer panel lies in it).
     QWidget *zoneParole() const { return m_zone; }
@@ -132,7 +130,6 @@ private:
     };
     QHash<int, PanneauExterne> m_externes;
     std::function<void(const QString &)> m_ouvrirAssistant;
-    std::function<void()> m_reinitialiserAssistant;
     std::function<bool()> m_etapeTexte;
     QHash<QString, std::function<void()>> m_actionsBarre;
 
