@@ -73,7 +73,6 @@ AssistantApprentissage::AssistantApprentissage(ServicesFenetre &services, QWidge
     setFixedSize(px(Largeur), px(Hauteur));
     StyleAssistant::fond(this, Qt::white);
     setMouseTracking(true);
-    installEventFilter(this);
 
     m_titre = libelle(QStringLiteral("Label2"), this, StyleAssistant::dosis(12));
     m_titre->setText(QStringLiteral("Tu m'as fait la demande suivante, mais je n'ai pas trouvé de réponse : "));
@@ -170,6 +169,7 @@ AssistantApprentissage::AssistantApprentissage(ServicesFenetre &services, QWidge
     m_recommencerSon->hide();
     m_recommencer->hide();
     hide();
+    installEventFilter(this);
 }
 
 QString AssistantApprentissage::question() const

@@ -46,7 +46,6 @@ EtapeActions::EtapeActions(ServicesFenetre &services, QWidget *parent)
     setFixedSize(px(6600), px(7200));
     StyleAssistant::fond(this, StyleAssistant::grisClair);
     setMouseTracking(true);
-    installEventFilter(this);
 
     libelle(QStringLiteral("Label10"), QStringLiteral("Actions supplémentaires :"), this,
             QRect(px(120), px(60), px(6360), px(420)), 16);
@@ -117,6 +116,7 @@ EtapeActions::EtapeActions(ServicesFenetre &services, QWidget *parent)
     m_panneauListe->hide();
 
     reinitialiser();
+    installEventFilter(this);
 }
 
 bool EtapeActions::adresseDonnee() const

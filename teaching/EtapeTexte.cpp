@@ -40,7 +40,6 @@ EtapeTexte::EtapeTexte(EtatZoubiko &etat, QWidget *parent)
     setFixedSize(px(6600), px(7200));
     StyleAssistant::fond(this, StyleAssistant::grisClair);
     setMouseTracking(true);
-    installEventFilter(this);
 
     auto *l6 = new QLabel(QStringLiteral("Texte de la réponse :"), this);
     l6->setObjectName(QStringLiteral("Label6"));
@@ -105,6 +104,7 @@ EtapeTexte::EtapeTexte(EtatZoubiko &etat, QWidget *parent)
     m_bulle->hide();
 
     remettreInvites();
+    installEventFilter(this);
 }
 
 QString EtapeTexte::reponse() const
@@ -165,6 +165,8 @@ void EtapeTexte::Text4_Click()
 
 bool EtapeTexte::eventFilter(QObject *objet, QEvent *e)
 {
+    if (!m_reponse || !m_motsCles) // events of the construction
+        return QWidget::eventFilter(objet, e);
     const bool dansReponse = objet == m_reponse->viewport();
     const bool dansMotsCles = objet == m_motsCles->viewport();
     switch (e->type()) {

@@ -45,8 +45,8 @@ protected:
 
 private:
     EtatZoubiko &m_etat;
-    QPlainTextEdit *m_reponse;  // Text3
-    QPlainTextEdit *m_motsCles; // Text4
+    QPlainTextEdit *m_reponse = nullptr;  // Text3
+    QPlainTextEdit *m_motsCles = nullptr; // Text4
     QLabel *m_libelleMotsCles;  // Label7
     BoutonImage *m_aide;        // Image31
     QWidget *m_bulle;           // Picture9
