@@ -98,7 +98,7 @@ PanneauReponses::PanneauReponses(ServicesFenetre &services, QWidget *parent)
     m_texte->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     QFont dosis(QStringLiteral("Dosis"));
     dosis.setPointSize(13);
-    m_texte->document()->setDefaultFont(dosis);
+    m_texte->setFont(dosis); // the window later sets the family again and keeps this size
     m_texte->viewport()->setMouseTracking(true);
     m_texte->viewport()->installEventFilter(this);
 

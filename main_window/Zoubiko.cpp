@@ -4,6 +4,7 @@
 #include "Base.h"
 #include "BoutonSurvol.h"
 #include "ChargeurImages.h"
+#include "DessinVisage.h"
 #include "DessinsZoubiko.h"
 #include "Dialogues.h"
 #include "DossierProgramme.h"
@@ -172,19 +173,19 @@ void Zoubiko::construire()
     m_visage->setGeometry(px(0, 165, 6600, 6300));
     m_visage->setMouseTracking(true);
     m_visage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_visage->setPixmap(DessinsZoubiko::visageRepos(m_visage->size()));
+    m_visage->setPixmap(QPixmap::fromImage(DessinVisage::visage(DessinVisage::Expression::Original)));
     m_visage->installEventFilter(this);
 
     m_yeux = new QLabel(m_visage);
     m_yeux->setObjectName(QStringLiteral("Image8"));
     m_yeux->resize(px(4515), px(1245));
-    m_yeux->setPixmap(DessinsZoubiko::yeuxFermes(m_yeux->size()));
+    m_yeux->setPixmap(QPixmap::fromImage(DessinVisage::paupieres()));
     m_yeux->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_yeux->hide();
     m_bouche = new QLabel(m_visage);
     m_bouche->setObjectName(QStringLiteral("Image9"));
     m_bouche->resize(px(2925), px(1395));
-    m_bouche->setPixmap(DessinsZoubiko::boucheSommeil(m_bouche->size()));
+    m_bouche->setPixmap(QPixmap::fromImage(DessinVisage::boucheSommeil()));
     m_bouche->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_bouche->hide();
 
@@ -324,6 +325,7 @@ void Zoubiko::Form_Load()
     RechercheWindows::premierDemarrage(QDir::rootPath());
     m_etat.parametres = Parametres::lire(true);
     chargerDecor();
+    afficherVisage(TableVisages::original());
     resize(px(LargeurTwips), px(HauteurTwips));
     Ecran::centrer(this);
     m_reponses->move(0, px(6600));
