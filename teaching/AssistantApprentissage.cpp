@@ -79,7 +79,7 @@ AssistantApprentissage::AssistantApprentissage(ServicesFenetre &services, QWidge
     m_titre->setGeometry(px(120), px(90), px(5700), px(600));
 
     m_fermer = new BoutonImage(QStringLiteral("Image18"), QStringLiteral("Fermer"), this);
-    m_fermer->move(px(6120), px(90));
+    m_fermer->move(px(Largeur) - m_fermer->width() - px(90), px(90));
     m_fermer->surClic([this] { Image18_Click(); });
 
     m_question = libelle(QStringLiteral("Label4"), this, StyleAssistant::dosis(14.25, true));
@@ -129,10 +129,10 @@ AssistantApprentissage::AssistantApprentissage(ServicesFenetre &services, QWidge
     m_etapeActions->move(0, px(3735));
     m_etapeActions->hide();
 
-    m_avertissement = libelle(QStringLiteral("Label9"), this, StyleAssistant::dosis(12, true));
+    m_avertissement = libelle(QStringLiteral("Label9"), this, StyleAssistant::dosis(11, true));
     m_avertissement->setText(QStringLiteral("Tu dois indiquer une réponse et au moins un mot clé !"));
     m_avertissement->setStyleSheet(QStringLiteral("color: rgb(200, 0, 0);"));
-    m_avertissement->setGeometry(px(1245), px(10980), px(4500), px(720));
+    m_avertissement->setGeometry(px(1245), px(10980), px(3750), px(780));
     m_avertissement->hide();
     connect(m_etapeTexte, &EtapeTexte::saisie, m_avertissement, &QWidget::hide);
 
@@ -278,6 +278,7 @@ void AssistantApprentissage::allerAuTexte()
     m_avertissement->hide();
     m_services.etat().blocageEntreeMotsCles = 0;
     m_etapeTexte->show();
+    m_etapeTexte->raise(); // covers the sound step's restart button
     m_recommencer->show();
     m_etape = Etape::Texte;
 }
@@ -294,6 +295,7 @@ void AssistantApprentissage::allerAuxActions()
     m_etapeActions->move(0, px(3735));
     m_etapeActions->preparer();
     m_etapeActions->show();
+    m_etapeActions->raise();
     m_invite->setText(kInviteActions);
     m_etape = Etape::Actions;
 }

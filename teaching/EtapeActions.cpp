@@ -105,12 +105,12 @@ EtapeActions::EtapeActions(ServicesFenetre &services, QWidget *parent)
 
     m_panneauListe = new QWidget(this);
     m_panneauListe->setObjectName(QStringLiteral("Picture12"));
-    m_panneauListe->setGeometry(px(1700), px(3495), px(4500), px(3000));
+    m_panneauListe->setGeometry(px(1700), px(3495), px(4500), px(1650));
     StyleAssistant::fond(m_panneauListe, Qt::white);
     m_listeBases = new QListWidget(m_panneauListe);
     m_listeBases->setObjectName(QStringLiteral("List2"));
     m_listeBases->setFont(StyleAssistant::dosis(12));
-    m_listeBases->setGeometry(0, 0, px(4500), px(3000));
+    m_listeBases->setGeometry(0, 0, px(4500), px(1650));
     connect(m_listeBases, &QListWidget::itemClicked, this,
             [this](QListWidgetItem *item) { List2_Click(m_listeBases->row(item)); });
     m_panneauListe->hide();

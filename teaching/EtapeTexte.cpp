@@ -57,13 +57,12 @@ EtapeTexte::EtapeTexte(EtatZoubiko &etat, QWidget *parent)
     m_libelleMotsCles = new QLabel(QStringLiteral("Mots clés qui déclencheront cette réponse :"), this);
     m_libelleMotsCles->setObjectName(QStringLiteral("Label7"));
     m_libelleMotsCles->setFont(StyleAssistant::dosis(14.25, true));
-    m_libelleMotsCles->setGeometry(px(120), px(4230), px(5700), px(360));
+    m_libelleMotsCles->setGeometry(px(120), px(4230), px(5280), px(360));
     m_libelleMotsCles->setMouseTracking(true);
     m_libelleMotsCles->installEventFilter(this);
 
     m_aide = new BoutonImage(QStringLiteral("Image31"), QStringLiteral("Aide"), this);
-    m_aide->move(px(6000), px(4170));
-    m_aide->setFixedSize(px(480), px(480));
+    m_aide->move(px(5400), px(4080));
     m_aide->surSurvol([this] {
         m_bulle->show();
         m_bulle->raise();
