@@ -1,6 +1,6 @@
 #include "PanneauReponses.h"
 
-#include "BoutonSurvol.h"
+#include "BoutonImage.h"
 #include "CompositionReponses.h"
 #include "Dialogues.h"
 #include "DialoguesImages.h"
@@ -102,11 +102,11 @@ PanneauReponses::PanneauReponses(ServicesFenetre &services, QWidget *parent)
     m_texte->viewport()->setMouseTracking(true);
     m_texte->viewport()->installEventFilter(this);
 
-    m_questions = new BoutonSurvol(QStringLiteral("Image102"), QStringLiteral("Questions"), this);
-    m_imprimer = new BoutonSurvol(QStringLiteral("Image58"), QStringLiteral("Imprimer"), this);
-    m_liensBouton = new BoutonSurvol(QStringLiteral("Image46"), QStringLiteral("Liens"), this);
-    m_taille = new BoutonSurvol(QStringLiteral("Image43"), QStringLiteral("Agrandir"), this);
-    m_fermer = new BoutonSurvol(QStringLiteral("Image40"), QStringLiteral("Fermer"), this);
+    m_questions = new BoutonImage(QStringLiteral("Image102"), QStringLiteral("ListeQuestions"), this);
+    m_imprimer = new BoutonImage(QStringLiteral("Image58"), QStringLiteral("Imprimer"), this);
+    m_liensBouton = new BoutonImage(QStringLiteral("Image46"), QStringLiteral("ListeLiens"), this);
+    m_taille = new BoutonImage(QStringLiteral("Image43"), QStringLiteral("Agrandir"), this);
+    m_fermer = new BoutonImage(QStringLiteral("Image40"), QStringLiteral("Fermer"), this);
     m_questions->surClic([this] { Image102_Click(); });
     m_imprimer->surClic([this] { Image58_Click(); });
     m_liensBouton->surClic([this] { Image46_Click(); });
@@ -231,7 +231,7 @@ void PanneauReponses::fermerListe()
 
 void PanneauReponses::imagesNormales()
 {
-    for (BoutonSurvol *b : {m_questions, m_imprimer, m_liensBouton, m_taille, m_fermer})
+    for (BoutonImage *b : {m_questions, m_imprimer, m_liensBouton, m_taille, m_fermer})
         b->imageNormale();
 }
 

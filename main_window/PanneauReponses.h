@@ -5,7 +5,7 @@
 #include <QList>
 #include <QWidget>
 
-class BoutonSurvol;
+class BoutonImage;
 class PanneauVignettes;
 class QListWidget;
 class QTextEdit;
@@ -65,11 +65,11 @@ private:
     bool m_listeAffichee = false;
 
     QTextEdit *m_texte;      // Text6
-    BoutonSurvol *m_questions; // Image102
-    BoutonSurvol *m_imprimer;  // Image58
-    BoutonSurvol *m_liensBouton; // Image46
-    BoutonSurvol *m_taille;    // Image43
-    BoutonSurvol *m_fermer;    // Image40
+    BoutonImage *m_questions; // Image102
+    BoutonImage *m_imprimer;  // Image58
+    BoutonImage *m_liensBouton; // Image46
+    BoutonImage *m_taille;    // Image43
+    BoutonImage *m_fermer;    // Image40
     QWidget *m_popup;          // Picture19
     QListWidget *m_listeLiens; // List3
     QListWidget *m_listeQuestions; // List8

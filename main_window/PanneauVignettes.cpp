@@ -1,7 +1,7 @@
 #include "PanneauVignettes.h"
 
 #include "Ajustement.h"
-#include "BoutonSurvol.h"
+#include "BoutonImage.h"
 #include "ChargeurImages.h"
 #include "Dialogues.h"
 #include "DialoguesImages.h"
@@ -80,7 +80,7 @@ PanneauVignettes::PanneauVignettes(ServicesFenetre &services, QWidget *parent)
         m_cases[k - 1] = boite;
     }
 
-    m_precedente = new BoutonSurvol(QStringLiteral("Image51"), QStringLiteral("Precedent"), this);
+    m_precedente = new BoutonImage(QStringLiteral("Image51"), QStringLiteral("Precedent"), this);
     m_precedente->setGeometry(px(QRect(135, 10860, 900, 900)));
     m_precedente->surClic([this] { Image51_Click(); });
     m_numeroPage = new QLabel(this);
@@ -91,10 +91,10 @@ PanneauVignettes::PanneauVignettes(ServicesFenetre &services, QWidget *parent)
     QFont dosis(QStringLiteral("Dosis"));
     dosis.setPointSizeF(20.25);
     m_numeroPage->setFont(dosis);
-    m_suivante = new BoutonSurvol(QStringLiteral("Image50"), QStringLiteral("Suivant"), this);
+    m_suivante = new BoutonImage(QStringLiteral("Image50"), QStringLiteral("Suivant"), this);
     m_suivante->setGeometry(px(QRect(1995, 10860, 900, 900)));
     m_suivante->surClic([this] { Image50_Click(); });
-    m_fermer = new BoutonSurvol(QStringLiteral("Image49"), QStringLiteral("Fermer"), this);
+    m_fermer = new BoutonImage(QStringLiteral("Image49"), QStringLiteral("Fermer"), this);
     m_fermer->setGeometry(px(QRect(5550, 10860, 900, 900)));
     m_fermer->surClic([this] { Image49_Click(); });
 

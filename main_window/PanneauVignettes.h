@@ -5,7 +5,7 @@
 
 #include <array>
 
-class BoutonSurvol;
+class BoutonImage;
 class QLabel;
 class ServicesFenetre;
 
@@ -66,9 +66,9 @@ private:
     std::array<QWidget *, ImagesParPage> m_cadres{};
     std::array<QLabel *, ImagesParPage> m_cases{};
     std::array<QString, ImagesParPage> m_imagesCases{};
-    BoutonSurvol *m_suivante;
-    BoutonSurvol *m_precedente;
-    BoutonSurvol *m_fermer;
+    BoutonImage *m_suivante;
+    BoutonImage *m_precedente;
+    BoutonImage *m_fermer;
     QLabel *m_numeroPage;
     QWidget *m_vueAgrandie;  // Picture21
     QLabel *m_imageAgrandie; // Picture22

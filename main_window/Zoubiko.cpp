@@ -2,7 +2,7 @@
 
 #include "AssistantApprentissage.h"
 #include "Base.h"
-#include "BoutonSurvol.h"
+#include "BoutonImage.h"
 #include "ChargeurImages.h"
 #include "DessinVisage.h"
 #include "DessinsZoubiko.h"
@@ -228,7 +228,7 @@ void Zoubiko::construire()
     // Toolbar along the foot of the speech area (kept inside it).
     const int yBarre = 11820 - 1125;
     const struct {
-        BoutonSurvol **bouton;
+        BoutonImage **bouton;
         const char *nom;
         const char *cle;
         int x;
@@ -238,13 +238,13 @@ void Zoubiko::construire()
         {&m_quitter, "Image3", "Quitter", 5475},
     };
     for (const auto &b : barre) {
-        *b.bouton = new BoutonSurvol(QString::fromLatin1(b.nom), QString::fromLatin1(b.cle), m_zone);
+        *b.bouton = new BoutonImage(QString::fromLatin1(b.nom), QString::fromLatin1(b.cle), m_zone);
         (*b.bouton)->setGeometry(px(b.x, yBarre, 1125, 1125));
         (*b.bouton)->installEventFilter(this);
     }
     m_quitter->surClic([this] { Image3_Click(); });
     m_minimiser->surClic([this] { Image94_Click(); });
-    for (BoutonSurvol *b : {m_parametres, m_creerBase, m_sauvegarde}) {
+    for (BoutonImage *b : {m_parametres, m_creerBase, m_sauvegarde}) {
         const QString nom = b->objectName();
         b->surClic([this, nom] {
             if (actionsBloquees())
@@ -284,8 +284,8 @@ void Zoubiko::construire()
     m_nouvelleBase = new Encart(this);
     m_nouvelleBase->setObjectName(QStringLiteral("Picture2"));
     m_nouvelleBase->resize(px(5250), px(2160));
-    m_oui = new BoutonSurvol(QStringLiteral("Image1"), QStringLiteral("OuiBase"), m_nouvelleBase);
-    m_non = new BoutonSurvol(QStringLiteral("Image10"), QStringLiteral("NonBase"), m_nouvelleBase);
+    m_oui = new BoutonImage(QStringLiteral("Image1"), QStringLiteral("OuiBase"), m_nouvelleBase);
+    m_non = new BoutonImage(QStringLiteral("Image10"), QStringLiteral("NonBase"), m_nouvelleBase);
     m_oui->setGeometry(px(1275, 540, 900, 900));
     m_non->setGeometry(px(3075, 540, 900, 900));
     m_oui->surClic([this] { Image1_Click(); });
@@ -487,7 +487,7 @@ void Zoubiko::mouseMoveEvent(QMouseEvent *event)
     QWidget::mouseMoveEvent(event);
 }
 
-void Zoubiko::bulle(BoutonSurvol *bouton, const QString &texte)
+void Zoubiko::bulle(BoutonImage *bouton, const QString &texte)
 {
     const QString &b = m_etat.parametres.bullesAide;
     if (b == QLatin1String("1"))

@@ -11,7 +11,7 @@
 #include <functional>
 
 class AssistantApprentissage;
-class BoutonSurvol;
+class BoutonImage;
 class PanneauReponses;
 class PanneauVignettes;
 class PeripheriqueMultimedia;
@@ -109,7 +109,7 @@ private:
     void refuserNom(const QString &texte);
     void visageTemporaireSon(const QString &visage, const QString &son, int millisecondes, bool apresRecherche);
     void focusCache();
-    void bulle(BoutonSurvol *bouton, const QString &texte);
+    void bulle(BoutonImage *bouton, const QString &texte);
     bool actionsBloquees() const;
 
     EtatZoubiko m_etat;
@@ -142,15 +142,15 @@ private:
     QPlainTextEdit *m_question = nullptr; // Text1
     QLabel *m_composition = nullptr;  // Text16
     QWidget *m_nouvelleBase = nullptr; // Picture2
-    BoutonSurvol *m_oui = nullptr;    // Image1
-    BoutonSurvol *m_non = nullptr;    // Image10
+    BoutonImage *m_oui = nullptr;    // Image1
+    BoutonImage *m_non = nullptr;    // Image10
     QLineEdit *m_nomBase = nullptr;   // Text2
     QPlainTextEdit *m_focus = nullptr; // TextSetFocus
-    BoutonSurvol *m_parametres = nullptr; // Image2
-    BoutonSurvol *m_creerBase = nullptr;  // Image64
-    BoutonSurvol *m_sauvegarde = nullptr; // Image65
-    BoutonSurvol *m_minimiser = nullptr;  // Image94
-    BoutonSurvol *m_quitter = nullptr;    // Image3
+    BoutonImage *m_parametres = nullptr; // Image2
+    BoutonImage *m_creerBase = nullptr;  // Image64
+    BoutonImage *m_sauvegarde = nullptr; // Image65
+    BoutonImage *m_minimiser = nullptr;  // Image94
+    BoutonImage *m_quitter = nullptr;    // Image3
     QTimer *m_timer1 = nullptr;
     QTimer *m_timer2 = nullptr;
     PeripheriqueMultimedia *m_son = nullptr; // MMControl1

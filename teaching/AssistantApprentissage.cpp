@@ -78,7 +78,7 @@ AssistantApprentissage::AssistantApprentissage(ServicesFenetre &services, QWidge
     m_titre->setText(QStringLiteral("Tu m'as fait la demande suivante, mais je n'ai pas trouvé de réponse : "));
     m_titre->setGeometry(px(120), px(90), px(5700), px(600));
 
-    m_fermer = new BoutonImage(QStringLiteral("Image18"), QStringLiteral("Fermer"), this);
+    m_fermer = new BoutonImage(QStringLiteral("Image18"), QStringLiteral("Fermer"), this, BoutonImage::DoubleClic::CommeClic);
     m_fermer->move(px(Largeur) - m_fermer->width() - px(90), px(90));
     m_fermer->surClic([this] { Image18_Click(); });
 
@@ -136,22 +136,22 @@ AssistantApprentissage::AssistantApprentissage(ServicesFenetre &services, QWidge
     m_avertissement->hide();
     connect(m_etapeTexte, &EtapeTexte::saisie, m_avertissement, &QWidget::hide);
 
-    m_precedent = new BoutonImage(QStringLiteral("Image16"), QStringLiteral("Precedent"), this);
+    m_precedent = new BoutonImage(QStringLiteral("Image16"), QStringLiteral("Precedent"), this, BoutonImage::DoubleClic::CommeClic);
     m_precedent->move(px(120), px(11100));
     m_precedent->surClic([this] { Image16_Click(); });
-    m_suivant = new BoutonImage(QStringLiteral("Image17"), QStringLiteral("Suivant"), this);
+    m_suivant = new BoutonImage(QStringLiteral("Image17"), QStringLiteral("Suivant"), this, BoutonImage::DoubleClic::CommeClic);
     m_suivant->move(px(840), px(11100));
     m_suivant->surClic([this] { Image17_Click(); });
-    m_boutonListe = new BoutonImage(QStringLiteral("Image28"), QStringLiteral("Bas"), this);
+    m_boutonListe = new BoutonImage(QStringLiteral("Image28"), QStringLiteral("Bas"), this, BoutonImage::DoubleClic::CommeClic);
     m_boutonListe->move(px(1560), px(11100));
     m_boutonListe->surClic([this] { Image28_Click(); });
-    m_recommencerSon = new BoutonImage(QStringLiteral("Image88"), QStringLiteral("Recommencer"), this);
+    m_recommencerSon = new BoutonImage(QStringLiteral("Image88"), QStringLiteral("Recommencer"), this, BoutonImage::DoubleClic::CommeClic);
     m_recommencerSon->move(px(6480) - m_recommencerSon->width(), px(3855));
     m_recommencerSon->surClic([this] { Image88_Click(); });
-    m_recommencer = new BoutonImage(QStringLiteral("Image91"), QStringLiteral("Recommencer"), this);
+    m_recommencer = new BoutonImage(QStringLiteral("Image91"), QStringLiteral("Recommencer"), this, BoutonImage::DoubleClic::CommeClic);
     m_recommencer->move(px(120), px(11100));
     m_recommencer->surClic([this] { Image91_Click(); });
-    m_etapeSuivante = new BoutonImage(QStringLiteral("Image25"), QStringLiteral("Continuer"), this);
+    m_etapeSuivante = new BoutonImage(QStringLiteral("Image25"), QStringLiteral("Continuer"), this, BoutonImage::DoubleClic::CommeClic);
     m_etapeSuivante->move(px(6480) - m_etapeSuivante->width(), px(11100));
     m_etapeSuivante->surClic([this] { Image25_Click(); });
 

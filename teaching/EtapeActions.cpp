@@ -87,7 +87,7 @@ EtapeActions::EtapeActions(ServicesFenetre &services, QWidget *parent)
 
     libelle(QStringLiteral("Label15"), QStringLiteral("Dois-je me fermer suite à cette question ?"), this,
             QRect(px(120), px(4080), px(5160), px(420)));
-    m_interrupteur = new BoutonImage(QStringLiteral("Image34"), QStringLiteral("InterrupteurArret"), this);
+    m_interrupteur = new BoutonImage(QStringLiteral("Image34"), QStringLiteral("InterrupteurArret"), this, BoutonImage::DoubleClic::CommeClic);
     m_interrupteur->move(px(5520), px(4080));
     m_interrupteur->surClic([this] { Image34_Click(); });
 
@@ -99,7 +99,7 @@ EtapeActions::EtapeActions(ServicesFenetre &services, QWidget *parent)
     m_cible->setStyleSheet(QStringLiteral("color: rgb(0, 0, 160);"));
     m_cible->setMouseTracking(true);
     m_cible->installEventFilter(this);
-    m_boutonListe = new BoutonImage(QStringLiteral("Image37"), QStringLiteral("Bas"), this);
+    m_boutonListe = new BoutonImage(QStringLiteral("Image37"), QStringLiteral("Bas"), this, BoutonImage::DoubleClic::CommeClic);
     m_boutonListe->move(px(5700), px(5160));
     m_boutonListe->surClic([this] { Image37_Click(); });
 

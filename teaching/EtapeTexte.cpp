@@ -61,7 +61,7 @@ EtapeTexte::EtapeTexte(EtatZoubiko &etat, QWidget *parent)
     m_libelleMotsCles->setMouseTracking(true);
     m_libelleMotsCles->installEventFilter(this);
 
-    m_aide = new BoutonImage(QStringLiteral("Image31"), QStringLiteral("Aide"), this);
+    m_aide = new BoutonImage(QStringLiteral("Image31"), QStringLiteral("Aide"), this, BoutonImage::DoubleClic::CommeClic);
     m_aide->move(px(5400), px(4080));
     m_aide->surSurvol([this] {
         m_bulle->show();

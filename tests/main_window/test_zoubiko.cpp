@@ -1,6 +1,6 @@
 #include "AssistantApprentissage.h"
 #include "Base.h"
-#include "BoutonSurvol.h"
+#include "BoutonImage.h"
 #include "DialoguesFactices.h"
 #include "DossierProgramme.h"
 #include "Hasard.h"

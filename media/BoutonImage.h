@@ -5,13 +5,19 @@
 
 #include <functional>
 
-// A picture button of the wizard: its hover picture while the pointer is over
-// it, an action on a left click, and again on a double click (a double click
-// counts as two clicks, as the designs expect).
+// A picture button: its hover picture while the pointer is over it, the hand
+// pointer, and an action on a left click. Sized to its picture; a caller that
+// gives it another size gets the picture scaled.
 class BoutonImage : public QLabel
 {
 public:
-    BoutonImage(const QString &nom, const QString &cleImage, QWidget *parent);
+    enum class DoubleClic {
+        Ignore,   // the second click of a double click does nothing
+        CommeClic // it acts again, for buttons a child taps quickly
+    };
+
+    BoutonImage(const QString &nom, const QString &cleImage, QWidget *parent,
+                DoubleClic doubleClic = DoubleClic::Ignore);
 
     void surClic(std::function<void()> action) { m_action = std::move(action); }
     void surSurvol(std::function<void()> action) { m_survolAction = std::move(action); }
@@ -29,6 +35,7 @@ protected:
 private:
     QPixmap m_normale;
     QPixmap m_survol;
+    DoubleClic m_doubleClic;
     bool m_survole = false;
     bool m_presse = false;
     std::function<void()> m_action;

@@ -4,10 +4,13 @@
 
 #include <QMouseEvent>
 
-BoutonImage::BoutonImage(const QString &nom, const QString &cleImage, QWidget *parent)
+BoutonImage::BoutonImage(const QString &nom, const QString &cleImage, QWidget *parent, DoubleClic doubleClic)
     : QLabel(parent)
+    , m_doubleClic(doubleClic)
 {
     setObjectName(nom);
+    setScaledContents(true);
+    setAttribute(Qt::WA_TranslucentBackground);
     definirImage(cleImage);
     setCursor(QCursor(ImagesBoutons::image(QStringLiteral("PointeurMain")), 8, 2));
 }
@@ -16,7 +19,7 @@ void BoutonImage::definirImage(const QString &cleImage)
 {
     m_normale = ImagesBoutons::image(cleImage);
     m_survol = ImagesBoutons::image(cleImage, true);
-    setFixedSize(m_normale.size() / m_normale.devicePixelRatio());
+    resize(m_normale.size() / m_normale.devicePixelRatio());
     setPixmap(m_survole ? m_survol : m_normale);
 }
 
@@ -56,6 +59,6 @@ void BoutonImage::mouseReleaseEvent(QMouseEvent *event)
 
 void BoutonImage::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && m_action)
+    if (m_doubleClic == DoubleClic::CommeClic && event->button() == Qt::LeftButton && m_action)
         m_action();
 }
