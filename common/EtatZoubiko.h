@@ -11,9 +11,9 @@ struct EtatZoubiko
     bool occupe = false;                 // a copy to or from a drive runs
     QString baseCourante;
     bool visageTemporaireActif = false;
-    int blocageEntreeMotsCles = 1;       // Enter-blocking flags
-    int blocageEntreeQuestionFiche = 1;
-    int blocageEntreeMotsClesFiche = 1;
+    int blocageEntreeMotsCles = 0;       // Enter-blocking flags
+    int blocageEntreeQuestionFiche = 0;
+    int blocageEntreeMotsClesFiche = 0;
     bool ouvrirPageProduit = false;      // one-shot, from the settings panel's link
     Parametres parametres;               // values held by the window
 };
