@@ -1,5 +1,8 @@
 #include "BoiteMessage.h"
 
+#include "EchangeMessage.h"
+#include "RapportErreur.h"
+
 #include "ImagesBoites.h"
 #include "Twips.h"
 
@@ -120,23 +123,38 @@ void BoiteMessage::creerZoneTexte()
     m_texteLong->hide();
 }
 
+void BoiteMessage::remplirTexteLong(QTextEdit *boite, const QString &texte, const QColor &couleur)
+{
+    boite->setPlainText(texte);
+    QTextCursor c(boite->document());
+    c.select(QTextCursor::Document);
+    QTextBlockFormat bloc;
+    bloc.setAlignment(Qt::AlignHCenter);
+    c.mergeBlockFormat(bloc);
+    QTextCharFormat car;
+    car.setFont(police(14));
+    car.setForeground(couleur);
+    c.mergeCharFormat(car);
+    c.setPosition(0);
+    boite->setTextCursor(c);
+}
+
+int BoiteMessage::lireTexteDemande(const QString *texte, QString &lu)
+{
+    if (texte) {
+        lu = *texte;
+        return 0;
+    }
+    lu = EchangeMessage::lireTexte();
+    return RapportErreur::erreurFichier(EchangeMessage::nomFichier());
+}
+
 void BoiteMessage::afficherTexteMessage(const QString &texte, bool rogner)
 {
     if (texte.size() > 190) {
         m_texteLong->show();
         m_texteLong->raise();
-        m_texteLong->setPlainText(texte);
-        QTextCursor c(m_texteLong->document());
-        c.select(QTextCursor::Document);
-        QTextBlockFormat bloc;
-        bloc.setAlignment(Qt::AlignHCenter);
-        c.mergeBlockFormat(bloc);
-        QTextCharFormat car;
-        car.setFont(police(14));
-        car.setForeground(m_couleur);
-        c.mergeCharFormat(car);
-        c.setPosition(0);
-        m_texteLong->setTextCursor(c);
+        remplirTexteLong(m_texteLong, texte, m_couleur);
         return;
     }
     QString t = texte;

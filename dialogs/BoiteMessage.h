@@ -40,6 +40,10 @@ protected:
     // box Text1 for texts over 190 characters.
     void creerZoneTexte();
     void afficherTexteMessage(const QString &texte, bool rogner);
+    // A long text in a read-only box: plain text, centred, 14 points.
+    static void remplirTexteLong(QTextEdit *boite, const QString &texte, const QColor &couleur);
+    // Record 1 of "Message.tmp" unless the caller gave the text; the file error number or 0.
+    static int lireTexteDemande(const QString *texte, QString &lu);
 
     // FermerBoite: ends the box after an exit wrote its answer.
     void fermerBoite(bool parClic);

@@ -32,13 +32,7 @@ BoiteOk::BoiteOk(Genre genre, const QString *texte, QWidget *parent)
     setWindowTitle(genre == Genre::Critique ? QStringLiteral("Message Critique")
                                             : QStringLiteral("Message Information"));
     // The request first, whole, before anything else can write to the file.
-    int erreur = 0;
-    if (texte)
-        m_texte = *texte;
-    else {
-        m_texte = EchangeMessage::lireTexte();
-        erreur = RapportErreur::erreurFichier(EchangeMessage::nomFichier());
-    }
+    const int erreur = lireTexteDemande(texte, m_texte);
 
     tailleTwips(4515);
     creerZoneTexte();

@@ -33,13 +33,7 @@ void MessageQuestion::construire(const QString *texte)
 {
     // The whole request is read before anything else can write to the file,
     // so an error report can never stand in for the question.
-    int erreur = 0;
-    if (texte)
-        m_texte = *texte;
-    else {
-        m_texte = EchangeMessage::lireTexte();
-        erreur = RapportErreur::erreurFichier(EchangeMessage::nomFichier());
-    }
+    const int erreur = lireTexteDemande(texte, m_texte);
 
     tailleTwips(4515);
     creerZoneTexte();

@@ -116,18 +116,7 @@ void MessageValidation::construire(const EchangeMessage::Requete &r, int erreur)
     // Prompt.
     if (m_requete.inviteLongue()) {
         m_inviteLongue->show();
-        m_inviteLongue->setPlainText(m_requete.invite());
-        QTextCursor c(m_inviteLongue->document());
-        c.select(QTextCursor::Document);
-        QTextBlockFormat bloc;
-        bloc.setAlignment(Qt::AlignHCenter);
-        c.mergeBlockFormat(bloc);
-        QTextCharFormat car;
-        car.setFont(police(14));
-        car.setForeground(kBleu);
-        c.mergeCharFormat(car);
-        c.setPosition(0);
-        m_inviteLongue->setTextCursor(c);
+        remplirTexteLong(m_inviteLongue, m_requete.invite(), kBleu);
     } else {
         m_label->setText(m_requete.invite());
     }

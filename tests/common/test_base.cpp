@@ -11,13 +11,7 @@
 namespace {
 Fiche entree(const QString &question, const QString &reponse, const QString &motsCles = QString())
 {
-    Fiche f;
-    f.visage = QStringLiteral("Content.ima");
-    f.question = question;
-    f.reponse = reponse;
-    f.motsCles = motsCles;
-    f.fermerApresReponse = QStringLiteral("0");
-    return f;
+    return ficheDeTest(question, reponse, motsCles);
 }
 
 // The base of the hex fixture, laid out record by record from the format rules.

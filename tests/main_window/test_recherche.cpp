@@ -10,13 +10,7 @@
 namespace {
 Fiche entree(const QString &reponse, const QString &motsCles, const QString &question = QStringLiteral("Une question"))
 {
-    Fiche f;
-    f.visage = QStringLiteral("Content.ima");
-    f.question = question;
-    f.reponse = reponse;
-    f.motsCles = motsCles;
-    f.fermerApresReponse = QStringLiteral("0");
-    return f;
+    return ficheDeTest(question, reponse, motsCles);
 }
 
 void base(const QString &nom, const QList<Fiche> &fiches, bool exclue = false)

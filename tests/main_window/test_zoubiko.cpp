@@ -44,14 +44,7 @@ void ecrireImage(const TempProgramFolder &dossier, const QString &nom, QColor co
 
 Fiche fiche(const QString &question, const QString &reponse, const QString &motsCles)
 {
-    Fiche f;
-    f.visage = QStringLiteral("Joie.ima");
-    f.son = QStringLiteral("Joie.wav");
-    f.question = question;
-    f.reponse = reponse;
-    f.motsCles = motsCles;
-    f.fermerApresReponse = QStringLiteral("0");
-    return f;
+    return ficheDeTest(question, reponse, motsCles, QStringLiteral("Joie.ima"), QStringLiteral("Joie.wav"));
 }
 
 QStringList sonsJoues()

@@ -56,3 +56,16 @@ QString saveGrab(QWidget *widget, const QString &name)
     widget->grab().save(path);
     return path;
 }
+
+Fiche ficheDeTest(const QString &question, const QString &reponse, const QString &motsCles, const QString &visage,
+                  const QString &son)
+{
+    Fiche f;
+    f.visage = visage;
+    f.son = son;
+    f.question = question;
+    f.reponse = reponse;
+    f.motsCles = motsCles;
+    f.fermerApresReponse = QStringLiteral("0");
+    return f;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Fiche.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
@@ -28,3 +30,7 @@ QByteArray textRecord(const QByteArray &latin, int length);
 
 // Saves a picture of the widget into the test output folder.
 QString saveGrab(QWidget *widget, const QString &name);
+
+// An entry with the fields a test cares about; "Content.ima", no sound, not closing.
+Fiche ficheDeTest(const QString &question, const QString &reponse, const QString &motsCles = QString(),
+                  const QString &visage = QStringLiteral("Content.ima"), const QString &son = QString());
