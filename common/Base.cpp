@@ -193,16 +193,27 @@ std::optional<Fiche> Base::lireFiche(const QString &nom, int k)
     return Fiche::depuisChamps(champs);
 }
 
-bool Base::ajouterFiche(const QString &nom, const Fiche &fiche, QString *erreur)
+namespace {
+// An entry without an answer would become the end slot and hide the later ones;
+// a base that vanished is not created again by a write.
+bool ficheEcrivable(const QString &nom, const Fiche &fiche, QString *erreur)
 {
     if (fiche.estFinFiches()) {
         definir(erreur, QStringLiteral("Une fiche doit avoir une réponse."));
         return false;
     }
-    if (!existe(nom)) {
+    if (!Base::existe(nom)) {
         definir(erreur, baseIntrouvable());
         return false;
     }
+    return true;
+}
+} // namespace
+
+bool Base::ajouterFiche(const QString &nom, const Fiche &fiche, QString *erreur)
+{
+    if (!ficheEcrivable(nom, fiche, erreur))
+        return false;
     const int fin = finFiches(nom);
     RecordFile f(chemin(nom), L);
     if (!f.writeTexts(premierEnregistrement(fin), fiche.champs())) {
@@ -214,15 +225,8 @@ bool Base::ajouterFiche(const QString &nom, const Fiche &fiche, QString *erreur)
 
 bool Base::reecrireFiche(const QString &nom, int k, const Fiche &fiche, QString *erreur)
 {
-    // An entry without an answer would become the end slot and hide the later ones.
-    if (fiche.estFinFiches()) {
-        definir(erreur, QStringLiteral("Une fiche doit avoir une réponse."));
+    if (!ficheEcrivable(nom, fiche, erreur))
         return false;
-    }
-    if (!existe(nom)) {
-        definir(erreur, baseIntrouvable());
-        return false;
-    }
     if (k < 0 || k >= finFiches(nom)) {
         definir(erreur, QStringLiteral("Cette fiche n'existe pas."));
         return false;
