@@ -4,6 +4,7 @@
 #include "EchangeImpression.h"
 #include "ImprimanteCourante.h"
 #include "Imprimantes.h"
+#include "Programmes.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -52,6 +53,7 @@ void ChoixImprimanteProvisoire::imprimer()
 {
     if (m_liste->count() == 0) {
         Dialogues::information(QStringLiteral("Aucune imprimante n'est installée sur votre système."));
+        Programmes::ouvrirDossierImprimantes();
         return;
     }
     const QListWidgetItem *ligne = m_liste->currentItem();

@@ -8,6 +8,7 @@
 #include "ImprimanteCourante.h"
 #include "Imprimantes.h"
 #include "ListeImages.h"
+#include "Programmes.h"
 #include "RecordFile.h"
 #include "TestSupport.h"
 
@@ -39,9 +40,12 @@ private slots:
         m_messages.clear();
         Imprimantes::remplacer({QStringLiteral("Bureau"), QStringLiteral("Salon")}, QStringLiteral("Bureau"));
         Dialogues::remplacer([this](const QString &) { m_messages << EchangeMessage::lireRequete().texte; });
+        m_demarres = 0;
+        Programmes::remplacer([this](const QString &, const QStringList &, bool) { return ++m_demarres > 0; });
     }
     void cleanup()
     {
+        Programmes::remplacer(nullptr);
         DialoguesImages::remplacer(nullptr);
         Dialogues::remplacer(nullptr);
         Imprimantes::retablir();
@@ -55,6 +59,7 @@ private slots:
 private:
     QStringList m_dialogues;
     QStringList m_messages;
+    int m_demarres = 0;
 };
 
 void TestDialoguesImages::requestRecords()
@@ -128,6 +133,7 @@ void TestDialoguesImages::standInPrinterChoice()
     ChoixImprimanteProvisoire choix;
     choix.imprimer();
     QCOMPARE(m_messages, QStringList{QStringLiteral("Aucune imprimante n'est installée sur votre système.")});
+    QCOMPARE(m_demarres, 1); // the printers folder
     QCOMPARE(choix.result(), 0);
     QCOMPARE(EchangeImpression::lirePremier(), QString());
 }
