@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 
+#include <sys/statvfs.h>
+
 #include <algorithm>
 
 #include <unistd.h>
@@ -73,11 +75,15 @@ Lecteur construire(QChar lettre, const QString &racine, const Montage &m)
         l.taille = m.taille;
         l.libre = std::max<qint64>(0, m.libre);
     } else if (l.racineLisible) {
-        const QStorageInfo s(racine);
-        l.taille = std::max<qint64>(0, s.bytesTotal());
-        l.libre = std::max<qint64>(0, s.bytesAvailable());
+        // statvfs answers even where the mount table does not show the root
+        // (a chroot, a container).
+        struct statvfs v;
+        if (::statvfs(QFile::encodeName(racine).constData(), &v) == 0) {
+            l.taille = qint64(v.f_blocks) * qint64(v.f_frsize);
+            l.libre = qint64(v.f_bavail) * qint64(v.f_frsize);
+        }
         if (l.systemeFichiers.isEmpty())
-            l.systemeFichiers = QString::fromUtf8(s.fileSystemType());
+            l.systemeFichiers = QString::fromUtf8(QStorageInfo(racine).fileSystemType());
     }
     return l;
 }
