@@ -7,7 +7,8 @@
 #include <QApplication>
 #include <QWidget>
 
-namespace {
+namespace
+{
 // The focus leaves the boxes, as the hidden focus box of the main window takes it.
 void rendreFocus()
 {

@@ -3,21 +3,22 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+namespace
+{
 
-bool mesurable(const QSize& image, const QSize& boite)
+bool mesurable(const QSize &image, const QSize &boite)
 {
     return image.width() > 0 && image.height() > 0 && boite.width() > 0 && boite.height() > 0;
 }
 
-QSize echelle(const QSize& image, double facteur)
+QSize echelle(const QSize &image, double facteur)
 {
     return QSize(int(std::lround(image.width() * facteur)), int(std::lround(image.height() * facteur)));
 }
 
 } // namespace
 
-QSize AjusterCouvrant(const QSize& image, const QSize& boite)
+QSize AjusterCouvrant(const QSize &image, const QSize &boite)
 {
     if (!mesurable(image, boite))
         return QSize();
@@ -29,7 +30,7 @@ QSize AjusterCouvrant(const QSize& image, const QSize& boite)
     return taille;
 }
 
-QRect AjusterContenu(const QSize& image, const QSize& boite)
+QRect AjusterContenu(const QSize &image, const QSize &boite)
 {
     if (!mesurable(image, boite))
         return QRect();

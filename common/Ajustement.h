@@ -8,8 +8,8 @@
 
 // Smallest size covering the box, proportions kept; drawn from the box's top
 // left, the frame clipping the rest. One side equals the box side.
-QSize AjusterCouvrant(const QSize& image, const QSize& boite);
+QSize AjusterCouvrant(const QSize &image, const QSize &boite);
 
 // Largest size inside the box, proportions kept (small pictures enlarged),
 // centred: the rectangle is in the box's coordinates.
-QRect AjusterContenu(const QSize& image, const QSize& boite);
+QRect AjusterContenu(const QSize &image, const QSize &boite);

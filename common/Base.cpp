@@ -15,7 +15,8 @@
 #include <QSaveFile>
 #include <QSet>
 
-namespace {
+namespace
+{
 constexpr int L = Base::Longueur;
 constexpr qint64 SlotBytes = qint64(L) * Fiche::NombreChamps;
 
@@ -61,7 +62,7 @@ QSet<QString> annexesDesAutres(const QString &sauf)
             continue;
         LecteurBase lecteur(Base::chemin(nom));
         while (lecteur.suivant() && !lecteur.estFinFiches())
-            for (int j : {4, 6, 10, 11})
+            for (int j : { 4, 6, 10, 11 })
                 if (!lecteur.texteBrut(j).isEmpty())
                     out.insert(lecteur.texte(j).toLower());
     }
@@ -106,14 +107,16 @@ EnTeteBase Base::lireEnTete(const QString &nom)
     RecordFile f(chemin(nom), L, RecordFile::Mode::ReadOnly);
     const QByteArray raw = f.readRaw(1, 3);
     const QByteArrayView v(raw);
-    const auto record = [&v](int i) { return qsizetype(i) * L < v.size() ? v.sliced(qsizetype(i) * L) : QByteArrayView(); };
+    const auto record
+        = [&v](int i) { return qsizetype(i) * L < v.size() ? v.sliced(qsizetype(i) * L) : QByteArrayView(); };
     e.auteur = RecordFile::decodeText(record(0).first(std::min<qsizetype>(L, record(0).size())));
     e.motDePasse = RecordFile::decodeText(record(1).first(std::min<qsizetype>(L, record(1).size())));
     e.nePasLire = RecordFile::decodeText(record(2).first(std::min<qsizetype>(L, record(2).size())));
     return e;
 }
 
-bool Base::ecrireEnTete(const QString &nom, const QString &auteur, bool nePasLire, const QString *nouveauMotDePasse, QString *erreur)
+bool Base::ecrireEnTete(
+    const QString &nom, const QString &auteur, bool nePasLire, const QString *nouveauMotDePasse, QString *erreur)
 {
     if (!existe(nom)) {
         definir(erreur, baseIntrouvable());
@@ -135,12 +138,12 @@ bool Base::ecrireEnTete(const QString &nom, const QString &auteur, bool nePasLir
     RecordFile f(chemin(nom), L);
     bool ok;
     if (nouveauMotDePasse) {
-        QStringList records = {auteur, digest, exclusion};
+        QStringList records = { auteur, digest, exclusion };
         while (records.size() < 9)
             records << QString();
         ok = f.writeTexts(1, records);
     } else {
-        ok = f.writeText(1, auteur) && f.writeTexts(3, {exclusion, {}, {}, {}, {}, {}, {}});
+        ok = f.writeText(1, auteur) && f.writeTexts(3, { exclusion, {}, {}, {}, {}, {}, {} });
     }
     if (!ok)
         definir(erreur, ecritureImpossible(f.errorString()));
@@ -187,13 +190,15 @@ std::optional<Fiche> Base::lireFiche(const QString &nom, int k)
     const QByteArray raw = f.readRaw(premierEnregistrement(k), Fiche::ChampsDeplaces);
     for (int j = 0; j < Fiche::ChampsDeplaces; ++j) {
         const qsizetype off = qsizetype(j) * L;
-        champs << (off < raw.size() ? RecordFile::decodeText(QByteArrayView(raw).sliced(off, std::min<qsizetype>(L, raw.size() - off)))
-                                    : QString());
+        champs << (off < raw.size()
+                ? RecordFile::decodeText(QByteArrayView(raw).sliced(off, std::min<qsizetype>(L, raw.size() - off)))
+                : QString());
     }
     return Fiche::depuisChamps(champs);
 }
 
-namespace {
+namespace
+{
 // An entry without an answer would become the end slot and hide the later ones;
 // a base that vanished is not created again by a write.
 bool ficheEcrivable(const QString &nom, const Fiche &fiche, QString *erreur)
@@ -257,11 +262,13 @@ bool Base::supprimerFiche(const QString &nom, int k, QString *erreur)
     // Walk the bytes in memory to the end slot.
     const qint64 debut = qint64(L) * (PremiereFiche - 1);
     const auto record = [&data](qint64 off) {
-        return off < data.size() ? QByteArrayView(data).sliced(off, std::min<qint64>(L, data.size() - off)) : QByteArrayView();
+        return off < data.size() ? QByteArrayView(data).sliced(off, std::min<qint64>(L, data.size() - off))
+                                 : QByteArrayView();
     };
     const auto estFin = [&](int slot) {
         const qint64 b = debut + SlotBytes * slot;
-        return LecteurBase::texteBrut(record(b + 3 * L)).isEmpty() && LecteurBase::texteBrut(record(b + 4 * L)).isEmpty();
+        return LecteurBase::texteBrut(record(b + 3 * L)).isEmpty()
+            && LecteurBase::texteBrut(record(b + 4 * L)).isEmpty();
     };
     int fin = 0;
     while (!estFin(fin))
@@ -271,7 +278,7 @@ bool Base::supprimerFiche(const QString &nom, int k, QString *erreur)
         return false;
     }
     QStringList champsSupprimes;
-    for (int j : {4, 6, 10, 11})
+    for (int j : { 4, 6, 10, 11 })
         champsSupprimes << RecordFile::decodeText(record(debut + SlotBytes * k + qint64(j) * L));
 
     // Fields +0 to +11 of every later slot, the end slot included, move down one.
@@ -371,7 +378,7 @@ bool Base::renommer(const QString &ancien, const QString &saisi, QString *erreur
         Fiche fiche = liste.at(k);
         QList<QPair<QString, QString>> faits;
         bool change = false;
-        for (QString *champ : {&fiche.fichierReponse, &fiche.photo1, &fiche.photo2, &fiche.photo3}) {
+        for (QString *champ : { &fiche.fichierReponse, &fiche.photo1, &fiche.photo2, &fiche.photo3 }) {
             if (champ->isEmpty())
                 continue;
             if (const auto it = renommes.constFind(*champ); it != renommes.cend()) {
@@ -382,7 +389,8 @@ bool Base::renommer(const QString &ancien, const QString &saisi, QString *erreur
             if (!estAnnexeModifiable(*champ))
                 continue;
             const QString neuf = noms.nouveau(champ->right(4).toLower());
-            if (neuf.isEmpty() || !QFile::rename(DossierProgramme::fichier(*champ), QDir(DossierProgramme::chemin()).filePath(neuf))) {
+            if (neuf.isEmpty()
+                || !QFile::rename(DossierProgramme::fichier(*champ), QDir(DossierProgramme::chemin()).filePath(neuf))) {
                 toutOk = false;
                 continue;
             }
@@ -397,13 +405,15 @@ bool Base::renommer(const QString &ancien, const QString &saisi, QString *erreur
         if (!f.writeTexts(premierEnregistrement(k), fiche.champs().mid(0, Fiche::ChampsDeplaces))) {
             toutOk = false;
             for (const auto &[vieux, neuf] : faits) {
-                QFile::rename(QDir(DossierProgramme::chemin()).filePath(neuf), QDir(DossierProgramme::chemin()).filePath(vieux));
+                QFile::rename(
+                    QDir(DossierProgramme::chemin()).filePath(neuf), QDir(DossierProgramme::chemin()).filePath(vieux));
                 renommes.remove(vieux);
             }
         }
     }
     if (!toutOk)
-        definir(erreur, QStringLiteral("La base a été renommée, mais certains fichiers de ses fiches n'ont pu l'être."));
+        definir(
+            erreur, QStringLiteral("La base a été renommée, mais certains fichiers de ses fiches n'ont pu l'être."));
     return true;
 }
 
@@ -499,7 +509,7 @@ bool Base::estAnnexeSure(const QString &nomFichier)
 bool Base::estAnnexeModifiable(const QString &nomFichier)
 {
     const bool extension = nomFichier.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive)
-                           || nomFichier.endsWith(QLatin1String(".img"), Qt::CaseInsensitive);
+        || nomFichier.endsWith(QLatin1String(".img"), Qt::CaseInsensitive);
     return extension && !estTemporaire(nomFichier) && estAnnexeSure(nomFichier);
 }
 

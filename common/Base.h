@@ -16,9 +16,9 @@
 class Base
 {
 public:
-    static constexpr int Longueur = 500;        // record length
-    static constexpr int PremiereFiche = 10;    // record of field +0 of entry 0
-    static constexpr int LimiteReponse = 490;   // longer answers go to a ".txt" side file
+    static constexpr int Longueur = 500; // record length
+    static constexpr int PremiereFiche = 10; // record of field +0 of entry 0
+    static constexpr int LimiteReponse = 490; // longer answers go to a ".txt" side file
     static constexpr int LimiteTexteLong = 64000;
 
     static QString nomFichier(const QString &nom); // nom + ".bsg"
@@ -32,7 +32,7 @@ public:
     // Records 1 to 9; record 2 is changed only when a new password is given
     // ("" removes the protection, any other text is stored as a digest).
     static bool ecrireEnTete(const QString &nom, const QString &auteur, bool nePasLire,
-                             const QString *nouveauMotDePasse, QString *erreur = nullptr);
+        const QString *nouveauMotDePasse, QString *erreur = nullptr);
 
     // The entries up to the end slot, read with a few large reads.
     static QList<Fiche> fiches(const QString &nom);

@@ -7,7 +7,8 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 QString &dossier()
 {
     static QString path;
@@ -23,8 +24,7 @@ void DossierProgramme::definir(const QString &path)
 QString DossierProgramme::chemin()
 {
     if (dossier().isEmpty())
-        dossier() = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
-                                                 : QDir::currentPath();
+        dossier() = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
     return dossier();
 }
 
@@ -32,8 +32,8 @@ bool DossierProgramme::estNomNu(const QString &name)
 {
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
         return false;
-    return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
-           && !name.contains(QLatin1Char(':')) && !name.contains(QChar(0));
+    return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QLatin1Char(':'))
+        && !name.contains(QChar(0));
 }
 
 QString DossierProgramme::fichier(const QString &bareName)
@@ -42,7 +42,8 @@ QString DossierProgramme::fichier(const QString &bareName)
     const QString exact = dir.filePath(bareName);
     if (QFileInfo::exists(exact) || !estNomNu(bareName))
         return exact;
-    const QStringList all = dir.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    const QStringList all
+        = dir.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
     for (const QString &n : all)
         if (n.compare(bareName, Qt::CaseInsensitive) == 0)
             return dir.filePath(n);
@@ -62,8 +63,11 @@ bool DossierProgramme::lessListing(const QString &a, const QString &b)
 
 QStringList DossierProgramme::lister(const QString &pattern)
 {
-    const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(pattern, QRegularExpression::UnanchoredWildcardConversion).prepend(QLatin1Char('^')).append(QLatin1Char('$')),
-                                QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression re(
+        QRegularExpression::wildcardToRegularExpression(pattern, QRegularExpression::UnanchoredWildcardConversion)
+            .prepend(QLatin1Char('^'))
+            .append(QLatin1Char('$')),
+        QRegularExpression::CaseInsensitiveOption);
     QStringList out;
     const QStringList all = QDir(chemin()).entryList(QDir::Files | QDir::NoDotAndDotDot);
     for (const QString &n : all)

@@ -11,7 +11,7 @@ bool DossierWindows::dejaCherche()
 bool DossierWindows::enregistrer(const QString &dossier)
 {
     return RecordFile::write(DossierProgramme::fichier(nomFichier()), Longueur, 1, dossier.toLower())
-           && RecordFile::write(DossierProgramme::fichier(nomMarque()), LongueurMarque, 1, QStringLiteral("1"));
+        && RecordFile::write(DossierProgramme::fichier(nomMarque()), LongueurMarque, 1, QStringLiteral("1"));
 }
 
 QString DossierWindows::lire()

@@ -13,7 +13,7 @@ public:
     static QString nomMarque() { return QStringLiteral("ChercheLocalisation.loc"); }
     static QString parDefaut() { return QStringLiteral("c:\\windows"); }
 
-    static bool dejaCherche();            // record 1 of the marker is "1"
+    static bool dejaCherche(); // record 1 of the marker is "1"
     static bool enregistrer(const QString &dossier); // the folder in lower case, then the marker
     static QString lire();
 };

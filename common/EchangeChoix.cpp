@@ -4,7 +4,8 @@
 #include "RecordFile.h"
 #include "Texte.h"
 
-namespace {
+namespace
+{
 QString chemin()
 {
     return DossierProgramme::fichier(EchangeChoix::nomFichier());

@@ -12,7 +12,7 @@ public:
     static QString nomFichier() { return QStringLiteral("MessageMultiQuestions.tmp"); }
 
     static bool ecrireRequete(const QStringList &choix, const QString &intitule = QString());
-    static QStringList lireChoix();  // always 5 entries
+    static QStringList lireChoix(); // always 5 entries
     static QString lireIntitule();
     static bool ecrireReponse(const QString &reponse); // " 1" to " 5" or "Annuler"
     static QString lireReponse();

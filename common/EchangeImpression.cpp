@@ -3,7 +3,8 @@
 #include "DossierProgramme.h"
 #include "RecordFile.h"
 
-namespace {
+namespace
+{
 QString chemin()
 {
     return DossierProgramme::fichier(EchangeImpression::nomFichier());
@@ -18,7 +19,7 @@ bool EchangeImpression::vider()
 bool EchangeImpression::ecrire(const QString &premier, const QString &copies)
 {
     RecordFile f(chemin(), Longueur);
-    return f.writeTexts(1, {premier, copies});
+    return f.writeTexts(1, { premier, copies });
 }
 
 QString EchangeImpression::lirePremier()

@@ -12,5 +12,5 @@ bool EchangeLecteur::ecrire(const Reponse &r)
 EchangeLecteur::Reponse EchangeLecteur::lire()
 {
     RecordFile f(DossierProgramme::fichier(nomFichier()), Longueur);
-    return {f.readText(1), f.readText(2)};
+    return { f.readText(1), f.readText(2) };
 }

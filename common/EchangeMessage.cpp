@@ -3,7 +3,8 @@
 #include "DossierProgramme.h"
 #include "RecordFile.h"
 
-namespace {
+namespace
+{
 QString chemin()
 {
     return DossierProgramme::fichier(EchangeMessage::nomFichier());
@@ -13,8 +14,7 @@ QString chemin()
 bool EchangeMessage::ecrireRequete(const Requete &r)
 {
     RecordFile f(chemin(), Longueur);
-    return f.writeVariant(1, r.texte) && f.writeVariant(2, r.texteInitial)
-           && f.writeText(3, r.majuscule) && f.flush();
+    return f.writeVariant(1, r.texte) && f.writeVariant(2, r.texteInitial) && f.writeText(3, r.majuscule) && f.flush();
 }
 
 bool EchangeMessage::ecrireTexte(const QString &texte)
@@ -32,7 +32,7 @@ QString EchangeMessage::lireTexte()
 EchangeMessage::Requete EchangeMessage::lireRequete()
 {
     RecordFile f(chemin(), Longueur);
-    Requete r{f.readVariant(1), f.readVariant(2), f.readText(3)};
+    Requete r { f.readVariant(1), f.readVariant(2), f.readText(3) };
     f.writeEmptyVariant(2);
     f.writeText(3, QString());
     return r;
@@ -47,7 +47,7 @@ bool EchangeMessage::ecrireReponse(const Reponse &r)
 EchangeMessage::Reponse EchangeMessage::lireReponse()
 {
     RecordFile f(chemin(), Longueur);
-    return {f.readVariant(1), f.readVariant(2)};
+    return { f.readVariant(1), f.readVariant(2) };
 }
 
 bool EchangeMessage::effacerTexteSaisi()

@@ -3,7 +3,8 @@
 #include "DossierProgramme.h"
 #include "RecordFile.h"
 
-namespace {
+namespace
+{
 QString chemin()
 {
     return DossierProgramme::fichier(EchangeOuvrir::nomFichier());
@@ -14,8 +15,8 @@ const QString kPath = QStringLiteral("Path");
 bool EchangeOuvrir::ecrireRequete(const Requete &r)
 {
     RecordFile f(chemin(), Longueur);
-    return f.writeText(1, r.filtre)
-           && f.writeText(2, r.dossierDepart.isEmpty() ? QString() : kPath + r.dossierDepart) && f.flush();
+    return f.writeText(1, r.filtre) && f.writeText(2, r.dossierDepart.isEmpty() ? QString() : kPath + r.dossierDepart)
+        && f.flush();
 }
 
 EchangeOuvrir::Requete EchangeOuvrir::lireRequete()
@@ -39,5 +40,5 @@ bool EchangeOuvrir::ecrireReponse(const Reponse &r)
 EchangeOuvrir::Reponse EchangeOuvrir::lireReponse()
 {
     RecordFile f(chemin(), Longueur);
-    return {f.readText(1), f.readText(2)};
+    return { f.readText(1), f.readText(2) };
 }

@@ -3,11 +3,10 @@
 #include <QString>
 
 // Records 1 to 9 of a base; 4 to 9 are always "".
-struct EnTeteBase
-{
+struct EnTeteBase {
     QString auteur;
     QString motDePasse; // as stored: "", a plain password or the digest form
-    QString nePasLire;  // "1" = the search skips the base
+    QString nePasLire; // "1" = the search skips the base
 
     bool estProtegee() const { return !motDePasse.isEmpty(); }
     bool estExclue() const { return nePasLire == QLatin1String("1"); }

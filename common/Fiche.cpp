@@ -2,9 +2,8 @@
 
 QStringList Fiche::champs() const
 {
-    return {visage, son, question, reponse, fichierReponse, motsCles, photo1,
-            adresseInternet, nomLien, fermerApresReponse, photo2, photo3,
-            QString(), QString(), QString()};
+    return { visage, son, question, reponse, fichierReponse, motsCles, photo1, adresseInternet, nomLien,
+        fermerApresReponse, photo2, photo3, QString(), QString(), QString() };
 }
 
 Fiche Fiche::depuisChamps(const QStringList &c)
@@ -29,7 +28,7 @@ Fiche Fiche::depuisChamps(const QStringList &c)
 QStringList Fiche::annexes() const
 {
     QStringList out;
-    for (const QString *s : {&fichierReponse, &photo1, &photo2, &photo3})
+    for (const QString *s : { &fichierReponse, &photo1, &photo2, &photo3 })
         if (!s->isEmpty())
             out << *s;
     return out;

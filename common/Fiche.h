@@ -4,8 +4,7 @@
 #include <QStringList>
 
 // One entry of a base: the fifteen records from 10 + 15k (the last three empty).
-struct Fiche
-{
+struct Fiche {
     static constexpr int NombreChamps = 15;
     static constexpr int ChampsDeplaces = 12; // moved by a deletion; +12 to +14 stay
 

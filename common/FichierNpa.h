@@ -13,6 +13,6 @@ public:
 
     static QString nomFichier(const QString &cle) { return cle + QStringLiteral(".tmp"); }
     static bool nePlusDemander(const QString &cle); // reading creates the file empty
-    static bool marquer(const QString &cle);        // writes "1"
+    static bool marquer(const QString &cle); // writes "1"
     static bool supprimer(const QString &cle);
 };

@@ -1,6 +1,7 @@
 #include "Hasard.h"
 
-namespace {
+namespace
+{
 Hasard *g_remplacant = nullptr;
 }
 

@@ -14,14 +14,17 @@ public:
     static void remplacer(Hasard *hasard); // nullptr puts the real one back
 
 private:
-    QRandomGenerator m_gen{QRandomGenerator::securelySeeded()};
+    QRandomGenerator m_gen { QRandomGenerator::securelySeeded() };
 };
 
 // Gives the values a test queued, then repeats the last one (clamped).
 class HasardFixe : public Hasard
 {
 public:
-    explicit HasardFixe(QList<int> values) : m_values(std::move(values)) {}
+    explicit HasardFixe(QList<int> values)
+        : m_values(std::move(values))
+    {
+    }
     int entre(int min, int max) override;
 
 private:

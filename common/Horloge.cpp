@@ -1,6 +1,7 @@
 #include "Horloge.h"
 
-namespace {
+namespace
+{
 Horloge *g_remplacante = nullptr;
 }
 

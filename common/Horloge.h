@@ -17,7 +17,10 @@ public:
 class HorlogeFixe : public Horloge
 {
 public:
-    explicit HorlogeFixe(const QDateTime &t) : m_t(t) {}
+    explicit HorlogeFixe(const QDateTime &t)
+        : m_t(t)
+    {
+    }
     QDateTime maintenant() const override { return m_t; }
     void regler(const QDateTime &t) { m_t = t; }
 

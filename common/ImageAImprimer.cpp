@@ -6,11 +6,11 @@
 bool ImageAImprimer::ecrire() const
 {
     RecordFile f(DossierProgramme::fichier(nomFichier()), Longueur);
-    return f.writeTexts(1, {chemin, nom});
+    return f.writeTexts(1, { chemin, nom });
 }
 
 ImageAImprimer ImageAImprimer::lire()
 {
     RecordFile f(DossierProgramme::fichier(nomFichier()), Longueur);
-    return {f.readText(1), f.readText(2)};
+    return { f.readText(1), f.readText(2) };
 }

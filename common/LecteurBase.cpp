@@ -4,7 +4,8 @@
 
 #include <QtEndian>
 
-namespace {
+namespace
+{
 constexpr int L = 500;
 constexpr int Champs = Fiche::NombreChamps;
 constexpr qint64 SlotBytes = qint64(L) * Champs;
@@ -20,7 +21,8 @@ LecteurBase::~LecteurBase()
 }
 
 LecteurBase::LecteurBase(const QString &chemin, int slotsParLecture)
-    : m_file(chemin), m_slotsParLecture(std::max(1, slotsParLecture))
+    : m_file(chemin)
+    , m_slotsParLecture(std::max(1, slotsParLecture))
 {
     m_buffer.swap(t_reserve);
     m_buffer.resize(0);
@@ -84,8 +86,8 @@ QString LecteurBase::texte(int j) const
 Fiche LecteurBase::fiche() const
 {
     Fiche f;
-    QString *champs[Fiche::ChampsDeplaces] = {&f.visage, &f.son, &f.question, &f.reponse, &f.fichierReponse, &f.motsCles,
-                                              &f.photo1, &f.adresseInternet, &f.nomLien, &f.fermerApresReponse, &f.photo2, &f.photo3};
+    QString *champs[Fiche::ChampsDeplaces] = { &f.visage, &f.son, &f.question, &f.reponse, &f.fichierReponse,
+        &f.motsCles, &f.photo1, &f.adresseInternet, &f.nomLien, &f.fermerApresReponse, &f.photo2, &f.photo3 };
     for (int j = 0; j < Fiche::ChampsDeplaces; ++j)
         *champs[j] = texte(j);
     return f;

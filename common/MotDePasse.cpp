@@ -6,7 +6,8 @@
 
 #include <mutex>
 
-namespace {
+namespace
+{
 bool sodiumPret()
 {
     static std::once_flag once;
@@ -23,7 +24,8 @@ QString MotDePasse::hacher(const QString &motDePasse)
         return {};
     char out[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str(out, clair.constData(), quint64(clair.size()), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+            crypto_pwhash_MEMLIMIT_INTERACTIVE)
+        != 0)
         return {};
     return marqueur() + QString::fromLatin1(out);
 }

@@ -27,9 +27,11 @@ QString NomBase::verifier(const QString &saisi)
         return QStringLiteral("Ce nom est réservé. Trouve un autre nom.");
     // Device names stay reserved on the drives a base is copied to, also before a dot.
     const QString racine = nom.section(QLatin1Char('.'), 0, 0).trimmed().toUpper();
-    static const QStringList appareils = {QStringLiteral("CON"), QStringLiteral("PRN"), QStringLiteral("AUX"), QStringLiteral("NUL")};
-    const bool numerote = racine.size() == 4 && (racine.startsWith(QLatin1String("COM")) || racine.startsWith(QLatin1String("LPT")))
-                          && racine.at(3) >= QLatin1Char('1') && racine.at(3) <= QLatin1Char('9');
+    static const QStringList appareils
+        = { QStringLiteral("CON"), QStringLiteral("PRN"), QStringLiteral("AUX"), QStringLiteral("NUL") };
+    const bool numerote = racine.size() == 4
+        && (racine.startsWith(QLatin1String("COM")) || racine.startsWith(QLatin1String("LPT")))
+        && racine.at(3) >= QLatin1Char('1') && racine.at(3) <= QLatin1Char('9');
     if (appareils.contains(racine) || numerote)
         return QStringLiteral("Ce nom est réservé par le système. Trouve un autre nom.");
     return {};

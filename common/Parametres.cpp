@@ -29,7 +29,7 @@ bool Parametres::ecrire(QString *erreur) const
         if (old.open(QIODevice::ReadOnly))
             content = old.readAll();
     }
-    const QString values[5] = {pasDeSonApresReponse, couperTousLesSons, decor, bullesAide, imagesDoublon};
+    const QString values[5] = { pasDeSonApresReponse, couperTousLesSons, decor, bullesAide, imagesDoublon };
     if (content.size() < 5 * Longueur)
         content.append(QByteArray(5 * Longueur - content.size(), '\0'));
     for (int i = 0; i < 5; ++i) {

@@ -4,8 +4,7 @@
 
 // The user's settings, "Paramètres.prm" (500-byte records 1 to 5).
 // Switches hold "1" or ""; readers test for "1" only.
-struct Parametres
-{
+struct Parametres {
     static constexpr int Longueur = 500;
     static QString nomFichier() { return QStringLiteral("Paramètres.prm"); }
     static QString decorParDefaut() { return QStringLiteral("decor_champ.jpg"); }

@@ -6,7 +6,7 @@
 bool ParametresImageAgrandie::ecrire() const
 {
     RecordFile f(DossierProgramme::fichier(nomFichier()), Longueur);
-    return f.writeTexts(1, {chemin, taille, troisieme, unique});
+    return f.writeTexts(1, { chemin, taille, troisieme, unique });
 }
 
 ParametresImageAgrandie ParametresImageAgrandie::lire()

@@ -16,6 +16,6 @@ public:
     QString unique;
     QString diaporama;
 
-    bool ecrire() const;         // records 1 to 4
+    bool ecrire() const; // records 1 to 4
     static ParametresImageAgrandie lire(); // reads 1 to 5, then empties 2, 3 and 5
 };

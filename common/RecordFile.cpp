@@ -5,7 +5,8 @@
 #include <QtEndian>
 
 RecordFile::RecordFile(const QString &path, int recordLength, Mode mode)
-    : m_file(path), m_length(recordLength)
+    : m_file(path)
+    , m_length(recordLength)
 {
     if (mode == Mode::ReadOnly) {
         if (m_file.exists() && !m_file.open(QIODevice::ReadOnly))

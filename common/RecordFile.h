@@ -13,7 +13,7 @@ class RecordFile
 {
 public:
     enum class Mode {
-        Create,   // a missing file is created empty
+        Create, // a missing file is created empty
         ReadOnly, // a missing file reads as empty and is not created
     };
 

@@ -22,5 +22,5 @@ public:
     virtual void fermerApprentissage() = 0; // the wizard's reset, as its close button
     virtual void pause(int millisecondes) = 0;
     // Closes the sound device: any playing sound stops.
-    virtual void arreterSon() {}
+    virtual void arreterSon() { }
 };

@@ -3,7 +3,8 @@
 #include "Base.h"
 #include "LecteurBase.h"
 
-namespace {
+namespace
+{
 // Same walk as for a text, on the stored bytes.
 int compter(QByteArrayView s)
 {
@@ -65,6 +66,7 @@ StatistiquesBases StatistiquesBases::calculer()
 
 QString StatistiquesBases::legende() const
 {
-    return QString::number(fiches) + (fiches == 1 ? QStringLiteral(" texte") : QStringLiteral(" textes")) + QStringLiteral(" - ")
-           + QString::number(motsCles) + (motsCles == 1 ? QStringLiteral(" mot-clé") : QStringLiteral(" mots-clés"));
+    return QString::number(fiches) + (fiches == 1 ? QStringLiteral(" texte") : QStringLiteral(" textes"))
+        + QStringLiteral(" - ") + QString::number(motsCles)
+        + (motsCles == 1 ? QStringLiteral(" mot-clé") : QStringLiteral(" mots-clés"));
 }

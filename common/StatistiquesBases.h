@@ -3,8 +3,7 @@
 #include <QString>
 
 // Entries and keywords of every base of the program folder, excluded ones included.
-struct StatistiquesBases
-{
+struct StatistiquesBases {
     int fiches = 0;
     int motsCles = 0;
     bool ok = true; // false: a base could not be read; the caption keeps its text

@@ -7,7 +7,7 @@ class TableVisages
 {
 public:
     static constexpr int Nombre = 10;
-    static QString fichier(int row);  // 1 to 10
+    static QString fichier(int row); // 1 to 10
     static QString legende(int row);
     static QString original() { return QStringLiteral("Original.ima"); }
 };

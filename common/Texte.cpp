@@ -49,13 +49,33 @@ QString Texte::majusculeInitiale(const QString &text)
     const QChar c = text[0];
     QChar up;
     switch (c.unicode()) {
-    case u'â': case u'à': up = QLatin1Char('A'); break;
-    case u'ç': up = QLatin1Char('C'); break;
-    case u'é': case u'è': case u'ê': case u'ë': up = QLatin1Char('E'); break;
-    case u'ï': case u'î': up = QLatin1Char('I'); break;
-    case u'ô': up = QLatin1Char('O'); break;
-    case u'ü': case u'û': up = QLatin1Char('U'); break;
-    default: up = c.toUpper(); break;
+    case u'â':
+    case u'à':
+        up = QLatin1Char('A');
+        break;
+    case u'ç':
+        up = QLatin1Char('C');
+        break;
+    case u'é':
+    case u'è':
+    case u'ê':
+    case u'ë':
+        up = QLatin1Char('E');
+        break;
+    case u'ï':
+    case u'î':
+        up = QLatin1Char('I');
+        break;
+    case u'ô':
+        up = QLatin1Char('O');
+        break;
+    case u'ü':
+    case u'û':
+        up = QLatin1Char('U');
+        break;
+    default:
+        up = c.toUpper();
+        break;
     }
     return up + text.mid(1);
 }

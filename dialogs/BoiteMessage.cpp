@@ -23,7 +23,8 @@
 #define ZK_ECRAN 1
 #endif
 
-namespace {
+namespace
+{
 QPixmap imageCadre(const QString &cle, bool survol, int cote)
 {
     // The picture sits centred in its 40-pixel place, at its designed size.
@@ -32,8 +33,8 @@ QPixmap imageCadre(const QString &cle, bool survol, int cote)
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     const QPixmap s = source.width() > cote || source.height() > cote
-                          ? source.scaled(cote, cote, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                          : source;
+        ? source.scaled(cote, cote, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+        : source;
     p.drawPixmap((cote - s.width()) / 2, (cote - s.height()) / 2, s);
     return pm;
 }
@@ -74,8 +75,7 @@ QFont BoiteMessage::police(qreal points)
 
 QRect BoiteMessage::rectTwips(int x, int y, int largeur, int hauteur)
 {
-    return QRect(Twips::versPixels(x), Twips::versPixels(y), Twips::versPixels(largeur),
-                 Twips::versPixels(hauteur));
+    return QRect(Twips::versPixels(x), Twips::versPixels(y), Twips::versPixels(largeur), Twips::versPixels(hauteur));
 }
 
 void BoiteMessage::tailleTwips(int hauteur)

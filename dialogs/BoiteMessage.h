@@ -68,9 +68,9 @@ protected:
     void reject() override;
 
     QColor m_couleur;
-    QLabel *m_fermer = nullptr;      // Image1
+    QLabel *m_fermer = nullptr; // Image1
     QLabel *m_deplacement = nullptr; // Image3
-    QLabel *m_label = nullptr;       // Label1
+    QLabel *m_label = nullptr; // Label1
     QTextEdit *m_texteLong = nullptr; // Text1
     QPixmap m_fond;
 

@@ -10,13 +10,17 @@
 #include <QLineEdit>
 #include <QTextEdit>
 
-namespace {
+namespace
+{
 QString nomDe(BoiteOk::Genre g)
 {
     switch (g) {
-    case BoiteOk::Genre::Critique: return QStringLiteral("MessageCritique");
-    case BoiteOk::Genre::InformationNpa: return QStringLiteral("MessageInformationNpa");
-    default: return QStringLiteral("MessageInformation");
+    case BoiteOk::Genre::Critique:
+        return QStringLiteral("MessageCritique");
+    case BoiteOk::Genre::InformationNpa:
+        return QStringLiteral("MessageInformationNpa");
+    default:
+        return QStringLiteral("MessageInformation");
     }
 }
 QColor couleurDe(BoiteOk::Genre g)
@@ -29,8 +33,8 @@ BoiteOk::BoiteOk(Genre genre, const QString *texte, QWidget *parent)
     : BoiteMessage(nomDe(genre), couleurDe(genre), parent)
     , m_genre(genre)
 {
-    setWindowTitle(genre == Genre::Critique ? QStringLiteral("Message Critique")
-                                            : QStringLiteral("Message Information"));
+    setWindowTitle(
+        genre == Genre::Critique ? QStringLiteral("Message Critique") : QStringLiteral("Message Information"));
     // The request first, whole, before anything else can write to the file.
     const int erreur = lireTexteDemande(texte, m_texte);
 
@@ -46,8 +50,7 @@ BoiteOk::BoiteOk(Genre genre, const QString *texte, QWidget *parent)
     // the place's right edge and vertical centre.
     const QRect place = rectTwips(3975, 3825, 600, 600);
     const QSize t = m_ok->pixmap().size();
-    m_ok->setGeometry(place.right() + 1 - t.width(), place.center().y() - t.height() / 2 + 1, t.width(),
-                      t.height());
+    m_ok->setGeometry(place.right() + 1 - t.width(), place.center().y() - t.height() / 2 + 1, t.width(), t.height());
     rendreCliquable(m_ok);
 
     if (genre == Genre::Information) {

@@ -38,8 +38,8 @@ private:
 
     Genre m_genre;
     QString m_texte;
-    QLabel *m_ok = nullptr;          // Image2
-    QLineEdit *m_puits = nullptr;    // Text2, the focus sink of the information box
+    QLabel *m_ok = nullptr; // Image2
+    QLineEdit *m_puits = nullptr; // Text2, the focus sink of the information box
     CocheNePlusAfficher *m_coche = nullptr;
     bool m_okChoisi = false;
 };

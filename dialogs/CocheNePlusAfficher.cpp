@@ -8,7 +8,8 @@
 #include <QLabel>
 #include <QPainter>
 
-namespace {
+namespace
+{
 QPixmap face(bool cochee)
 {
     // 30-pixel place; the picture keeps its designed size, centred.
@@ -16,7 +17,8 @@ QPixmap face(bool cochee)
     QPixmap pm(30, 30);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
-    const QPixmap t = s.width() > 30 || s.height() > 30 ? s.scaled(30, 30, Qt::KeepAspectRatio, Qt::SmoothTransformation) : s;
+    const QPixmap t
+        = s.width() > 30 || s.height() > 30 ? s.scaled(30, 30, Qt::KeepAspectRatio, Qt::SmoothTransformation) : s;
     p.drawPixmap((30 - t.width()) / 2, (30 - t.height()) / 2, t);
     return pm;
 }

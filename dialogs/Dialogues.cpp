@@ -20,7 +20,8 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 
 std::function<void(const QString &)> &repondeur()
 {
@@ -71,8 +72,7 @@ BoiteMessage *creer(const QString &nom, QWidget *parent)
 
 // A box held in memory, for when "Message.tmp" cannot be written: the user
 // still sees it and the answer comes from the box itself.
-template<typename Boite, typename Requete>
-std::unique_ptr<Boite> montrerEnMemoire(const Requete &r)
+template <typename Boite, typename Requete> std::unique_ptr<Boite> montrerEnMemoire(const Requete &r)
 {
     auto boite = std::make_unique<Boite>(r, parentDesBoites());
     montrer(*boite);
@@ -161,11 +161,9 @@ bool Dialogues::informationNpa(const QString &texte)
     return r == QLatin1String("1");
 }
 
-bool Dialogues::validation(const QString &codeEtInvite, QString &saisi, const QString &texteInitial,
-                           bool majuscule)
+bool Dialogues::validation(const QString &codeEtInvite, QString &saisi, const QString &texteInitial, bool majuscule)
 {
-    const EchangeMessage::Requete requete{codeEtInvite, texteInitial,
-                                          majuscule ? QString() : QStringLiteral("Non")};
+    const EchangeMessage::Requete requete { codeEtInvite, texteInitial, majuscule ? QString() : QStringLiteral("Non") };
     EchangeMessage::Reponse r;
     if (!EchangeMessage::ecrireRequete(requete) && !repondeur()) {
         r = montrerEnMemoire<MessageValidation>(requete)->reponse();

@@ -33,8 +33,8 @@ public:
     // codeEtInvite: the three-character input code followed by the prompt
     // ("030Quel est le nom..."). True on "Valider", with the answer in saisi.
     // A password prompt shows bullets and its answer record is blanked at once.
-    static bool validation(const QString &codeEtInvite, QString &saisi,
-                           const QString &texteInitial = QString(), bool majuscule = true);
+    static bool validation(
+        const QString &codeEtInvite, QString &saisi, const QString &texteInitial = QString(), bool majuscule = true);
     // 1 to 5, 0 when nothing was picked.
     static int choix(const QStringList &choix, const QString &intitule = QString());
     // The system's text of an error followed by "." in the warning box (the

@@ -6,7 +6,8 @@
 #include "RequeteValidation.h"
 #include "Texte.h"
 
-namespace {
+namespace
+{
 const QString kQuestion = QStringLiteral("question");
 const QString kValidation = QStringLiteral("MessageValidation");
 const QString kChoix = QStringLiteral("MessageMultiQuestion");
@@ -25,27 +26,27 @@ DialoguesFactices::~DialoguesFactices()
 
 void DialoguesFactices::repondreQuestion(const QString &reponse, bool coche)
 {
-    m_file.append({kQuestion, reponse, QString(), coche, 0});
+    m_file.append({ kQuestion, reponse, QString(), coche, 0 });
 }
 
 void DialoguesFactices::repondreValidation(const QString &tape)
 {
-    m_file.append({kValidation, QStringLiteral("Valider"), tape, false, 0});
+    m_file.append({ kValidation, QStringLiteral("Valider"), tape, false, 0 });
 }
 
 void DialoguesFactices::annulerValidation()
 {
-    m_file.append({kValidation, QStringLiteral("Annuler"), QString(), false, 0});
+    m_file.append({ kValidation, QStringLiteral("Annuler"), QString(), false, 0 });
 }
 
 void DialoguesFactices::repondreChoix(int numero)
 {
-    m_file.append({kChoix, QString(), QString(), false, numero});
+    m_file.append({ kChoix, QString(), QString(), false, numero });
 }
 
 void DialoguesFactices::repondreInformationNpa(bool coche)
 {
-    m_file.append({kInformationNpa, QStringLiteral("Ok"), QString(), coche, 0});
+    m_file.append({ kInformationNpa, QStringLiteral("Ok"), QString(), coche, 0 });
 }
 
 QStringList DialoguesFactices::textes() const
@@ -112,18 +113,18 @@ void DialoguesFactices::repondre(const QString &nom)
     if (nom == QLatin1String("MessageQuestion")) {
         EchangeMessage::ecrireTexte(rep.mot);
     } else if (nom == QLatin1String("MessageQuestionNpa")) {
-        EchangeMessage::ecrireReponse({rep.mot, coche});
+        EchangeMessage::ecrireReponse({ rep.mot, coche });
     } else if (nom == kInformationNpa) {
         EchangeMessage::ecrireTexte(coche);
     } else if (nom == kValidation) {
         const RequeteValidation v(q.texte, q.texteInitial, q.majuscule);
         if (rep.mot == QLatin1String("Valider"))
-            EchangeMessage::ecrireReponse({rep.mot, v.reponse(rep.texte)});
+            EchangeMessage::ecrireReponse({ rep.mot, v.reponse(rep.texte) });
         else
-            EchangeMessage::ecrireReponse({QStringLiteral("Annuler"), QString()});
+            EchangeMessage::ecrireReponse({ QStringLiteral("Annuler"), QString() });
     } else if (nom == kChoix) {
-        const bool offert = rep.numero >= 1 && rep.numero <= 5
-                            && !Texte::sansBlancs(q.choix.value(rep.numero - 1)).isEmpty();
+        const bool offert
+            = rep.numero >= 1 && rep.numero <= 5 && !Texte::sansBlancs(q.choix.value(rep.numero - 1)).isEmpty();
         if (offert)
             EchangeChoix::ecrireReponse(QStringLiteral(" %1").arg(rep.numero));
         else if (rep.numero == 0)

@@ -14,14 +14,14 @@ class DialoguesFactices
 {
 public:
     struct Requete {
-        QString boite;        // "MessageQuestion", ...
-        QString texte;        // record 1 as read (validation: code + prompt)
+        QString boite; // "MessageQuestion", ...
+        QString texte; // record 1 as read (validation: code + prompt)
         QString texteInitial; // validation only
-        QString majuscule;    // validation only
-        QStringList choix;    // choice box: the five records
+        QString majuscule; // validation only
+        QStringList choix; // choice box: the five records
     };
 
-    DialoguesFactices();  // installs itself
+    DialoguesFactices(); // installs itself
     ~DialoguesFactices(); // restores the real boxes
 
     // Next yes/no question (with or without tick): "Oui", "Non" or "Annuler".
@@ -47,7 +47,7 @@ public:
 private:
     struct Reponse {
         QString boite; // which kind of box it answers
-        QString mot;   // "Oui", "Valider", ...
+        QString mot; // "Oui", "Valider", ...
         QString texte; // validation text
         bool coche = false;
         int numero = 0;

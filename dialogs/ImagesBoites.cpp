@@ -9,7 +9,8 @@
 #define ZK_IMAGES_BOUTONS 1
 #endif
 
-namespace {
+namespace
+{
 
 #ifndef ZK_IMAGES_BOUTONS
 QPixmap dessiner(const QString &cle, bool survol)
@@ -20,9 +21,10 @@ QPixmap dessiner(const QString &cle, bool survol)
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     QColor c = cle == QLatin1String("Fermer") ? QColor(224, 108, 92)
-               : cle == QLatin1String("Coche") ? QColor(92, 184, 106)
-               : cle == QLatin1String("CocheVide") ? QColor(244, 246, 248)
-               : ok ? QColor(74, 144, 200) : QColor(140, 150, 160);
+        : cle == QLatin1String("Coche")       ? QColor(92, 184, 106)
+        : cle == QLatin1String("CocheVide")   ? QColor(244, 246, 248)
+        : ok                                  ? QColor(74, 144, 200)
+                                              : QColor(140, 150, 160);
     if (survol)
         c = c.lighter(118);
     const QRectF r = QRectF(pm.rect()).adjusted(1, 1, -1, -1);
@@ -37,7 +39,7 @@ QPixmap dessiner(const QString &cle, bool survol)
         p.drawLine(QPointF(12, 5), QPointF(12, 19));
         p.drawLine(QPointF(5, 12), QPointF(19, 12));
     } else if (cle == QLatin1String("Coche")) {
-        p.drawPolyline(QPolygonF({QPointF(6, 12), QPointF(10, 17), QPointF(18, 7)}));
+        p.drawPolyline(QPolygonF({ QPointF(6, 12), QPointF(10, 17), QPointF(18, 7) }));
     } else if (ok) {
         QFont f(QStringLiteral("Dosis"));
         f.setPixelSize(18);

@@ -9,7 +9,13 @@ class MessageInformationNpa : public BoiteOk
     Q_OBJECT
 public:
     // Reads its text from record 1 of "Message.tmp".
-    explicit MessageInformationNpa(QWidget *parent = nullptr) : BoiteOk(Genre::InformationNpa, nullptr, parent) {}
+    explicit MessageInformationNpa(QWidget *parent = nullptr)
+        : BoiteOk(Genre::InformationNpa, nullptr, parent)
+    {
+    }
     // The text held in memory, when the exchange file cannot serve.
-    MessageInformationNpa(const QString &texte, QWidget *parent) : BoiteOk(Genre::InformationNpa, &texte, parent) {}
+    MessageInformationNpa(const QString &texte, QWidget *parent)
+        : BoiteOk(Genre::InformationNpa, &texte, parent)
+    {
+    }
 };

@@ -7,9 +7,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 
-namespace {
-const int kHauts[5] = {1020, 1875, 2730, 3585, 4440};
-const int kHauteurs[5] = {2040, 2895, 3750, 4575, 5415};
+namespace
+{
+const int kHauts[5] = { 1020, 1875, 2730, 3585, 4440 };
+const int kHauteurs[5] = { 2040, 2895, 3750, 4575, 5415 };
 
 bool estChoix(const QString &t)
 {

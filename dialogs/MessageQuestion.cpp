@@ -7,7 +7,8 @@
 #include <QLabel>
 #include <QTextEdit>
 
-namespace {
+namespace
+{
 const QColor kGris(128, 128, 128);
 const QColor kSarcelle(0, 128, 128);
 } // namespace
@@ -44,7 +45,7 @@ void MessageQuestion::construire(const QString *texte)
     m_non = new QLabel(QStringLiteral("Non"), this);
     m_non->setObjectName(QStringLiteral("Command2"));
     m_non->setGeometry(rectTwips(3780, 3885, 855, 525));
-    for (QLabel *l : {m_oui, m_non}) {
+    for (QLabel *l : { m_oui, m_non }) {
         l->setAlignment(Qt::AlignCenter);
         l->setFont(police(18));
         colorer(l, false);

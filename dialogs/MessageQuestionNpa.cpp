@@ -34,5 +34,5 @@ void MessageQuestionNpa::clic(QWidget *w)
 
 void MessageQuestionNpa::ecrireReponse(const QString &mot)
 {
-    EchangeMessage::ecrireReponse({mot, m_coche->texte()});
+    EchangeMessage::ecrireReponse({ mot, m_coche->texte() });
 }

@@ -12,7 +12,8 @@
 #include <QTextEdit>
 #include <QValidator>
 
-namespace {
+namespace
+{
 const QColor kBleu(67, 128, 173);
 const QColor kGris(128, 128, 128);
 
@@ -21,10 +22,7 @@ class ValidateurWin1252 : public QValidator
 {
 public:
     using QValidator::QValidator;
-    State validate(QString &texte, int &) const override
-    {
-        return Win1252::canEncode(texte) ? Acceptable : Invalid;
-    }
+    State validate(QString &texte, int &) const override { return Win1252::canEncode(texte) ? Acceptable : Invalid; }
 };
 
 QString styleSaisie()
@@ -83,7 +81,7 @@ void MessageValidation::construire(const EchangeMessage::Requete &r, int erreur)
     m_multi->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_multi->setFrameShape(QFrame::NoFrame);
     m_multi->setTabChangesFocus(true);
-    for (QWidget *w : {static_cast<QWidget *>(m_ligne), static_cast<QWidget *>(m_multi)}) {
+    for (QWidget *w : { static_cast<QWidget *>(m_ligne), static_cast<QWidget *>(m_multi) }) {
         w->setFont(police(14.25));
         w->setStyleSheet(styleSaisie());
     }
@@ -132,7 +130,7 @@ void MessageValidation::construire(const EchangeMessage::Requete &r, int erreur)
     m_annuler = new QLabel(QStringLiteral("Annuler"), this);
     m_annuler->setObjectName(QStringLiteral("Command2"));
     m_annuler->setGeometry(rectTwips(3390, haut, 1155, 585));
-    for (QLabel *l : {m_valider, m_annuler}) {
+    for (QLabel *l : { m_valider, m_annuler }) {
         l->setAlignment(Qt::AlignCenter);
         l->setFont(police(18));
         colorer(l, false);
@@ -212,7 +210,7 @@ void MessageValidation::valider(bool parClic)
     if (sortieFaite())
         return;
     const QString tape = m_requete.multiLigne() ? m_multi->toPlainText() : m_ligne->text();
-    m_reponse = {QStringLiteral("Valider"), m_requete.reponse(tape)};
+    m_reponse = { QStringLiteral("Valider"), m_requete.reponse(tape) };
     EchangeMessage::ecrireReponse(m_reponse);
     fermerBoite(parClic);
 }
@@ -221,7 +219,7 @@ void MessageValidation::annuler(bool parClic)
 {
     if (sortieFaite())
         return;
-    m_reponse = {QStringLiteral("Annuler"), QString()};
+    m_reponse = { QStringLiteral("Annuler"), QString() };
     EchangeMessage::ecrireReponse(m_reponse);
     fermerBoite(parClic);
 }

@@ -42,9 +42,9 @@ private:
     RequeteValidation m_requete;
     EchangeMessage::Reponse m_reponse;
     QTextEdit *m_inviteLongue = nullptr; // Text11
-    QLineEdit *m_ligne = nullptr;        // Text1
-    QPlainTextEdit *m_multi = nullptr;   // Text2
-    QLabel *m_valider = nullptr;         // Command1
-    QLabel *m_annuler = nullptr;         // Command2
+    QLineEdit *m_ligne = nullptr; // Text1
+    QPlainTextEdit *m_multi = nullptr; // Text2
+    QLabel *m_valider = nullptr; // Command1
+    QLabel *m_annuler = nullptr; // Command2
     QString m_dernierMulti;
 };

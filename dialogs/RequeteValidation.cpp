@@ -3,8 +3,7 @@
 #include "Texte.h"
 #include "Win1252.h"
 
-RequeteValidation::RequeteValidation(const QString &texteMessage, const QString &texteInitial,
-                                     const QString &majuscule)
+RequeteValidation::RequeteValidation(const QString &texteMessage, const QString &texteInitial, const QString &majuscule)
 {
     const QString code = texteMessage.left(3);
     m_multi = code.toLower() == QLatin1String("max");
@@ -57,5 +56,5 @@ QString RequeteValidation::majusculeInitiale(const QString &texte)
 bool RequeteValidation::estMotDePasse(const QString &texteMessage)
 {
     return texteMessage.startsWith(QLatin1String("040"))
-           && texteMessage.mid(3).contains(QLatin1String("mot de passe"), Qt::CaseInsensitive);
+        && texteMessage.mid(3).contains(QLatin1String("mot de passe"), Qt::CaseInsensitive);
 }

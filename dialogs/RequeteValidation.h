@@ -12,12 +12,12 @@ public:
     // own (code "000", "abc") or with a larger one is held to it.
     static constexpr int MaxReponse = 2450;
 
-    explicit RequeteValidation(const QString &texteMessage, const QString &texteInitial = QString(),
-                               const QString &majuscule = QString());
+    explicit RequeteValidation(
+        const QString &texteMessage, const QString &texteInitial = QString(), const QString &majuscule = QString());
 
     bool multiLigne() const { return m_multi; }
     int longueurCode() const { return m_code; } // the code's own limit, 0 = none
-    int longueurMax() const;                    // what the box really accepts
+    int longueurMax() const; // what the box really accepts
     QString invite() const { return m_invite; } // characters 4 to 1003
     bool inviteLongue() const { return m_inviteLongue; }
     QString prefill() const { return m_prefill; }

@@ -17,7 +17,7 @@ void NavigateurProvisoire::executer()
 
     const bool images = requete.filtre.toLower() == QLatin1String("*.bmp");
     QFileDialog boite(QApplication::activeWindow(),
-                      images ? QStringLiteral("Ouvrir un fichier image") : QStringLiteral("Ouvrir un fichier"), depart);
+        images ? QStringLiteral("Ouvrir un fichier image") : QStringLiteral("Ouvrir un fichier"), depart);
     boite.setOption(QFileDialog::DontUseNativeDialog);
     boite.setFileMode(QFileDialog::ExistingFile);
     boite.setAcceptMode(QFileDialog::AcceptOpen);

@@ -2,7 +2,8 @@
 
 #include "NavigateurProvisoire.h"
 
-namespace {
+namespace
+{
 std::function<void()> &repondeur()
 {
     static std::function<void()> r;
@@ -12,7 +13,7 @@ std::function<void()> &repondeur()
 
 EchangeOuvrir::Reponse OuvrirFichier::ouvrir(const QString &filtre, const QString &dossierDepart)
 {
-    EchangeOuvrir::ecrireRequete({filtre, dossierDepart});
+    EchangeOuvrir::ecrireRequete({ filtre, dossierDepart });
     if (repondeur())
         repondeur()();
     else

@@ -18,7 +18,7 @@ QPixmap DessinsZoubiko::fond(QSize taille)
     p.fillRect(pix.rect(), ciel);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 200));
-    for (const QPointF &c : {QPointF(0.2, 0.08), QPointF(0.75, 0.15), QPointF(0.45, 0.3)}) {
+    for (const QPointF &c : { QPointF(0.2, 0.08), QPointF(0.75, 0.15), QPointF(0.45, 0.3) }) {
         const QPointF o(c.x() * taille.width(), c.y() * taille.height());
         p.drawEllipse(o, 42, 16);
         p.drawEllipse(o + QPointF(28, -8), 30, 16);

@@ -21,7 +21,8 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
-namespace {
+namespace
+{
 
 int px(int twips)
 {
@@ -35,12 +36,11 @@ QString &adressePageProduit()
 }
 
 // The two layouts (twips): panel top and height, text height, buttons top, pop-up top.
-struct Disposition
-{
+struct Disposition {
     int haut, hauteur, hauteurTexte, hautBoutons, hautPopup;
 };
-constexpr Disposition Petite{6600, 5220, 3975, 4260, 1755};
-constexpr Disposition Pleine{0, 11820, 10580, 10865, 8350};
+constexpr Disposition Petite { 6600, 5220, 3975, 4260, 1755 };
+constexpr Disposition Pleine { 0, 11820, 10580, 10865, 8350 };
 
 constexpr int LargeurPanneau = 6600;
 constexpr int GaucheImprimerAvecLiens = 2850;
@@ -116,7 +116,8 @@ PanneauReponses::PanneauReponses(ServicesFenetre &services, QWidget *parent)
     m_popup = new QWidget(this);
     m_popup->setObjectName(QStringLiteral("Picture19"));
     m_popup->setAttribute(Qt::WA_StyledBackground);
-    m_popup->setStyleSheet(QStringLiteral("#Picture19 { background: #C0C0C0; border: 2px solid #8C8C8C; border-radius: 6px; }"));
+    m_popup->setStyleSheet(
+        QStringLiteral("#Picture19 { background: #C0C0C0; border: 2px solid #8C8C8C; border-radius: 6px; }"));
     m_popup->resize(px(4815), px(2490));
     m_popup->setMouseTracking(true);
     m_popup->installEventFilter(this);
@@ -125,7 +126,7 @@ PanneauReponses::PanneauReponses(ServicesFenetre &services, QWidget *parent)
     m_listeLiens->viewport()->installEventFilter(this);
     connect(m_listeLiens, &QListWidget::itemClicked, this, [this] { List3_Click(); });
     connect(m_listeQuestions, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *ligne) { List8_Click(m_listeQuestions->row(ligne)); });
+        [this](QListWidgetItem *ligne) { List8_Click(m_listeQuestions->row(ligne)); });
 
     resize(px(LargeurPanneau), px(Petite.hauteur));
     appliquerDisposition(false);
@@ -231,7 +232,7 @@ void PanneauReponses::fermerListe()
 
 void PanneauReponses::imagesNormales()
 {
-    for (BoutonImage *b : {m_questions, m_imprimer, m_liensBouton, m_taille, m_fermer})
+    for (BoutonImage *b : { m_questions, m_imprimer, m_liensBouton, m_taille, m_fermer })
         b->imageNormale();
 }
 
@@ -302,10 +303,9 @@ void PanneauReponses::List3_Click()
 
 void PanneauReponses::Image58_Click()
 {
-    const int choix = Dialogues::choix({QStringLiteral("Afficher / Imprimer les images"),
-                                        QStringLiteral("Imprimer le texte"),
-                                        QString(), QString(), QString()},
-                                       QString());
+    const int choix = Dialogues::choix({ QStringLiteral("Afficher / Imprimer les images"),
+                                           QStringLiteral("Imprimer le texte"), QString(), QString(), QString() },
+        QString());
     Pause::laisserPasser();
     if (choix == 0)
         return;

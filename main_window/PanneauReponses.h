@@ -36,15 +36,15 @@ public:
     bool listeAffichee() const { return m_listeAffichee; }
     void fermerListe();
 
-    void Image43_Click();        // small <-> full layout
-    void Image102_Click();       // pop-up on the questions
-    void Image46_Click();        // pop-up on the links
+    void Image43_Click(); // small <-> full layout
+    void Image102_Click(); // pop-up on the questions
+    void Image46_Click(); // pop-up on the links
     void List8_Click(int ligne); // scroll to the answer of a question row
     // Opens the link of the selected row of the link list, or the product's
     // web page when the settings panel asked for it.
     void List3_Click();
-    void Image58_Click();        // the print menu
-    void Image40_Click();        // close
+    void Image58_Click(); // the print menu
+    void Image40_Click(); // close
 
 protected:
     bool eventFilter(QObject *objet, QEvent *event) override;
@@ -64,13 +64,13 @@ private:
     bool m_pleinePage = false;
     bool m_listeAffichee = false;
 
-    QTextEdit *m_texte;      // Text6
+    QTextEdit *m_texte; // Text6
     BoutonImage *m_questions; // Image102
-    BoutonImage *m_imprimer;  // Image58
+    BoutonImage *m_imprimer; // Image58
     BoutonImage *m_liensBouton; // Image46
-    BoutonImage *m_taille;    // Image43
-    BoutonImage *m_fermer;    // Image40
-    QWidget *m_popup;          // Picture19
+    BoutonImage *m_taille; // Image43
+    BoutonImage *m_fermer; // Image40
+    QWidget *m_popup; // Picture19
     QListWidget *m_listeLiens; // List3
     QListWidget *m_listeQuestions; // List8
 };

@@ -15,7 +15,8 @@
 #include <QMouseEvent>
 #include <QPixmap>
 
-namespace {
+namespace
+{
 
 int px(double twips)
 {
@@ -42,8 +43,14 @@ void fond(QWidget *w, const QColor &couleur)
 
 // Cells row by row: 1 and 2 on top, 5 and 6 at the bottom (twips).
 constexpr int HauteurCase = 3265;
-int largeurCase(int k) { return k % 2 == 1 ? 3265 : 3280; }
-QPoint origineCase(int k) { return QPoint(k % 2 == 1 ? 15 : 3300, 15 + 3285 * ((k - 1) / 2)); }
+int largeurCase(int k)
+{
+    return k % 2 == 1 ? 3265 : 3280;
+}
+QPoint origineCase(int k)
+{
+    return QPoint(k % 2 == 1 ? 15 : 3300, 15 + 3285 * ((k - 1) / 2));
+}
 
 // The picture at its natural size in twips; false when it cannot be read or has no size.
 bool chargerImage(const QString &chemin, QImage &image)
@@ -226,12 +233,11 @@ void PanneauVignettes::SVignette_Click(int k)
     if (k < 1 || k > ImagesParPage || m_imagesCases[k - 1].isEmpty() || m_agrandi)
         return;
     const QString image = m_imagesCases[k - 1];
-    const int choix = Dialogues::choix({QStringLiteral("Agrandir cette image"),
-                                        QStringLiteral("Agrandir en plein écran"),
-                                        QStringLiteral("Imprimer cette image"),
-                                        QStringLiteral("Copier cette image dans le presse-papier"),
-                                        QString()},
-                                       QString());
+    const int choix
+        = Dialogues::choix({ QStringLiteral("Agrandir cette image"), QStringLiteral("Agrandir en plein écran"),
+                               QStringLiteral("Imprimer cette image"),
+                               QStringLiteral("Copier cette image dans le presse-papier"), QString() },
+            QString());
     Pause::laisserPasser();
     switch (choix) {
     case 0: // cancelled, or no answer at all

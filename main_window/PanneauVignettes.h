@@ -25,8 +25,8 @@ public:
     // A new search: its pictures (up to the first "" and at most 100), page 1,
     // enlarged view closed, panel hidden.
     void charger(const QStringList &images);
-    void ouvrir();  // shown as last left
-    void fermer();  // hidden, cells and page kept
+    void ouvrir(); // shown as last left
+    void fermer(); // hidden, cells and page kept
     bool estAffiche() const { return m_affiche; }
     bool agrandissementAffiche() const { return m_agrandi; }
     // Closes the enlarged view as its close button does (pager back).
@@ -38,10 +38,10 @@ public:
     // Picture shown by a cell (1 to 6), "" when the cell is empty.
     QString imageCellule(int k) const;
 
-    void Image50_Click();         // next page
-    void Image51_Click();         // previous page
-    void SVignette_Click(int k);  // the thumbnail menu
-    void Image49_Click();         // close the enlarged view, else the panel
+    void Image50_Click(); // next page
+    void Image51_Click(); // previous page
+    void SVignette_Click(int k); // the thumbnail menu
+    void Image49_Click(); // close the enlarged view, else the panel
 
 signals:
     void fermeture(); // back to the answer panel
@@ -63,13 +63,13 @@ private:
     int m_nombrePages = 0;
     bool m_affiche = false;
     bool m_agrandi = false;
-    std::array<QWidget *, ImagesParPage> m_cadres{};
-    std::array<QLabel *, ImagesParPage> m_cases{};
-    std::array<QString, ImagesParPage> m_imagesCases{};
+    std::array<QWidget *, ImagesParPage> m_cadres {};
+    std::array<QLabel *, ImagesParPage> m_cases {};
+    std::array<QString, ImagesParPage> m_imagesCases {};
     BoutonImage *m_suivante;
     BoutonImage *m_precedente;
     BoutonImage *m_fermer;
     QLabel *m_numeroPage;
-    QWidget *m_vueAgrandie;  // Picture21
+    QWidget *m_vueAgrandie; // Picture21
     QLabel *m_imageAgrandie; // Picture22
 };

@@ -7,7 +7,8 @@
 
 #include <QDir>
 
-namespace {
+namespace
+{
 QStringList trier(QStringList noms)
 {
     std::sort(noms.begin(), noms.end(), DossierProgramme::lessListing);
@@ -52,5 +53,6 @@ void RechercheWindows::premierDemarrage(const QString &racine)
     RecordFile::write(marque, DossierWindows::LongueurMarque, 1, QStringLiteral("1"));
     if (!lu.isEmpty())
         return;
-    RecordFile::write(DossierProgramme::fichier(DossierWindows::nomFichier()), DossierWindows::Longueur, 1, chercher(racine));
+    RecordFile::write(
+        DossierProgramme::fichier(DossierWindows::nomFichier()), DossierWindows::Longueur, 1, chercher(racine));
 }

@@ -21,13 +21,12 @@ public:
         Picture21, // enlarged thumbnail
         Picture20, // thumbnails
         Picture16, // answer panel
-        Picture5,  // face or sound list of the wizard
-        Picture3,  // teaching wizard
-        Text2,     // base-name box
+        Picture5, // face or sound list of the wizard
+        Picture3, // teaching wizard
+        Text2, // base-name box
     };
 
-    struct Etat
-    {
+    struct Etat {
         bool occupe = false;
         bool picture19 = false, picture36 = false, picture35 = false, picture28 = false, picture27 = false;
         bool picture26 = false, picture25 = false, picture21 = false, picture20 = false, picture16 = false;
@@ -41,15 +40,14 @@ public:
 
     enum class Action {
         Rien,
-        Fermer,       // Escape: close `panneau`
-        Quitter,      // Escape with nothing to close
+        Fermer, // Escape: close `panneau`
+        Quitter, // Escape with nothing to close
         BloquerEntree, // Enter must not put a line break into the focused box
         CreerBase,
         Rechercher,
     };
 
-    struct Decision
-    {
+    struct Decision {
         Action action = Action::Rien;
         Panneau panneau = Panneau::Aucun;
     };

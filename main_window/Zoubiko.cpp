@@ -35,7 +35,8 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 
-namespace {
+namespace
+{
 int px(int twips)
 {
     return Twips::versPixels(twips);
@@ -54,14 +55,14 @@ const QStringList &controlesDosis()
 {
     static const QStringList noms = [] {
         QStringList l;
-        for (const char *n : {"Text1", "Label47", "List7", "List3", "Text16", "Text6", "Label2", "Label3", "Label4", "List1",
-                              "List2", "Label12", "Label19", "Label20", "Label10", "Label11", "Label13", "Label17", "Label15",
-                              "Label14", "Label16", "Text5", "Text7", "Label6", "Text3", "Text4", "Label8", "Label7", "Label9",
-                              "Label5", "Text2", "Label21", "Label30", "Label23", "Label22", "Label27", "Label28", "Label24",
-                              "Label25", "Label26", "Label29", "Label31", "Label32", "Text8", "Text9", "Text10", "Text11",
-                              "Text12", "Text13", "Text14", "List4", "List5", "List6", "Label33", "Label37", "Label41",
-                              "Label39", "Label50", "Label36", "Label35", "Label34", "Label43", "Label44", "Label45",
-                              "Label46", "Label38", "Label40", "Label42", "Label53", "Label54", "Label55", "Label56"})
+        for (const char *n : { "Text1", "Label47", "List7", "List3", "Text16", "Text6", "Label2", "Label3", "Label4",
+                 "List1", "List2", "Label12", "Label19", "Label20", "Label10", "Label11", "Label13", "Label17",
+                 "Label15", "Label14", "Label16", "Text5", "Text7", "Label6", "Text3", "Text4", "Label8", "Label7",
+                 "Label9", "Label5", "Text2", "Label21", "Label30", "Label23", "Label22", "Label27", "Label28",
+                 "Label24", "Label25", "Label26", "Label29", "Label31", "Label32", "Text8", "Text9", "Text10", "Text11",
+                 "Text12", "Text13", "Text14", "List4", "List5", "List6", "Label33", "Label37", "Label41", "Label39",
+                 "Label50", "Label36", "Label35", "Label34", "Label43", "Label44", "Label45", "Label46", "Label38",
+                 "Label40", "Label42", "Label53", "Label54", "Label55", "Label56" })
             l << QString::fromLatin1(n);
         return l;
     }();
@@ -210,7 +211,8 @@ void Zoubiko::construire()
     m_question->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_question->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_question->setTabChangesFocus(true);
-    m_question->setStyleSheet(QStringLiteral("#Text1 { background: #FFFFFF; color: #808080; border-radius: 14px; padding: 6px; }"));
+    m_question->setStyleSheet(
+        QStringLiteral("#Text1 { background: #FFFFFF; color: #808080; border-radius: 14px; padding: 6px; }"));
     taillePolice(m_question, 18);
     m_question->viewport()->setMouseTracking(true);
     m_question->viewport()->installEventFilter(this);
@@ -233,9 +235,11 @@ void Zoubiko::construire()
         const char *cle;
         int x;
     } barre[] = {
-        {&m_parametres, "Image2", "Parametres", 750},   {&m_creerBase, "Image64", "NouvelleBase", 1935},
-        {&m_sauvegarde, "Image65", "Sauvegarde", 3120}, {&m_minimiser, "Image94", "Minimiser", 4305},
-        {&m_quitter, "Image3", "Quitter", 5475},
+        { &m_parametres, "Image2", "Parametres", 750 },
+        { &m_creerBase, "Image64", "NouvelleBase", 1935 },
+        { &m_sauvegarde, "Image65", "Sauvegarde", 3120 },
+        { &m_minimiser, "Image94", "Minimiser", 4305 },
+        { &m_quitter, "Image3", "Quitter", 5475 },
     };
     for (const auto &b : barre) {
         *b.bouton = new BoutonImage(QString::fromLatin1(b.nom), QString::fromLatin1(b.cle), m_zone);
@@ -244,7 +248,7 @@ void Zoubiko::construire()
     }
     m_quitter->surClic([this] { Image3_Click(); });
     m_minimiser->surClic([this] { Image94_Click(); });
-    for (BoutonImage *b : {m_parametres, m_creerBase, m_sauvegarde}) {
+    for (BoutonImage *b : { m_parametres, m_creerBase, m_sauvegarde }) {
         const QString nom = b->objectName();
         b->surClic([this, nom] {
             if (actionsBloquees())
@@ -705,8 +709,8 @@ void Zoubiko::ReactionSansReponse(bool baseDesactiveeVue)
     if (baseDesactiveeVue)
         direTexte(QStringLiteral("Je n'ai pas trouvé de réponse, mais une/des bases ont été désactivées !"), 20);
     Pause::laisserPasser();
-    static const char *const visages[] = {"Triste.ima", "Surpris.ima", "Neutre.ima"};
-    static const char *const sons[] = {"Déçu.wav", "Ho ho.wav", "Euh ben je sais pas.wav"};
+    static const char *const visages[] = { "Triste.ima", "Surpris.ima", "Neutre.ima" };
+    static const char *const sons[] = { "Déçu.wav", "Ho ho.wav", "Euh ben je sais pas.wav" };
     const int r = std::clamp(Hasard::courant().entre(1, 3), 1, 3);
     afficherVisage(QString::fromUtf8(visages[r - 1]));
     jouerSon(QString::fromUtf8(sons[r - 1]), true);
@@ -721,7 +725,7 @@ void Zoubiko::ProposerNouvelleBase()
 {
     direTexte(QStringLiteral("Il n'y a aucune base de données dans laquelle je peux me référer pour te répondre. "
                              "Veux-tu créer une nouvelle base ?"),
-              16);
+        16);
     visageTemporaireSon(QStringLiteral("Surpris.ima"), QStringLiteral("Ho ho.wav"), 3000, true);
     m_oui->show();
     m_non->show();
@@ -767,9 +771,8 @@ void Zoubiko::CreerBaseNommee()
     const QString nom = Texte::sansBlancs(saisi);
     const QString raison = NomBase::verifier(nom);
     if (!raison.isEmpty()) {
-        const bool signe = std::any_of(nom.cbegin(), nom.cend(), [](QChar c) {
-            return QStringLiteral("\\/:*?\"<>|").contains(c) || c.unicode() < 32;
-        });
+        const bool signe = std::any_of(nom.cbegin(), nom.cend(),
+            [](QChar c) { return QStringLiteral("\\/:*?\"<>|").contains(c) || c.unicode() < 32; });
         refuserNom(signe ? QStringLiteral("Ton nom de base ne doit comporter aucun signe ! Je t'invite à recommencer !")
                          : raison + QStringLiteral(" Je t'invite à recommencer !"));
         return;
@@ -781,7 +784,8 @@ void Zoubiko::CreerBaseNommee()
     }
     QString erreur;
     if (!Base::creer(nom, true, &erreur)) {
-        refuserNom(erreur.isEmpty() ? QStringLiteral("Je n'ai pas pu créer cette base ! Je t'invite à recommencer !") : erreur);
+        refuserNom(erreur.isEmpty() ? QStringLiteral("Je n'ai pas pu créer cette base ! Je t'invite à recommencer !")
+                                    : erreur);
         return;
     }
     direTexte(QStringLiteral("Ta base est maintenant créée et tu vas pouvoir répondre à ta demande !"), 18);
@@ -814,11 +818,14 @@ void Zoubiko::placerAssistant()
     m_assistant->hide();
     connect(m_assistant, &AssistantApprentissage::reinitialisation, this, &Zoubiko::reinitialiserFenetre);
     // While the save celebrates, the question box steps aside.
-    connect(m_assistant, &AssistantApprentissage::celebration, this, [this](bool enCours) { m_question->setVisible(!enCours); });
+    connect(m_assistant, &AssistantApprentissage::celebration, this,
+        [this](bool enCours) { m_question->setVisible(!enCours); });
     using P = RoutageTouches::Panneau;
-    enregistrerPanneau(P::Picture5, [this] { return m_assistant->estAffiche() && m_assistant->listeAffichee(); },
-                       [this] { m_assistant->masquerListe(); });
-    enregistrerPanneau(P::Picture3, [this] { return m_assistant->estAffiche(); }, [this] { Image18_Click(); });
+    enregistrerPanneau(
+        P::Picture5, [this] { return m_assistant->estAffiche() && m_assistant->listeAffichee(); },
+        [this] { m_assistant->masquerListe(); });
+    enregistrerPanneau(
+        P::Picture3, [this] { return m_assistant->estAffiche(); }, [this] { Image18_Click(); });
     m_ouvrirAssistant = [this](const QString &question) {
         m_assistant->ouvrir(question);
         m_assistant->raise();
@@ -867,9 +874,10 @@ void Zoubiko::reinitialiserFenetre()
     m_question->show();
 }
 
-void Zoubiko::enregistrerPanneau(RoutageTouches::Panneau panneau, std::function<bool()> affiche, std::function<void()> echap)
+void Zoubiko::enregistrerPanneau(
+    RoutageTouches::Panneau panneau, std::function<bool()> affiche, std::function<void()> echap)
 {
-    m_externes.insert(int(panneau), PanneauExterne{std::move(affiche), std::move(echap)});
+    m_externes.insert(int(panneau), PanneauExterne { std::move(affiche), std::move(echap) });
 }
 
 void Zoubiko::brancherBouton(const QString &nom, std::function<void()> action)

@@ -60,16 +60,17 @@ public:
     void Reveiller();
     // The key handler: 27 Escape, 13 Enter. True when the key must not reach the box.
     bool Form_KeyPress(int code);
-    void Image1_Click();  // yes of the new-base offer
+    void Image1_Click(); // yes of the new-base offer
     void Image10_Click(); // no of the new-base offer
-    void Image3_Click();  // quit
+    void Image3_Click(); // quit
     void Image94_Click(); // minimise
     void Image18_Click(); // the wizard's reset: back to the greeting
 
     // Seams for the panels of other folders. A panel registers its own shown
     // flag and what Escape does to it; a toolbar button its action (ignored
     // while a copy or a search runs).
-    void enregistrerPanneau(RoutageTouches::Panneau panneau, std::function<bool()> affiche, std::function<void()> echap);
+    void enregistrerPanneau(
+        RoutageTouches::Panneau panneau, std::function<bool()> affiche, std::function<void()> echap);
     void brancherBouton(const QString &nom, std::function<void()> action);
     // The container of the speech area's panels (the answer panel lies in it).
     QWidget *zoneParole() const { return m_zone; }
@@ -123,8 +124,7 @@ private:
     const QEvent *m_derniereTouche = nullptr;
     QObject *m_dernierRecepteur = nullptr;
 
-    struct PanneauExterne
-    {
+    struct PanneauExterne {
         std::function<bool()> affiche;
         std::function<void()> echap;
     };
@@ -134,23 +134,23 @@ private:
     QHash<QString, std::function<void()>> m_actionsBarre;
 
     QPixmap m_fond;
-    QWidget *m_zone = nullptr;        // Picture4
-    QLabel *m_visage = nullptr;       // Picture1
-    QLabel *m_yeux = nullptr;         // Image8
-    QLabel *m_bouche = nullptr;       // Image9
-    QLabel *m_parole = nullptr;       // Label1
+    QWidget *m_zone = nullptr; // Picture4
+    QLabel *m_visage = nullptr; // Picture1
+    QLabel *m_yeux = nullptr; // Image8
+    QLabel *m_bouche = nullptr; // Image9
+    QLabel *m_parole = nullptr; // Label1
     QPlainTextEdit *m_question = nullptr; // Text1
-    QLabel *m_composition = nullptr;  // Text16
+    QLabel *m_composition = nullptr; // Text16
     QWidget *m_nouvelleBase = nullptr; // Picture2
-    BoutonImage *m_oui = nullptr;    // Image1
-    BoutonImage *m_non = nullptr;    // Image10
-    QLineEdit *m_nomBase = nullptr;   // Text2
+    BoutonImage *m_oui = nullptr; // Image1
+    BoutonImage *m_non = nullptr; // Image10
+    QLineEdit *m_nomBase = nullptr; // Text2
     QPlainTextEdit *m_focus = nullptr; // TextSetFocus
     BoutonImage *m_parametres = nullptr; // Image2
-    BoutonImage *m_creerBase = nullptr;  // Image64
+    BoutonImage *m_creerBase = nullptr; // Image64
     BoutonImage *m_sauvegarde = nullptr; // Image65
-    BoutonImage *m_minimiser = nullptr;  // Image94
-    BoutonImage *m_quitter = nullptr;    // Image3
+    BoutonImage *m_minimiser = nullptr; // Image94
+    BoutonImage *m_quitter = nullptr; // Image3
     QTimer *m_timer1 = nullptr;
     QTimer *m_timer2 = nullptr;
     PeripheriqueMultimedia *m_son = nullptr; // MMControl1

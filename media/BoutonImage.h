@@ -12,12 +12,12 @@ class BoutonImage : public QLabel
 {
 public:
     enum class DoubleClic {
-        Ignore,   // the second click of a double click does nothing
+        Ignore, // the second click of a double click does nothing
         CommeClic // it acts again, for buttons a child taps quickly
     };
 
-    BoutonImage(const QString &nom, const QString &cleImage, QWidget *parent,
-                DoubleClic doubleClic = DoubleClic::Ignore);
+    BoutonImage(
+        const QString &nom, const QString &cleImage, QWidget *parent, DoubleClic doubleClic = DoubleClic::Ignore);
 
     void surClic(std::function<void()> action) { m_action = std::move(action); }
     void surSurvol(std::function<void()> action) { m_survolAction = std::move(action); }

@@ -5,7 +5,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
-namespace {
+namespace
+{
 
 using E = DessinVisage::Expression;
 
@@ -39,7 +40,7 @@ void tete(QPainter &p, E e)
 {
     // Ears behind the head.
     p.setPen(trait(kContour, 5));
-    for (const QPointF c : {QPointF(84, 74), QPointF(356, 74)}) {
+    for (const QPointF c : { QPointF(84, 74), QPointF(356, 74) }) {
         p.setBrush(kPeau);
         p.drawEllipse(c, 44, 44);
         p.setPen(Qt::NoPen);
@@ -96,7 +97,7 @@ void yeux(QPainter &p, E e)
         // Eyes squeezed by laughter.
         p.setPen(trait(kContour, 8));
         p.setBrush(Qt::NoBrush);
-        for (const QPointF c : {kOeilG, kOeilD}) {
+        for (const QPointF c : { kOeilG, kOeilD }) {
             QPainterPath a;
             a.moveTo(c.x() - 32, c.y() + 12);
             a.quadTo(c.x(), c.y() - 34, c.x() + 32, c.y() + 12);
@@ -117,7 +118,7 @@ void yeux(QPainter &p, E e)
     else if (e == E::PetitSourire)
         regard = QPointF(8, 4);
 
-    for (const QPointF c : {kOeilG, kOeilD}) {
+    for (const QPointF c : { kOeilG, kOeilD }) {
         p.setPen(trait(kContour, 5));
         p.setBrush(Qt::white);
         p.drawEllipse(c, 38, 36);
@@ -161,7 +162,7 @@ void sourcils(QPainter &p, E e)
     p.setPen(trait(kContour, 9));
     p.setBrush(Qt::NoBrush);
     auto paire = [&](qreal yExt, qreal yInt, qreal courbe) {
-        for (int s : {-1, 1}) {
+        for (int s : { -1, 1 }) {
             const qreal xc = 220 + s * 68;
             QPainterPath b;
             b.moveTo(xc + s * 30, yExt);
@@ -170,13 +171,27 @@ void sourcils(QPainter &p, E e)
         }
     };
     switch (e) {
-    case E::Fache: paire(72, 98, 0); break;
-    case E::Determine: paire(78, 94, 2); break;
-    case E::Triste: paire(96, 74, 2); break;
-    case E::Surpris: paire(66, 66, 12); break;
-    case E::Emotion: paire(88, 76, 6); break;
-    case E::Neutre: paire(86, 86, 2); break;
-    default: paire(88, 86, 10); break;
+    case E::Fache:
+        paire(72, 98, 0);
+        break;
+    case E::Determine:
+        paire(78, 94, 2);
+        break;
+    case E::Triste:
+        paire(96, 74, 2);
+        break;
+    case E::Surpris:
+        paire(66, 66, 12);
+        break;
+    case E::Emotion:
+        paire(88, 76, 6);
+        break;
+    case E::Neutre:
+        paire(86, 86, 2);
+        break;
+    default:
+        paire(88, 86, 10);
+        break;
     }
 }
 
@@ -288,16 +303,26 @@ QImage DessinVisage::visage(Expression e)
 QString DessinVisage::fichier(Expression e)
 {
     switch (e) {
-    case E::Content: return QStringLiteral("Content.ima");
-    case E::Determine: return QString::fromUtf8("Déterminé.ima");
-    case E::Emotion: return QStringLiteral("Emotion.ima");
-    case E::Fache: return QString::fromUtf8("Fâché.ima");
-    case E::Joie: return QStringLiteral("Joie.ima");
-    case E::Neutre: return QStringLiteral("Neutre.ima");
-    case E::Original: return QStringLiteral("Original.ima");
-    case E::PetitSourire: return QStringLiteral("Petit sourire.ima");
-    case E::Surpris: return QStringLiteral("Surpris.ima");
-    case E::Triste: return QStringLiteral("Triste.ima");
+    case E::Content:
+        return QStringLiteral("Content.ima");
+    case E::Determine:
+        return QString::fromUtf8("Déterminé.ima");
+    case E::Emotion:
+        return QStringLiteral("Emotion.ima");
+    case E::Fache:
+        return QString::fromUtf8("Fâché.ima");
+    case E::Joie:
+        return QStringLiteral("Joie.ima");
+    case E::Neutre:
+        return QStringLiteral("Neutre.ima");
+    case E::Original:
+        return QStringLiteral("Original.ima");
+    case E::PetitSourire:
+        return QStringLiteral("Petit sourire.ima");
+    case E::Surpris:
+        return QStringLiteral("Surpris.ima");
+    case E::Triste:
+        return QStringLiteral("Triste.ima");
     }
     return {};
 }
@@ -308,7 +333,7 @@ QImage DessinVisage::paupieres()
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.translate(-positionPaupieres());
-    for (const QPointF c : {kOeilG, kOeilD}) {
+    for (const QPointF c : { kOeilG, kOeilD }) {
         // Skin over the whole eye, then the closed lid: a dark lash line.
         p.setPen(Qt::NoPen);
         p.setBrush(kPeau);
@@ -323,8 +348,8 @@ QImage DessinVisage::paupieres()
         p.drawPath(lid);
         p.setPen(trait(kPupille, 4));
         for (int k = -1; k <= 1; ++k)
-            p.drawLine(QPointF(c.x() + k * 18, c.y() + 12 - qAbs(k) * 3),
-                       QPointF(c.x() + k * 24, c.y() + 24 - qAbs(k) * 3));
+            p.drawLine(
+                QPointF(c.x() + k * 18, c.y() + 12 - qAbs(k) * 3), QPointF(c.x() + k * 24, c.y() + 24 - qAbs(k) * 3));
     }
     return img;
 }
@@ -348,8 +373,11 @@ QImage DessinVisage::boucheSommeil()
     f.setBold(true);
     const QColor z(0x4a, 0x6a, 0xa8);
     p.setPen(z);
-    const struct { qreal x, y; int taille; const char *lettre; } lettres[] = {
-        {236, 330, 30, "Z"}, {266, 312, 22, "z"}, {290, 294, 17, "z"}};
+    const struct {
+        qreal x, y;
+        int taille;
+        const char *lettre;
+    } lettres[] = { { 236, 330, 30, "Z" }, { 266, 312, 22, "z" }, { 290, 294, 17, "z" } };
     for (const auto &l : lettres) {
         f.setPixelSize(l.taille);
         p.setFont(f);

@@ -12,9 +12,7 @@
 class DessinVisage
 {
 public:
-    enum class Expression {
-        Content, Determine, Emotion, Fache, Joie, Neutre, Original, PetitSourire, Surpris, Triste
-    };
+    enum class Expression { Content, Determine, Emotion, Fache, Joie, Neutre, Original, PetitSourire, Surpris, Triste };
     static constexpr int Nombre = 10;
     static constexpr int Largeur = 440;
     static constexpr int Hauteur = 420;
@@ -23,8 +21,8 @@ public:
     // The file name of an expression, as the face table names it.
     static QString fichier(Expression e);
 
-    static QImage paupieres();      // 301 x 83
-    static QImage boucheSommeil();  // 195 x 93
-    static QPoint positionPaupieres() { return {66, 104}; }
-    static QPoint positionBoucheSommeil() { return {128, 264}; }
+    static QImage paupieres(); // 301 x 83
+    static QImage boucheSommeil(); // 195 x 93
+    static QPoint positionPaupieres() { return { 66, 104 }; }
+    static QPoint positionBoucheSommeil() { return { 128, 264 }; }
 };

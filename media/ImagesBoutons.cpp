@@ -12,7 +12,8 @@
 
 #include <functional>
 
-namespace {
+namespace
+{
 
 // One palette for every designed picture.
 const QColor kBleu(0x4a, 0x90, 0xc8);
@@ -67,9 +68,7 @@ void legende(QPainter &p, const QRectF &r, const QString &texte, const QColor &c
 
 Dessin boutonTexte(const QString &texte)
 {
-    return [texte](QPainter &p, const QRectF &r, bool) {
-        legende(p, r, texte, Qt::white, r.height() * 0.45);
-    };
+    return [texte](QPainter &p, const QRectF &r, bool) { legende(p, r, texte, Qt::white, r.height() * 0.45); };
 }
 
 // Glyphs drawn in white on the plate, in a unit square mapped onto the plate.
@@ -176,14 +175,11 @@ void deplacement(QPainter &p)
     p.setPen(trait(Qt::white, 7));
     p.drawLine(QPointF(50, 18), QPointF(50, 82));
     p.drawLine(QPointF(18, 50), QPointF(82, 50));
-    const QPointF bouts[4][3] = {{{40, 28}, {50, 18}, {60, 28}},
-                                 {{40, 72}, {50, 82}, {60, 72}},
-                                 {{28, 40}, {18, 50}, {28, 60}},
-                                 {{72, 40}, {82, 50}, {72, 60}}};
+    const QPointF bouts[4][3] = { { { 40, 28 }, { 50, 18 }, { 60, 28 } }, { { 40, 72 }, { 50, 82 }, { 60, 72 } },
+        { { 28, 40 }, { 18, 50 }, { 28, 60 } }, { { 72, 40 }, { 82, 50 }, { 72, 60 } } };
     for (const auto &b : bouts)
         p.drawPolyline(b, 3);
 }
-
 
 void aide(QPainter &p)
 {
@@ -307,7 +303,7 @@ void recommencer(QPainter &p)
 
 void agrandir(QPainter &p, bool dedans)
 {
-    for (int s : {-1, 1}) {
+    for (int s : { -1, 1 }) {
         const QPointF coin(50 + s * 28, 50 - s * 28), milieu(50 + s * 8, 50 - s * 8);
         const QPointF bout = dedans ? milieu : coin, depart = dedans ? coin : milieu;
         p.drawLine(depart, bout);
@@ -327,7 +323,7 @@ void lecture(QPainter &p)
 {
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
-    p.drawPolygon(QPolygonF{QPointF(36, 26), QPointF(76, 50), QPointF(36, 74)});
+    p.drawPolygon(QPolygonF { QPointF(36, 26), QPointF(76, 50), QPointF(36, 74) });
 }
 
 void arret(QPainter &p)
@@ -461,7 +457,6 @@ void reseau(QPainter &p)
     p.drawEllipse(QPointF(50, 80), 8, 8);
 }
 
-
 void optiqueEcriture(QPainter &p)
 {
     optique(p);
@@ -484,7 +479,8 @@ void iconeSon(QPainter &p)
 {
     p.setPen(trait(kEncre, 5));
     p.setBrush(kBleu);
-    p.drawPolygon(QPolygonF{QPointF(14, 38), QPointF(32, 38), QPointF(54, 18), QPointF(54, 82), QPointF(32, 62), QPointF(14, 62)});
+    p.drawPolygon(QPolygonF {
+        QPointF(14, 38), QPointF(32, 38), QPointF(54, 18), QPointF(54, 82), QPointF(32, 62), QPointF(14, 62) });
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(50, 30, 30, 40), -60 * 16, 120 * 16);
     p.drawArc(QRectF(50, 16, 44, 68), -60 * 16, 120 * 16);
@@ -495,7 +491,7 @@ void iconeVideo(QPainter &p)
     p.setPen(trait(kEncre, 5));
     p.setBrush(kViolet);
     p.drawRoundedRect(QRectF(10, 28, 56, 44), 6, 6);
-    p.drawPolygon(QPolygonF{QPointF(66, 44), QPointF(90, 30), QPointF(90, 70), QPointF(66, 56)});
+    p.drawPolygon(QPolygonF { QPointF(66, 44), QPointF(90, 30), QPointF(90, 70), QPointF(66, 56) });
 }
 
 void iconeMidi(QPainter &p)
@@ -592,7 +588,6 @@ Dessin icone(std::function<void(QPainter &)> f)
     return [f](QPainter &p, const QRectF &r, bool s) { dessinerIcone(p, r, s, f); };
 }
 
-
 // A strip of small round buttons: the picture viewer's toolbars.
 Dessin bandeau(QList<std::function<void(QPainter &)>> glyphes, QList<qreal> xs)
 {
@@ -614,73 +609,76 @@ const QHash<QString, Modele> &modeles()
         QHash<QString, Modele> t;
         const QSize outils(75, 75), petit(24, 24), boite(96, 36), b40(40, 40), b35(35, 35), ic(32, 32), lect(16, 16);
         const QSize &barre = outils, &fleche40 = b40;
-        t.insert(QStringLiteral("Parametres"), {barre, kBleu, glyphe(engrenage)});
-        t.insert(QStringLiteral("NouvelleBase"), {barre, kVert, glyphe(livrePlus)});
-        t.insert(QStringLiteral("Sauvegarde"), {barre, kViolet, glyphe(sauvegarde)});
-        t.insert(QStringLiteral("Minimiser"), {barre, kGris, glyphe(minimiser)});
-        t.insert(QStringLiteral("Quitter"), {barre, kRouge, glyphe(quitter)});
-        t.insert(QStringLiteral("Fermer"), {b40, kRouge, glyphe(croix)});
-        t.insert(QStringLiteral("Deplacement"), {b40, kGris, glyphe(deplacement)});
-        t.insert(QStringLiteral("Aide"), {b40, kOrange, glyphe(aide)});
-        t.insert(QStringLiteral("Plus"), {b35, kBleu, glyphe(plus)});
-        t.insert(QStringLiteral("Moins"), {b35, kBleu, glyphe(moins)});
-        t.insert(QStringLiteral("VuePlus"), {b40, kBleu, glyphe(plus)});
-        t.insert(QStringLiteral("VueMoins"), {b40, kBleu, glyphe(moins)});
-        t.insert(QStringLiteral("Imprimer"), {b40, kBleu, glyphe(imprimante)});
-        t.insert(QStringLiteral("ReglageImprimante"), {b40, kGris, glyphe(reglages)});
-        t.insert(QStringLiteral("Liste"), {b40, kBleu, glyphe(liste)});
-        t.insert(QStringLiteral("ListeQuestions"), {b40, kViolet, glyphe(questions)});
-        t.insert(QStringLiteral("ListeLiens"), {b40, kVert, glyphe(lien)});
-        t.insert(QStringLiteral("Agrandir"), {b40, kBleu, glyphe([](QPainter &p) { agrandir(p, false); })});
-        t.insert(QStringLiteral("Reduire"), {b40, kBleu, glyphe([](QPainter &p) { agrandir(p, true); })});
-        t.insert(QStringLiteral("Supprimer"), {b40, kRouge, glyphe(poubelle)});
-        t.insert(QStringLiteral("Renommer"), {b40, kOrange, glyphe(crayon)});
-        t.insert(QStringLiteral("Enregistrer"), {b40, kVert, glyphe(enregistrer)});
-        t.insert(QStringLiteral("EtapeSuivante"), {b40, kVert, glyphe([](QPainter &p) { fleche(p, 0); })});
-        t.insert(QStringLiteral("Recommencer"), {b40, kOrange, glyphe(recommencer)});
-        t.insert(QStringLiteral("RechercheFichiers"), {b40, kViolet, glyphe(loupe)});
-        t.insert(QStringLiteral("Lecture"), {ic, kVert, glyphe(lecture)});
-        t.insert(QStringLiteral("Arret"), {ic, kRouge, glyphe(arret)});
-        t.insert(QStringLiteral("RetourLecteurC"), {QSize(30, 30), kBleu, glyphe(lecteurC)});
-        t.insert(QStringLiteral("DossierParent"), {QSize(16, 14), {}, icone(dossierParent)});
-        t.insert(QStringLiteral("MenuDossier"), {lect, {}, icone(menuDossier)});
-        t.insert(QStringLiteral("LecteurOptiqueEcriture"), {lect, {}, icone(optiqueEcriture)});
-        t.insert(QStringLiteral("LecteurReseauAbsent"), {lect, {}, icone(reseauAbsent)});
-        t.insert(QStringLiteral("IconeSon"), {ic, {}, icone(iconeSon)});
-        t.insert(QStringLiteral("IconeVideo"), {ic, {}, icone(iconeVideo)});
-        t.insert(QStringLiteral("IconeMidi"), {ic, {}, icone(iconeMidi)});
-        t.insert(QStringLiteral("BarreImage"), {QSize(129, 35), {},
-            bandeau({[](QPainter &p) { fleche(p, 180); }, [](QPainter &p) { fleche(p, 0); }, document, croix}, {11, 40, 69, 98})});
-        t.insert(QStringLiteral("BarreImageCourte"), {QSize(69, 35), {}, bandeau({document, croix}, {11, 40})});
-        t.insert(QStringLiteral("BarreDiaporama"), {QSize(100, 35), {}, bandeau({lecture, pause, arret}, {11, 40, 69})});
-        t.insert(QStringLiteral("PauseDiaporama"), {QSize(29, 35), kGris, glyphe(pause)});
-        t.insert(QStringLiteral("Oui"), {boite, kVert, boutonTexte(QStringLiteral("Oui"))});
-        t.insert(QStringLiteral("Non"), {boite, kRouge, boutonTexte(QStringLiteral("Non"))});
-        t.insert(QStringLiteral("Annuler"), {boite, kGris, boutonTexte(QStringLiteral("Annuler"))});
-        t.insert(QStringLiteral("Valider"), {boite, kBleu, boutonTexte(QStringLiteral("Valider"))});
-        t.insert(QStringLiteral("Ok"), {b40, kBleu, boutonTexte(QStringLiteral("OK"))});
-        t.insert(QStringLiteral("Coche"), {petit, kVert, glyphe(coche)});
-        t.insert(QStringLiteral("CocheVide"), {petit, QColor(0xf4, 0xf6, 0xf8), {}});
-        t.insert(QStringLiteral("Interrupteur"), {QSize(60, 30), kVert, {}});
-        t.insert(QStringLiteral("InterrupteurArret"), {QSize(60, 30), QColor(0xc8, 0xcc, 0xd0), {}});
-        t.insert(QStringLiteral("Precedent"), {fleche40, kBleu, glyphe([](QPainter &p) { fleche(p, 180); })});
-        t.insert(QStringLiteral("Suivant"), {fleche40, kBleu, glyphe([](QPainter &p) { fleche(p, 0); })});
-        t.insert(QStringLiteral("Haut"), {fleche40, kBleu, glyphe([](QPainter &p) { fleche(p, -90); })});
-        t.insert(QStringLiteral("Bas"), {fleche40, kBleu, glyphe([](QPainter &p) { fleche(p, 90); })});
-        t.insert(QStringLiteral("OuiBase"), {QSize(60, 60), kVert, glyphe(coche)});
-        t.insert(QStringLiteral("NonBase"), {QSize(60, 60), kRouge, glyphe(croix)});
-        t.insert(QStringLiteral("LecteurDisquette"), {lect, {}, icone(disquette)});
-        t.insert(QStringLiteral("LecteurDisque"), {lect, {}, icone(disque)});
-        t.insert(QStringLiteral("LecteurAmovible"), {lect, {}, icone(amovible)});
-        t.insert(QStringLiteral("LecteurOptique"), {lect, {}, icone(optique)});
-        t.insert(QStringLiteral("LecteurReseau"), {lect, {}, icone(reseau)});
-        t.insert(QStringLiteral("Dossier"), {lect, {}, icone([](QPainter &p) { dossier(p, false); })});
-        t.insert(QStringLiteral("DossierOuvert"), {lect, {}, icone([](QPainter &p) { dossier(p, true); })});
-        t.insert(QStringLiteral("Fichier"), {lect, {}, icone(fichier)});
-        t.insert(QStringLiteral("Paupieres"), {QSize(301, 83), {}, {}});
-        t.insert(QStringLiteral("BoucheSommeil"), {QSize(195, 93), {}, {}});
-        t.insert(QStringLiteral("PointeurMain"), {ic, {}, icone(main)});
-        t.insert(QStringLiteral("PointeurAttente"), {ic, {}, icone(sablier)});
+        t.insert(QStringLiteral("Parametres"), { barre, kBleu, glyphe(engrenage) });
+        t.insert(QStringLiteral("NouvelleBase"), { barre, kVert, glyphe(livrePlus) });
+        t.insert(QStringLiteral("Sauvegarde"), { barre, kViolet, glyphe(sauvegarde) });
+        t.insert(QStringLiteral("Minimiser"), { barre, kGris, glyphe(minimiser) });
+        t.insert(QStringLiteral("Quitter"), { barre, kRouge, glyphe(quitter) });
+        t.insert(QStringLiteral("Fermer"), { b40, kRouge, glyphe(croix) });
+        t.insert(QStringLiteral("Deplacement"), { b40, kGris, glyphe(deplacement) });
+        t.insert(QStringLiteral("Aide"), { b40, kOrange, glyphe(aide) });
+        t.insert(QStringLiteral("Plus"), { b35, kBleu, glyphe(plus) });
+        t.insert(QStringLiteral("Moins"), { b35, kBleu, glyphe(moins) });
+        t.insert(QStringLiteral("VuePlus"), { b40, kBleu, glyphe(plus) });
+        t.insert(QStringLiteral("VueMoins"), { b40, kBleu, glyphe(moins) });
+        t.insert(QStringLiteral("Imprimer"), { b40, kBleu, glyphe(imprimante) });
+        t.insert(QStringLiteral("ReglageImprimante"), { b40, kGris, glyphe(reglages) });
+        t.insert(QStringLiteral("Liste"), { b40, kBleu, glyphe(liste) });
+        t.insert(QStringLiteral("ListeQuestions"), { b40, kViolet, glyphe(questions) });
+        t.insert(QStringLiteral("ListeLiens"), { b40, kVert, glyphe(lien) });
+        t.insert(QStringLiteral("Agrandir"), { b40, kBleu, glyphe([](QPainter &p) { agrandir(p, false); }) });
+        t.insert(QStringLiteral("Reduire"), { b40, kBleu, glyphe([](QPainter &p) { agrandir(p, true); }) });
+        t.insert(QStringLiteral("Supprimer"), { b40, kRouge, glyphe(poubelle) });
+        t.insert(QStringLiteral("Renommer"), { b40, kOrange, glyphe(crayon) });
+        t.insert(QStringLiteral("Enregistrer"), { b40, kVert, glyphe(enregistrer) });
+        t.insert(QStringLiteral("EtapeSuivante"), { b40, kVert, glyphe([](QPainter &p) { fleche(p, 0); }) });
+        t.insert(QStringLiteral("Recommencer"), { b40, kOrange, glyphe(recommencer) });
+        t.insert(QStringLiteral("RechercheFichiers"), { b40, kViolet, glyphe(loupe) });
+        t.insert(QStringLiteral("Lecture"), { ic, kVert, glyphe(lecture) });
+        t.insert(QStringLiteral("Arret"), { ic, kRouge, glyphe(arret) });
+        t.insert(QStringLiteral("RetourLecteurC"), { QSize(30, 30), kBleu, glyphe(lecteurC) });
+        t.insert(QStringLiteral("DossierParent"), { QSize(16, 14), {}, icone(dossierParent) });
+        t.insert(QStringLiteral("MenuDossier"), { lect, {}, icone(menuDossier) });
+        t.insert(QStringLiteral("LecteurOptiqueEcriture"), { lect, {}, icone(optiqueEcriture) });
+        t.insert(QStringLiteral("LecteurReseauAbsent"), { lect, {}, icone(reseauAbsent) });
+        t.insert(QStringLiteral("IconeSon"), { ic, {}, icone(iconeSon) });
+        t.insert(QStringLiteral("IconeVideo"), { ic, {}, icone(iconeVideo) });
+        t.insert(QStringLiteral("IconeMidi"), { ic, {}, icone(iconeMidi) });
+        t.insert(QStringLiteral("BarreImage"),
+            { QSize(129, 35), {},
+                bandeau({ [](QPainter &p) { fleche(p, 180); }, [](QPainter &p) { fleche(p, 0); }, document, croix },
+                    { 11, 40, 69, 98 }) });
+        t.insert(QStringLiteral("BarreImageCourte"), { QSize(69, 35), {}, bandeau({ document, croix }, { 11, 40 }) });
+        t.insert(QStringLiteral("BarreDiaporama"),
+            { QSize(100, 35), {}, bandeau({ lecture, pause, arret }, { 11, 40, 69 }) });
+        t.insert(QStringLiteral("PauseDiaporama"), { QSize(29, 35), kGris, glyphe(pause) });
+        t.insert(QStringLiteral("Oui"), { boite, kVert, boutonTexte(QStringLiteral("Oui")) });
+        t.insert(QStringLiteral("Non"), { boite, kRouge, boutonTexte(QStringLiteral("Non")) });
+        t.insert(QStringLiteral("Annuler"), { boite, kGris, boutonTexte(QStringLiteral("Annuler")) });
+        t.insert(QStringLiteral("Valider"), { boite, kBleu, boutonTexte(QStringLiteral("Valider")) });
+        t.insert(QStringLiteral("Ok"), { b40, kBleu, boutonTexte(QStringLiteral("OK")) });
+        t.insert(QStringLiteral("Coche"), { petit, kVert, glyphe(coche) });
+        t.insert(QStringLiteral("CocheVide"), { petit, QColor(0xf4, 0xf6, 0xf8), {} });
+        t.insert(QStringLiteral("Interrupteur"), { QSize(60, 30), kVert, {} });
+        t.insert(QStringLiteral("InterrupteurArret"), { QSize(60, 30), QColor(0xc8, 0xcc, 0xd0), {} });
+        t.insert(QStringLiteral("Precedent"), { fleche40, kBleu, glyphe([](QPainter &p) { fleche(p, 180); }) });
+        t.insert(QStringLiteral("Suivant"), { fleche40, kBleu, glyphe([](QPainter &p) { fleche(p, 0); }) });
+        t.insert(QStringLiteral("Haut"), { fleche40, kBleu, glyphe([](QPainter &p) { fleche(p, -90); }) });
+        t.insert(QStringLiteral("Bas"), { fleche40, kBleu, glyphe([](QPainter &p) { fleche(p, 90); }) });
+        t.insert(QStringLiteral("OuiBase"), { QSize(60, 60), kVert, glyphe(coche) });
+        t.insert(QStringLiteral("NonBase"), { QSize(60, 60), kRouge, glyphe(croix) });
+        t.insert(QStringLiteral("LecteurDisquette"), { lect, {}, icone(disquette) });
+        t.insert(QStringLiteral("LecteurDisque"), { lect, {}, icone(disque) });
+        t.insert(QStringLiteral("LecteurAmovible"), { lect, {}, icone(amovible) });
+        t.insert(QStringLiteral("LecteurOptique"), { lect, {}, icone(optique) });
+        t.insert(QStringLiteral("LecteurReseau"), { lect, {}, icone(reseau) });
+        t.insert(QStringLiteral("Dossier"), { lect, {}, icone([](QPainter &p) { dossier(p, false); }) });
+        t.insert(QStringLiteral("DossierOuvert"), { lect, {}, icone([](QPainter &p) { dossier(p, true); }) });
+        t.insert(QStringLiteral("Fichier"), { lect, {}, icone(fichier) });
+        t.insert(QStringLiteral("Paupieres"), { QSize(301, 83), {}, {} });
+        t.insert(QStringLiteral("BoucheSommeil"), { QSize(195, 93), {}, {} });
+        t.insert(QStringLiteral("PointeurMain"), { ic, {}, icone(main) });
+        t.insert(QStringLiteral("PointeurAttente"), { ic, {}, icone(sablier) });
         return t;
     }();
     return table;
@@ -751,7 +749,8 @@ QPixmap ImagesBoutons::image(const QString &cle, bool survol)
         } else if (cle == QLatin1String("Interrupteur") || cle == QLatin1String("InterrupteurArret")) {
             dessinerInterrupteur(p, r, cle == QLatin1String("Interrupteur"), survol);
         } else if (cle == QLatin1String("Paupieres") || cle == QLatin1String("BoucheSommeil")) {
-            p.drawImage(0, 0, cle == QLatin1String("Paupieres") ? DessinVisage::paupieres() : DessinVisage::boucheSommeil());
+            p.drawImage(
+                0, 0, cle == QLatin1String("Paupieres") ? DessinVisage::paupieres() : DessinVisage::boucheSommeil());
         } else if (it == modeles().constEnd()) {
             plaque(p, r, kGris, survol, 8);
             legende(p, r.adjusted(4, 2, -4, -2), cle, Qt::white, 13);

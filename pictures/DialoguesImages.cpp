@@ -11,7 +11,8 @@
 
 #include <QCoreApplication>
 
-namespace {
+namespace
+{
 
 std::function<void(const QString &)> &repondeur()
 {
@@ -45,7 +46,7 @@ QString DialoguesImages::cheminNatif(const QString &chemin)
 
 void DialoguesImages::agrandir(const QString &chemin)
 {
-    ListeImages::remplacer({chemin});
+    ListeImages::remplacer({ chemin });
     ParametresImageAgrandie p;
     p.chemin = chemin;
     p.taille = QStringLiteral("Max");

@@ -2,8 +2,8 @@
 
 #include "Ajustement.h"
 #include "ChargeurImages.h"
-#include "DialoguesImages.h"
 #include "Dialogues.h"
+#include "DialoguesImages.h"
 #include "ImageAImprimer.h"
 #include "ImprimanteCourante.h"
 

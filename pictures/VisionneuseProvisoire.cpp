@@ -20,7 +20,8 @@ VisionneuseProvisoire::VisionneuseProvisoire(QWidget *parent)
             chemin = liste.first();
     }
     if (!chemin.isEmpty())
-        ChargeurImages::charger(DialoguesImages::cheminNatif(chemin), m_image); // an unreadable picture leaves the screen black
+        ChargeurImages::charger(
+            DialoguesImages::cheminNatif(chemin), m_image); // an unreadable picture leaves the screen black
     setWindowState(Qt::WindowFullScreen);
 }
 

@@ -2,7 +2,8 @@
 
 #include <QApplication>
 
-namespace {
+namespace
+{
 bool g_factice = false;
 int g_nombre = 0;
 } // namespace

@@ -10,7 +10,8 @@
 #include <QPainter>
 #include <QSaveFile>
 
-namespace {
+namespace
+{
 void dire(QString *erreur, const QString &texte)
 {
     if (erreur)
@@ -47,8 +48,7 @@ bool ChargeurImages::charger(const QString &chemin, QImage &image, QString *erre
         return false;
     }
     const QSize taille = lecteur.size();
-    if (taille.isValid()
-        && qint64(taille.width()) * qint64(taille.height()) * 4 > qint64(LimiteMo) * 1024 * 1024) {
+    if (taille.isValid() && qint64(taille.width()) * qint64(taille.height()) * 4 > qint64(LimiteMo) * 1024 * 1024) {
         dire(erreur, QStringLiteral("Mémoire insuffisante"));
         return false;
     }

@@ -8,7 +8,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
-namespace {
+namespace
+{
 bool estLettre(QChar c)
 {
     return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
@@ -19,7 +20,8 @@ QString entreeDe(const QString &dossier, const QString &nom)
 {
     if (QFileInfo::exists(dossier + QLatin1Char('/') + nom))
         return nom;
-    const QStringList noms = QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList noms
+        = QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString &n : noms) {
         if (n.compare(nom, Qt::CaseInsensitive) == 0)
             return n;

@@ -7,7 +7,8 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
-namespace {
+namespace
+{
 QString outil(bool emf)
 {
     return QStandardPaths::findExecutable(emf ? QStringLiteral("emf2svg-conv") : QStringLiteral("wmf2svg"));

@@ -6,7 +6,8 @@
 #include <QScreen>
 #include <QWidget>
 
-namespace {
+namespace
+{
 QScreen *ecranDe(const QWidget *w)
 {
     if (w && w->screen())

@@ -8,12 +8,12 @@
 
 #include <memory>
 
-namespace {
-struct Etat
+namespace
 {
+struct Etat {
     std::unique_ptr<QPrinter> imprimante;
     QString nom;
-    QFont police{QStringLiteral("Arial"), 10};
+    QFont police { QStringLiteral("Arial"), 10 };
     QString sortiePdf;
 };
 

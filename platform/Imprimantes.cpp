@@ -2,7 +2,8 @@
 
 #include <QPrinterInfo>
 
-namespace {
+namespace
+{
 bool g_factices = false;
 QStringList g_noms;
 QString g_defaut;

@@ -13,9 +13,9 @@
 
 #include <unistd.h>
 
-namespace {
-struct Factice
+namespace
 {
+struct Factice {
     bool actif = false;
     QString personnel;
     QList<Montage> montages;
@@ -125,19 +125,51 @@ QList<Montage> Lecteurs::lireMountinfo(const QByteArray &texte)
 bool Lecteurs::estSysteme(const Montage &m)
 {
     static const QStringList pseudo = {
-        QStringLiteral("proc"), QStringLiteral("sysfs"), QStringLiteral("devtmpfs"), QStringLiteral("devpts"),
-        QStringLiteral("cgroup"), QStringLiteral("cgroup2"), QStringLiteral("securityfs"), QStringLiteral("pstore"),
-        QStringLiteral("bpf"), QStringLiteral("tracefs"), QStringLiteral("debugfs"), QStringLiteral("mqueue"),
-        QStringLiteral("hugetlbfs"), QStringLiteral("configfs"), QStringLiteral("fusectl"), QStringLiteral("autofs"),
-        QStringLiteral("binfmt_misc"), QStringLiteral("efivarfs"), QStringLiteral("nsfs"), QStringLiteral("rpc_pipefs"),
-        QStringLiteral("squashfs"), QStringLiteral("fuse.gvfsd-fuse"), QStringLiteral("fuse.portal"),
-        QStringLiteral("fuse.lxcfs"), QStringLiteral("selinuxfs"), QStringLiteral("ramfs"), QStringLiteral("nfsd"),
+        QStringLiteral("proc"),
+        QStringLiteral("sysfs"),
+        QStringLiteral("devtmpfs"),
+        QStringLiteral("devpts"),
+        QStringLiteral("cgroup"),
+        QStringLiteral("cgroup2"),
+        QStringLiteral("securityfs"),
+        QStringLiteral("pstore"),
+        QStringLiteral("bpf"),
+        QStringLiteral("tracefs"),
+        QStringLiteral("debugfs"),
+        QStringLiteral("mqueue"),
+        QStringLiteral("hugetlbfs"),
+        QStringLiteral("configfs"),
+        QStringLiteral("fusectl"),
+        QStringLiteral("autofs"),
+        QStringLiteral("binfmt_misc"),
+        QStringLiteral("efivarfs"),
+        QStringLiteral("nsfs"),
+        QStringLiteral("rpc_pipefs"),
+        QStringLiteral("squashfs"),
+        QStringLiteral("fuse.gvfsd-fuse"),
+        QStringLiteral("fuse.portal"),
+        QStringLiteral("fuse.lxcfs"),
+        QStringLiteral("selinuxfs"),
+        QStringLiteral("ramfs"),
+        QStringLiteral("nfsd"),
     };
     static const QStringList dossiers = {
-        QStringLiteral("/proc"), QStringLiteral("/sys"), QStringLiteral("/dev"), QStringLiteral("/run"),
-        QStringLiteral("/snap"), QStringLiteral("/boot"), QStringLiteral("/tmp"), QStringLiteral("/var"),
-        QStringLiteral("/usr"), QStringLiteral("/etc"), QStringLiteral("/bin"), QStringLiteral("/sbin"),
-        QStringLiteral("/lib"), QStringLiteral("/lib64"), QStringLiteral("/opt"), QStringLiteral("/efi"),
+        QStringLiteral("/proc"),
+        QStringLiteral("/sys"),
+        QStringLiteral("/dev"),
+        QStringLiteral("/run"),
+        QStringLiteral("/snap"),
+        QStringLiteral("/boot"),
+        QStringLiteral("/tmp"),
+        QStringLiteral("/var"),
+        QStringLiteral("/usr"),
+        QStringLiteral("/etc"),
+        QStringLiteral("/bin"),
+        QStringLiteral("/sbin"),
+        QStringLiteral("/lib"),
+        QStringLiteral("/lib64"),
+        QStringLiteral("/opt"),
+        QStringLiteral("/efi"),
     };
     if (m.racine == QLatin1String("/"))
         return false;
@@ -159,16 +191,38 @@ bool Lecteurs::estSysteme(const Montage &m)
 int Lecteurs::typeDe(const Montage &m)
 {
     static const QStringList reseau = {
-        QStringLiteral("nfs"), QStringLiteral("nfs4"), QStringLiteral("cifs"), QStringLiteral("smb3"),
-        QStringLiteral("smbfs"), QStringLiteral("fuse.sshfs"), QStringLiteral("sshfs"), QStringLiteral("davfs"),
-        QStringLiteral("fuse.davfs2"), QStringLiteral("9p"), QStringLiteral("ceph"), QStringLiteral("glusterfs"),
-        QStringLiteral("afs"), QStringLiteral("fuse.rclone"),
+        QStringLiteral("nfs"),
+        QStringLiteral("nfs4"),
+        QStringLiteral("cifs"),
+        QStringLiteral("smb3"),
+        QStringLiteral("smbfs"),
+        QStringLiteral("fuse.sshfs"),
+        QStringLiteral("sshfs"),
+        QStringLiteral("davfs"),
+        QStringLiteral("fuse.davfs2"),
+        QStringLiteral("9p"),
+        QStringLiteral("ceph"),
+        QStringLiteral("glusterfs"),
+        QStringLiteral("afs"),
+        QStringLiteral("fuse.rclone"),
     };
     static const QStringList fixes = {
-        QStringLiteral("ext2"), QStringLiteral("ext3"), QStringLiteral("ext4"), QStringLiteral("xfs"),
-        QStringLiteral("btrfs"), QStringLiteral("vfat"), QStringLiteral("exfat"), QStringLiteral("ntfs"),
-        QStringLiteral("ntfs3"), QStringLiteral("fuseblk"), QStringLiteral("f2fs"), QStringLiteral("zfs"),
-        QStringLiteral("overlay"), QStringLiteral("jfs"), QStringLiteral("reiserfs"), QStringLiteral("hfsplus"),
+        QStringLiteral("ext2"),
+        QStringLiteral("ext3"),
+        QStringLiteral("ext4"),
+        QStringLiteral("xfs"),
+        QStringLiteral("btrfs"),
+        QStringLiteral("vfat"),
+        QStringLiteral("exfat"),
+        QStringLiteral("ntfs"),
+        QStringLiteral("ntfs3"),
+        QStringLiteral("fuseblk"),
+        QStringLiteral("f2fs"),
+        QStringLiteral("zfs"),
+        QStringLiteral("overlay"),
+        QStringLiteral("jfs"),
+        QStringLiteral("reiserfs"),
+        QStringLiteral("hfsplus"),
     };
     const QString fs = m.systemeFichiers;
     if (m.optique || fs == QLatin1String("iso9660") || fs == QLatin1String("udf"))
@@ -198,7 +252,8 @@ QList<Lecteur> Lecteurs::liste()
     personnel = sansBarreFinale(QDir::cleanPath(personnel));
     for (Montage &m : montages)
         m.racine = sansBarreFinale(QDir::cleanPath(m.racine));
-    if (!std::any_of(montages.cbegin(), montages.cend(), [](const Montage &m) { return m.racine == QLatin1String("/"); })) {
+    if (!std::any_of(
+            montages.cbegin(), montages.cend(), [](const Montage &m) { return m.racine == QLatin1String("/"); })) {
         Montage racine;
         racine.racine = QStringLiteral("/");
         racine.systemeFichiers = QStringLiteral("ext4");
@@ -267,10 +322,10 @@ std::optional<Lecteur> Lecteurs::lecteurDe(const QString &natif)
 
 void Lecteurs::remplacer(const QString &dossierPersonnel, const QList<Montage> &montages)
 {
-    factice() = Factice{true, dossierPersonnel, montages};
+    factice() = Factice { true, dossierPersonnel, montages };
 }
 
 void Lecteurs::retablir()
 {
-    factice() = Factice{};
+    factice() = Factice {};
 }

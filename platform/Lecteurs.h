@@ -7,22 +7,20 @@
 #include <optional>
 
 // One line of the mount table, as the drive list needs it.
-struct Montage
-{
-    QString racine;          // mount point (native)
-    QString peripherique;    // "/dev/sdb1", "server:/share", "tmpfs"
+struct Montage {
+    QString racine; // mount point (native)
+    QString peripherique; // "/dev/sdb1", "server:/share", "tmpfs"
     QString systemeFichiers; // "ext4", "vfat", "nfs4", ...
-    QString nomVolume;       // label, "" when none
-    bool amovible = false;   // removable or USB-attached medium
-    bool optique = false;    // sr* device
+    QString nomVolume; // label, "" when none
+    bool amovible = false; // removable or USB-attached medium
+    bool optique = false; // sr* device
     bool lectureSeule = false;
-    qint64 taille = -1;      // -1: ask the file system
+    qint64 taille = -1; // -1: ask the file system
     qint64 libre = -1;
 };
 
 // A drive as the drive lists and the transfers see it.
-struct Lecteur
-{
+struct Lecteur {
     enum Type { Inconnu = 0, Amovible = 1, Fixe = 2, Reseau = 3, Optique = 4, DisqueRam = 5 };
 
     QChar lettre;
@@ -35,8 +33,8 @@ struct Lecteur
     bool lectureSeule = false;
     bool racineLisible = false;
 
-    QString nom() const { return QString(lettre) + QLatin1Char(':'); }           // "C:"
-    QString cheminRacine() const { return nom() + QLatin1Char('\\'); }           // "C:\"
+    QString nom() const { return QString(lettre) + QLatin1Char(':'); } // "C:"
+    QString cheminRacine() const { return nom() + QLatin1Char('\\'); } // "C:\"
 };
 
 // Drive letters on Linux: C: the home folder, D: the root file system, then

@@ -2,7 +2,8 @@
 
 #include <QDesktopServices>
 
-namespace {
+namespace
+{
 std::function<bool(const QUrl &)> &ouvreur()
 {
     static std::function<bool(const QUrl &)> f;

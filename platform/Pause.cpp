@@ -9,7 +9,8 @@
 #include <atomic>
 #include <cmath>
 
-namespace {
+namespace
+{
 double g_echelle = 1.0;
 int g_profondeur = 0;
 QList<int> g_demandes;

@@ -4,7 +4,8 @@
 #include "PeripheriqueMultimediaQt.h"
 #include "Plateforme.h"
 
-namespace {
+namespace
+{
 std::function<PeripheriqueMultimedia *(QObject *)> &fabrique()
 {
     static std::function<PeripheriqueMultimedia *(QObject *)> f;

@@ -2,7 +2,8 @@
 
 #include <QPointer>
 
-namespace {
+namespace
+{
 QStringList g_journalCommun;
 QPointer<PeripheriqueMultimediaFactice> g_dernier;
 } // namespace

@@ -8,8 +8,9 @@
 
 #include <atomic>
 
-namespace {
-std::atomic_bool g_factices{false};
+namespace
+{
+std::atomic_bool g_factices { false };
 }
 
 void Plateforme::utiliserFactices(bool oui)
@@ -19,7 +20,7 @@ void Plateforme::utiliserFactices(bool oui)
         Pause::definirEchelle(0);
         Liens::remplacer([](const QUrl &) { return true; });
         Programmes::remplacer([](const QString &, const QStringList &, bool) { return true; });
-        Imprimantes::remplacer({QStringLiteral("Imprimante de test")}, QStringLiteral("Imprimante de test"));
+        Imprimantes::remplacer({ QStringLiteral("Imprimante de test") }, QStringLiteral("Imprimante de test"));
         Bip::remplacer(true);
     } else {
         Pause::definirEchelle(1);

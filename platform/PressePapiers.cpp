@@ -4,7 +4,8 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
-namespace {
+namespace
+{
 QClipboard *pressePapiers()
 {
     return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) ? QGuiApplication::clipboard() : nullptr;

@@ -9,7 +9,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-namespace {
+namespace
+{
 std::function<bool(const QString &, const QStringList &, bool)> &demarreur()
 {
     static std::function<bool(const QString &, const QStringList &, bool)> f;
@@ -45,7 +46,7 @@ bool Programmes::demarrer(const QString &cheminAbsolu, const QStringList &argume
 
 bool Programmes::ouvrirDossierImprimantes()
 {
-    for (const char *nom : {"system-config-printer", "gnome-control-center", "kde-add-printer"}) {
+    for (const char *nom : { "system-config-printer", "gnome-control-center", "kde-add-printer" }) {
         const QString chemin = trouver(QString::fromLatin1(nom));
         if (chemin.isEmpty())
             continue;
@@ -66,7 +67,7 @@ bool Programmes::ouvrirGestionnaireFichiers(const QString &dossier)
         return false;
     const QString xdg = trouver(QStringLiteral("xdg-open"));
     if (!xdg.isEmpty())
-        return demarrer(xdg, {QUrl::fromLocalFile(info.absoluteFilePath()).toString()}, false);
+        return demarrer(xdg, { QUrl::fromLocalFile(info.absoluteFilePath()).toString() }, false);
     if (demarreur())
         return demarreur()(info.absoluteFilePath(), {}, false);
     return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));

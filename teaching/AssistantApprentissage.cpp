@@ -27,8 +27,12 @@
 #include <QMouseEvent>
 #include <QScopeGuard>
 
-namespace {
-constexpr int px(int twips) { return Twips::versPixels(twips); }
+namespace
+{
+constexpr int px(int twips)
+{
+    return Twips::versPixels(twips);
+}
 
 QString sansExtension(const QString &fichier)
 {
@@ -59,10 +63,10 @@ const QString kInviteVisage = QStringLiteral(
     "dois-je associer à ta demande ?");
 const QString kInviteSon = QStringLiteral(
     "Maintenant, dis-moi quel son dois-je associer à ta demande et à l'expression que tu as choisies ?");
-const QString kInviteTexte = QStringLiteral(
-    "Maintenant, dis-moi quel texte et quels mots clés dois-je associer à ta demande ?");
-const QString kInviteActions = QStringLiteral(
-    "Indique-moi quelles actions supplémentaires souhaiterais-tu ajouter à ta réponse :");
+const QString kInviteTexte
+    = QStringLiteral("Maintenant, dis-moi quel texte et quels mots clés dois-je associer à ta demande ?");
+const QString kInviteActions
+    = QStringLiteral("Indique-moi quelles actions supplémentaires souhaiterais-tu ajouter à ta réponse :");
 } // namespace
 
 AssistantApprentissage::AssistantApprentissage(ServicesFenetre &services, QWidget *parent)
@@ -78,7 +82,8 @@ AssistantApprentissage::AssistantApprentissage(ServicesFenetre &services, QWidge
     m_titre->setText(QStringLiteral("Tu m'as fait la demande suivante, mais je n'ai pas trouvé de réponse : "));
     m_titre->setGeometry(px(120), px(90), px(5700), px(600));
 
-    m_fermer = new BoutonImage(QStringLiteral("Image18"), QStringLiteral("Fermer"), this, BoutonImage::DoubleClic::CommeClic);
+    m_fermer = new BoutonImage(
+        QStringLiteral("Image18"), QStringLiteral("Fermer"), this, BoutonImage::DoubleClic::CommeClic);
     m_fermer->move(px(Largeur) - m_fermer->width() - px(90), px(90));
     m_fermer->surClic([this] { Image18_Click(); });
 
@@ -119,7 +124,8 @@ AssistantApprentissage::AssistantApprentissage(ServicesFenetre &services, QWidge
     m_liste->setObjectName(QStringLiteral("List1"));
     m_liste->setFont(StyleAssistant::dosis(14.25));
     m_liste->setGeometry(m_panneauListe->rect());
-    connect(m_liste, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { List1_Click(m_liste->row(item)); });
+    connect(
+        m_liste, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { List1_Click(m_liste->row(item)); });
     m_panneauListe->hide();
 
     m_etapeTexte = new EtapeTexte(services.etat(), this);
@@ -136,27 +142,33 @@ AssistantApprentissage::AssistantApprentissage(ServicesFenetre &services, QWidge
     m_avertissement->hide();
     connect(m_etapeTexte, &EtapeTexte::saisie, m_avertissement, &QWidget::hide);
 
-    m_precedent = new BoutonImage(QStringLiteral("Image16"), QStringLiteral("Precedent"), this, BoutonImage::DoubleClic::CommeClic);
+    m_precedent = new BoutonImage(
+        QStringLiteral("Image16"), QStringLiteral("Precedent"), this, BoutonImage::DoubleClic::CommeClic);
     m_precedent->move(px(120), px(11100));
     m_precedent->surClic([this] { Image16_Click(); });
-    m_suivant = new BoutonImage(QStringLiteral("Image17"), QStringLiteral("Suivant"), this, BoutonImage::DoubleClic::CommeClic);
+    m_suivant = new BoutonImage(
+        QStringLiteral("Image17"), QStringLiteral("Suivant"), this, BoutonImage::DoubleClic::CommeClic);
     m_suivant->move(px(840), px(11100));
     m_suivant->surClic([this] { Image17_Click(); });
-    m_boutonListe = new BoutonImage(QStringLiteral("Image28"), QStringLiteral("Bas"), this, BoutonImage::DoubleClic::CommeClic);
+    m_boutonListe
+        = new BoutonImage(QStringLiteral("Image28"), QStringLiteral("Bas"), this, BoutonImage::DoubleClic::CommeClic);
     m_boutonListe->move(px(1560), px(11100));
     m_boutonListe->surClic([this] { Image28_Click(); });
-    m_recommencerSon = new BoutonImage(QStringLiteral("Image88"), QStringLiteral("Recommencer"), this, BoutonImage::DoubleClic::CommeClic);
+    m_recommencerSon = new BoutonImage(
+        QStringLiteral("Image88"), QStringLiteral("Recommencer"), this, BoutonImage::DoubleClic::CommeClic);
     m_recommencerSon->move(px(6480) - m_recommencerSon->width(), px(3855));
     m_recommencerSon->surClic([this] { Image88_Click(); });
-    m_recommencer = new BoutonImage(QStringLiteral("Image91"), QStringLiteral("Recommencer"), this, BoutonImage::DoubleClic::CommeClic);
+    m_recommencer = new BoutonImage(
+        QStringLiteral("Image91"), QStringLiteral("Recommencer"), this, BoutonImage::DoubleClic::CommeClic);
     m_recommencer->move(px(120), px(11100));
     m_recommencer->surClic([this] { Image91_Click(); });
-    m_etapeSuivante = new BoutonImage(QStringLiteral("Image25"), QStringLiteral("Continuer"), this, BoutonImage::DoubleClic::CommeClic);
+    m_etapeSuivante = new BoutonImage(
+        QStringLiteral("Image25"), QStringLiteral("Continuer"), this, BoutonImage::DoubleClic::CommeClic);
     m_etapeSuivante->move(px(6480) - m_etapeSuivante->width(), px(11100));
     m_etapeSuivante->surClic([this] { Image25_Click(); });
 
     // A button's own hover puts its neighbours back to normal.
-    const QList<BoutonImage *> rangee = {m_precedent, m_suivant, m_etapeSuivante, m_fermer};
+    const QList<BoutonImage *> rangee = { m_precedent, m_suivant, m_etapeSuivante, m_fermer };
     for (BoutonImage *b : rangee)
         b->surSurvol([b, rangee] {
             for (BoutonImage *autre : rangee)
@@ -219,10 +231,9 @@ void AssistantApprentissage::ouvrirApprentissage()
     m_invite->setText(kInviteVisage);
     afficherApercu(TableVisages::fichier(1));
     m_legende->setText(TableVisages::legende(1));
-    for (QWidget *w : {static_cast<QWidget *>(m_boutonListe), static_cast<QWidget *>(m_apercu),
-                       static_cast<QWidget *>(m_precedent), static_cast<QWidget *>(m_legende),
-                       static_cast<QWidget *>(m_suivant), static_cast<QWidget *>(m_etapeSuivante),
-                       static_cast<QWidget *>(m_fermer)})
+    for (QWidget *w : { static_cast<QWidget *>(m_boutonListe), static_cast<QWidget *>(m_apercu),
+             static_cast<QWidget *>(m_precedent), static_cast<QWidget *>(m_legende), static_cast<QWidget *>(m_suivant),
+             static_cast<QWidget *>(m_etapeSuivante), static_cast<QWidget *>(m_fermer) })
         w->show();
     m_panneauListe->move(0, px(4530));
     m_panneauListe->hide();
@@ -239,10 +250,18 @@ void AssistantApprentissage::Image25_Click()
     if (m_enregistrement)
         return;
     switch (m_etape) {
-    case Etape::Visage: allerAuSon(); break;
-    case Etape::Son: allerAuTexte(); break;
-    case Etape::Texte: allerAuxActions(); break;
-    case Etape::Actions: enregistrer(); break;
+    case Etape::Visage:
+        allerAuSon();
+        break;
+    case Etape::Son:
+        allerAuTexte();
+        break;
+    case Etape::Texte:
+        allerAuxActions();
+        break;
+    case Etape::Actions:
+        enregistrer();
+        break;
     }
 }
 
@@ -268,9 +287,9 @@ void AssistantApprentissage::allerAuTexte()
     m_services.arreterSon();
     m_panneauListe->hide();
     m_invite->setText(kInviteTexte);
-    for (QWidget *w : {static_cast<QWidget *>(m_boutonListe), static_cast<QWidget *>(m_apercu),
-                       static_cast<QWidget *>(m_precedent), static_cast<QWidget *>(m_legende),
-                       static_cast<QWidget *>(m_suivant)})
+    for (QWidget *w :
+        { static_cast<QWidget *>(m_boutonListe), static_cast<QWidget *>(m_apercu), static_cast<QWidget *>(m_precedent),
+            static_cast<QWidget *>(m_legende), static_cast<QWidget *>(m_suivant) })
         w->hide();
     m_etapeTexte->move(0, px(3735));
     m_etapeTexte->remettreInvites();
@@ -437,30 +456,32 @@ bool AssistantApprentissage::enregistrer()
     EtapeActions &actions = *m_etapeActions;
 
     if (actions.adresseDonnee() && !actions.nomLienDonne()) {
-        EtapeActions::messageTemporaire(actions.boiteNomLien(), QStringLiteral("Tu dois taper un nom pour ce lien !"), 3000);
+        EtapeActions::messageTemporaire(
+            actions.boiteNomLien(), QStringLiteral("Tu dois taper un nom pour ce lien !"), 3000);
         return false;
     }
     if (actions.nomLienDonne() && !actions.adresseDonnee()) {
-        EtapeActions::messageTemporaire(actions.boiteAdresse(), QStringLiteral("Tu dois taper une adresse internet !"), 3000);
+        EtapeActions::messageTemporaire(
+            actions.boiteAdresse(), QStringLiteral("Tu dois taper une adresse internet !"), 3000);
         return false;
     }
 
     const QString base = actions.baseCible();
     if (base.isEmpty()) {
-        Dialogues::information(QStringLiteral("Il n'y a aucune base de données dans laquelle enregistrer ta réponse !"));
+        Dialogues::information(
+            QStringLiteral("Il n'y a aucune base de données dans laquelle enregistrer ta réponse !"));
         return false;
     }
     if (!Base::existe(base)) {
         Dialogues::information(QStringLiteral("La base de données « ") + base
-                               + QStringLiteral(" » est introuvable. Choisis une autre base pour enregistrer ta réponse."));
+            + QStringLiteral(" » est introuvable. Choisis une autre base pour enregistrer ta réponse."));
         return false;
     }
     if (!VerifierMotDePasse::autorise(base, VerifierMotDePasse::inviteEnregistrement()))
         return false;
-    const bool oui = Dialogues::questionNpa(
-        FichierNpa::base(),
-        QStringLiteral("Es-tu sûr d'avoir sélectionné la bonne base pour l'enregistrement de cette réponse ?\n\n[ ") + base
-            + QStringLiteral(" ]"));
+    const bool oui = Dialogues::questionNpa(FichierNpa::base(),
+        QStringLiteral("Es-tu sûr d'avoir sélectionné la bonne base pour l'enregistrement de cette réponse ?\n\n[ ")
+            + base + QStringLiteral(" ]"));
     Pause::laisserPasser();
     if (!oui)
         return false;
@@ -499,7 +520,8 @@ bool AssistantApprentissage::enregistrer()
     Pause::attendre(3000);
     m_services.afficherVisage(TableVisages::original());
     emit celebration(false);
-    m_services.direTexte(m_services.etat().motSalutation + QStringLiteral(", je m'appelle Zoubiko, quelle est ta demande ?"), 24);
+    m_services.direTexte(
+        m_services.etat().motSalutation + QStringLiteral(", je m'appelle Zoubiko, quelle est ta demande ?"), 24);
 
     m_services.etat().baseCourante = base;
     emit ficheEnregistree(base);
@@ -515,10 +537,11 @@ bool AssistantApprentissage::eventFilter(QObject *objet, QEvent *e)
         break;
     case QEvent::MouseMove:
         if (objet == this) {
-            for (BoutonImage *b : {m_precedent, m_suivant, m_etapeSuivante, m_fermer, m_boutonListe, m_recommencerSon, m_recommencer})
+            for (BoutonImage *b :
+                { m_precedent, m_suivant, m_etapeSuivante, m_fermer, m_boutonListe, m_recommencerSon, m_recommencer })
                 b->imageNormale();
         } else if (objet == m_legende) {
-            for (BoutonImage *b : {m_precedent, m_suivant, m_etapeSuivante, m_fermer})
+            for (BoutonImage *b : { m_precedent, m_suivant, m_etapeSuivante, m_fermer })
                 b->imageNormale();
         } else if (objet == m_apercu) {
             m_boutonListe->imageNormale();

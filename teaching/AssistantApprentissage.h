@@ -18,7 +18,7 @@ class AssistantApprentissage : public QWidget
 public:
     enum class Etape { Visage, Son, Texte, Actions };
 
-    static constexpr int Largeur = 6600;  // twips
+    static constexpr int Largeur = 6600; // twips
     static constexpr int Hauteur = 11820;
     static QString texteSucces() { return QStringLiteral("Ta réponse a été enregistrée avec succès !"); }
 
@@ -83,22 +83,22 @@ private:
     int m_son = 1;
     bool m_enregistrement = false;
 
-    QLabel *m_titre;        // Label2
-    QLabel *m_question;     // Label4
-    QLabel *m_invite;       // Label3
-    QLabel *m_vignette;     // Picture7
-    QLabel *m_apercu;       // Image15
-    QLabel *m_legende;      // Label5
+    QLabel *m_titre; // Label2
+    QLabel *m_question; // Label4
+    QLabel *m_invite; // Label3
+    QLabel *m_vignette; // Picture7
+    QLabel *m_apercu; // Image15
+    QLabel *m_legende; // Label5
     QWidget *m_panneauListe; // Picture5
-    QListWidget *m_liste;   // List1
-    EtapeTexte *m_etapeTexte;     // Picture8
+    QListWidget *m_liste; // List1
+    EtapeTexte *m_etapeTexte; // Picture8
     EtapeActions *m_etapeActions; // Picture10
     QLabel *m_avertissement; // Label9
     BoutonImage *m_precedent; // Image16
-    BoutonImage *m_suivant;   // Image17
+    BoutonImage *m_suivant; // Image17
     BoutonImage *m_etapeSuivante; // Image25
-    BoutonImage *m_fermer;    // Image18
+    BoutonImage *m_fermer; // Image18
     BoutonImage *m_boutonListe; // Image28
     BoutonImage *m_recommencerSon; // Image88
-    BoutonImage *m_recommencer;    // Image91
+    BoutonImage *m_recommencer; // Image91
 };

@@ -21,7 +21,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace {
+namespace
+{
 
 constexpr int CotePixels = Twips::versPixels(EmplacementImage::Cote);
 
@@ -87,7 +88,8 @@ EmplacementImage::EmplacementImage(const Membre &membre, QString &chemin, QWidge
     m_legende->setObjectName(membre.legende);
     m_legende->setTextFormat(Qt::PlainText);
     m_legende->setAlignment(Qt::AlignCenter);
-    m_legende->setGeometry(Twips::versPixels(135), Twips::versPixels(450), Twips::versPixels(930), Twips::versPixels(405));
+    m_legende->setGeometry(
+        Twips::versPixels(135), Twips::versPixels(450), Twips::versPixels(930), Twips::versPixels(405));
     m_legende->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     QFont f(QStringLiteral("Dosis"));
     f.setPointSizeF(12);
@@ -130,11 +132,22 @@ void EmplacementImage::clic()
     Pause::laisserPasser();
     // Only a listed choice acts: a menu closed without one changes nothing.
     switch (n) {
-    case 1: ouvrirImage(); break;
-    case 2: collerImage(); break;
-    case 3: if (plein) effacerImage(); break;
-    case 4: if (plein) copierImage(); break;
-    default: break;
+    case 1:
+        ouvrirImage();
+        break;
+    case 2:
+        collerImage();
+        break;
+    case 3:
+        if (plein)
+            effacerImage();
+        break;
+    case 4:
+        if (plein)
+            copierImage();
+        break;
+    default:
+        break;
     }
 }
 
@@ -225,7 +238,7 @@ void EmplacementImage::dessiner(const QImage &image)
         boite->setGeometry(0, 0, CotePixels, CotePixels);
     } else {
         boite->setGeometry(0, 0, std::max(CotePixels, Twips::versPixels(t.width())),
-                           std::max(CotePixels, Twips::versPixels(t.height())));
+            std::max(CotePixels, Twips::versPixels(t.height())));
     }
     boite->definir(image);
     m_legende->hide();

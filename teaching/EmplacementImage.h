@@ -23,14 +23,17 @@ public:
     {
         return QStringLiteral("Le format de cette image est incorrecte, ou n'a pas été reconnue par ce programme.");
     }
-    static QString textePressePapierVide() { return QStringLiteral("Tu n'as copié aucune image dans le presse-papier !"); }
+    static QString textePressePapierVide()
+    {
+        return QStringLiteral("Tu n'as copié aucune image dans le presse-papier !");
+    }
 
     struct Membre {
-        QString cadre;   // the frame, e.g. "Picture15"
-        QString boite;   // the picture box, e.g. "Picture11"
+        QString cadre; // the frame, e.g. "Picture15"
+        QString boite; // the picture box, e.g. "Picture11"
         QString legende; // the caption, e.g. "Label12"
-        QString memo;    // DossierMemorise file of the group
-        QColor fond;     // background of the picture box
+        QString memo; // DossierMemorise file of the group
+        QColor fond; // background of the picture box
     };
 
     // `chemin`: the source-path variable of this member ("" = empty slot),
@@ -74,8 +77,8 @@ private:
 
     Membre m_membre;
     QString &m_chemin;
-    QImage m_image;   // as loaded, for Copy and the drawing
-    QImage m_collee;  // this slot's own pasted picture, saved from memory
+    QImage m_image; // as loaded, for Copy and the drawing
+    QImage m_collee; // this slot's own pasted picture, saved from memory
     QWidget *m_boite;
     QLabel *m_legende;
 };

@@ -10,13 +10,14 @@
 
 #include <QFile>
 
-namespace {
+namespace
+{
 // Keywords are read split at blanks: line breaks and tabs become blanks.
 QString motsClesSurUneLigne(const QString &texte)
 {
     QString t = texte;
     t.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    for (QChar c : {QLatin1Char('\r'), QLatin1Char('\n'), QLatin1Char('\t')})
+    for (QChar c : { QLatin1Char('\r'), QLatin1Char('\n'), QLatin1Char('\t') })
         t.replace(c, QLatin1Char(' '));
     return t;
 }
@@ -55,7 +56,7 @@ bool EnregistrementApprentissage::ecrire(const Donnees &d, Fiche *ecrite, QStrin
     const QString reponse = Texte::sansBlancs(d.reponse);
     if (f.question.isEmpty() || reponse.isEmpty())
         return echec(QStringLiteral("La question ou la réponse est vide."));
-    for (const QString &t : {f.question, reponse, f.motsCles, f.adresseInternet, f.nomLien})
+    for (const QString &t : { f.question, reponse, f.motsCles, f.adresseInternet, f.nomLien })
         if (!Win1252::canEncode(t))
             return echec(QStringLiteral("Elle contient un caractère que je ne sais pas enregistrer."));
 
@@ -77,7 +78,7 @@ bool EnregistrementApprentissage::ecrire(const Donnees &d, Fiche *ecrite, QStrin
         f.fichierReponse = nom;
     }
 
-    QString *photos[3] = {&f.photo1, &f.photo2, &f.photo3};
+    QString *photos[3] = { &f.photo1, &f.photo2, &f.photo3 };
     for (int i = 0; i < 3; ++i) {
         if (!d.images[i])
             continue;

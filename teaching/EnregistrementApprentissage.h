@@ -19,7 +19,7 @@ public:
     struct Donnees {
         QString base;
         int visage = 1; // row of the faces table
-        int son = 1;    // row of the sounds table
+        int son = 1; // row of the sounds table
         QString question;
         QString reponse;
         QString motsCles;

@@ -18,8 +18,12 @@
 #include <QListWidget>
 #include <QMouseEvent>
 
-namespace {
-constexpr int px(int twips) { return Twips::versPixels(twips); }
+namespace
+{
+constexpr int px(int twips)
+{
+    return Twips::versPixels(twips);
+}
 
 QLabel *libelle(const QString &nom, const QString &texte, QWidget *parent, const QRect &geo, double points = 14.25)
 {
@@ -48,23 +52,26 @@ EtapeActions::EtapeActions(ServicesFenetre &services, QWidget *parent)
     setMouseTracking(true);
 
     libelle(QStringLiteral("Label10"), QStringLiteral("Actions supplémentaires :"), this,
-            QRect(px(120), px(60), px(6360), px(420)), 16);
+        QRect(px(120), px(60), px(6360), px(420)), 16);
     libelle(QStringLiteral("Label11"), QStringLiteral("Ajouter des images :"), this,
-            QRect(px(120), px(1290), px(2520), px(420)));
+        QRect(px(120), px(1290), px(2520), px(420)));
 
-    const std::array<EmplacementImage::Membre, 3> membres = {{
-        {QStringLiteral("Picture15"), QStringLiteral("Picture11"), QStringLiteral("Label12"), DossierMemorise::apprentissage(), StyleAssistant::fondCadreAssistant},
-        {QStringLiteral("Picture17"), QStringLiteral("Picture18"), QStringLiteral("Label19"), DossierMemorise::apprentissage(), StyleAssistant::fondCadreAssistant},
-        {QStringLiteral("Picture23"), QStringLiteral("Picture24"), QStringLiteral("Label20"), DossierMemorise::apprentissage(), StyleAssistant::fondCadreAssistant},
-    }};
-    const std::array<int, 3> x = {2715, 3930, 5145};
+    const std::array<EmplacementImage::Membre, 3> membres = { {
+        { QStringLiteral("Picture15"), QStringLiteral("Picture11"), QStringLiteral("Label12"),
+            DossierMemorise::apprentissage(), StyleAssistant::fondCadreAssistant },
+        { QStringLiteral("Picture17"), QStringLiteral("Picture18"), QStringLiteral("Label19"),
+            DossierMemorise::apprentissage(), StyleAssistant::fondCadreAssistant },
+        { QStringLiteral("Picture23"), QStringLiteral("Picture24"), QStringLiteral("Label20"),
+            DossierMemorise::apprentissage(), StyleAssistant::fondCadreAssistant },
+    } };
+    const std::array<int, 3> x = { 2715, 3930, 5145 };
     for (int i = 0; i < 3; ++i) {
         m_emplacements[i] = new EmplacementImage(membres[i], m_photos[i], this);
         m_emplacements[i]->move(px(x[i]), px(915));
     }
 
     libelle(QStringLiteral("Label13"), QStringLiteral("Ajouter une adresse internet :"), this,
-            QRect(px(120), px(2280), px(6360), px(420)));
+        QRect(px(120), px(2280), px(6360), px(420)));
     m_barre = new QWidget(this);
     m_barre->setObjectName(QStringLiteral("Shape3"));
     m_barre->setGeometry(px(120), px(2760), px(120), px(420));
@@ -76,7 +83,8 @@ EtapeActions::EtapeActions(ServicesFenetre &services, QWidget *parent)
     SaisieLimitee::appliquer(m_adresse, MaxAdresse);
     m_adresse->installEventFilter(this);
 
-    libelle(QStringLiteral("Label17"), QStringLiteral("Nom du lien :"), this, QRect(px(120), px(3360), px(1680), px(420)));
+    libelle(
+        QStringLiteral("Label17"), QStringLiteral("Nom du lien :"), this, QRect(px(120), px(3360), px(1680), px(420)));
     m_nomLien = new QLineEdit(this);
     m_nomLien->setObjectName(QStringLiteral("Text7"));
     m_nomLien->setFrame(false);
@@ -86,20 +94,23 @@ EtapeActions::EtapeActions(ServicesFenetre &services, QWidget *parent)
     m_nomLien->installEventFilter(this);
 
     libelle(QStringLiteral("Label15"), QStringLiteral("Dois-je me fermer suite à cette question ?"), this,
-            QRect(px(120), px(4080), px(5160), px(420)));
-    m_interrupteur = new BoutonImage(QStringLiteral("Image34"), QStringLiteral("InterrupteurArret"), this, BoutonImage::DoubleClic::CommeClic);
+        QRect(px(120), px(4080), px(5160), px(420)));
+    m_interrupteur = new BoutonImage(
+        QStringLiteral("Image34"), QStringLiteral("InterrupteurArret"), this, BoutonImage::DoubleClic::CommeClic);
     m_interrupteur->move(px(5520), px(4080));
     m_interrupteur->surClic([this] { Image34_Click(); });
 
-    m_libelleBase = libelle(QStringLiteral("Label14"), QStringLiteral("Dans quelle base dois-je enregistrer cette réponse ?"),
-                            this, QRect(px(120), px(4740), px(6360), px(420)));
+    m_libelleBase
+        = libelle(QStringLiteral("Label14"), QStringLiteral("Dans quelle base dois-je enregistrer cette réponse ?"),
+            this, QRect(px(120), px(4740), px(6360), px(420)));
     m_libelleBase->setMouseTracking(true);
     m_libelleBase->installEventFilter(this);
     m_cible = libelle(QStringLiteral("Label16"), QString(), this, QRect(px(120), px(5220), px(5400), px(480)), 14.25);
     m_cible->setStyleSheet(QStringLiteral("color: rgb(0, 0, 160);"));
     m_cible->setMouseTracking(true);
     m_cible->installEventFilter(this);
-    m_boutonListe = new BoutonImage(QStringLiteral("Image37"), QStringLiteral("Bas"), this, BoutonImage::DoubleClic::CommeClic);
+    m_boutonListe
+        = new BoutonImage(QStringLiteral("Image37"), QStringLiteral("Bas"), this, BoutonImage::DoubleClic::CommeClic);
     m_boutonListe->move(px(5700), px(5160));
     m_boutonListe->surClic([this] { Image37_Click(); });
 
@@ -112,7 +123,7 @@ EtapeActions::EtapeActions(ServicesFenetre &services, QWidget *parent)
     m_listeBases->setFont(StyleAssistant::dosis(12));
     m_listeBases->setGeometry(0, 0, px(4500), px(1650));
     connect(m_listeBases, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *item) { List2_Click(m_listeBases->row(item)); });
+        [this](QListWidgetItem *item) { List2_Click(m_listeBases->row(item)); });
     m_panneauListe->hide();
 
     reinitialiser();

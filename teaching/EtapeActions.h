@@ -63,15 +63,15 @@ protected:
 private:
     ServicesFenetre &m_services;
     std::array<QString, 3> m_photos;
-    std::array<EmplacementImage *, 3> m_emplacements{};
-    QWidget *m_barre;          // Shape3
-    QLineEdit *m_adresse;      // Text5
-    QLineEdit *m_nomLien;      // Text7
+    std::array<EmplacementImage *, 3> m_emplacements {};
+    QWidget *m_barre; // Shape3
+    QLineEdit *m_adresse; // Text5
+    QLineEdit *m_nomLien; // Text7
     BoutonImage *m_interrupteur; // Image34
     bool m_fermeture = false;
-    QLabel *m_cible;           // Label16
-    QLabel *m_libelleBase;     // Label14
+    QLabel *m_cible; // Label16
+    QLabel *m_libelleBase; // Label14
     BoutonImage *m_boutonListe; // Image37
-    QWidget *m_panneauListe;   // Picture12
+    QWidget *m_panneauListe; // Picture12
     QListWidget *m_listeBases; // List2
 };

@@ -13,8 +13,12 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 
-namespace {
-constexpr int px(int twips) { return Twips::versPixels(twips); }
+namespace
+{
+constexpr int px(int twips)
+{
+    return Twips::versPixels(twips);
+}
 
 void enleverInvite(QPlainTextEdit *boite, const QString &invite)
 {
@@ -61,7 +65,8 @@ EtapeTexte::EtapeTexte(EtatZoubiko &etat, QWidget *parent)
     m_libelleMotsCles->setMouseTracking(true);
     m_libelleMotsCles->installEventFilter(this);
 
-    m_aide = new BoutonImage(QStringLiteral("Image31"), QStringLiteral("Aide"), this, BoutonImage::DoubleClic::CommeClic);
+    m_aide
+        = new BoutonImage(QStringLiteral("Image31"), QStringLiteral("Aide"), this, BoutonImage::DoubleClic::CommeClic);
     m_aide->move(px(5400), px(4080));
     m_aide->surSurvol([this] {
         m_bulle->show();
@@ -76,7 +81,7 @@ EtapeTexte::EtapeTexte(EtatZoubiko &etat, QWidget *parent)
     m_motsCles->setGeometry(px(120), px(4680), px(6360), px(1800));
     SaisieLimitee::appliquer(m_motsCles, MaxMotsCles);
 
-    for (QPlainTextEdit *b : {m_reponse, m_motsCles}) {
+    for (QPlainTextEdit *b : { m_reponse, m_motsCles }) {
         StyleAssistant::couleurs(b, StyleAssistant::texteSombre, StyleAssistant::grisClair);
         b->viewport()->installEventFilter(this);
         b->viewport()->setMouseTracking(true);
@@ -89,7 +94,8 @@ EtapeTexte::EtapeTexte(EtatZoubiko &etat, QWidget *parent)
     m_bulle->setObjectName(QStringLiteral("Picture9"));
     m_bulle->setGeometry(px(600), px(1500), px(5880), px(2700));
     m_bulle->setAutoFillBackground(true);
-    m_bulle->setStyleSheet(QStringLiteral("#Picture9 { background: rgb(255, 255, 225); border: 1px solid rgb(102, 135, 212); border-radius: 8px; }"));
+    m_bulle->setStyleSheet(QStringLiteral(
+        "#Picture9 { background: rgb(255, 255, 225); border: 1px solid rgb(102, 135, 212); border-radius: 8px; }"));
     m_bulle->setMouseTracking(true);
     m_bulle->installEventFilter(this);
     m_texteBulle = new QLabel(texteAide(), m_bulle);
@@ -131,7 +137,7 @@ bool EtapeTexte::motsClesDonnes() const
 void EtapeTexte::remettreInvites()
 {
     StyleAssistant::fond(this, StyleAssistant::grisClair);
-    for (QPlainTextEdit *b : {m_reponse, m_motsCles}) {
+    for (QPlainTextEdit *b : { m_reponse, m_motsCles }) {
         StyleAssistant::couleurs(b, StyleAssistant::texteSombre, StyleAssistant::grisClair);
         b->setPlainText(invite());
     }
@@ -190,8 +196,8 @@ bool EtapeTexte::eventFilter(QObject *objet, QEvent *e)
         // The keyword box stays on one line: after a click there, Enter adds no
         // line break in either box until the answer box is clicked.
         const int k = static_cast<QKeyEvent *>(e)->key();
-        if ((objet == m_reponse || objet == m_motsCles) && (k == Qt::Key_Return || k == Qt::Key_Enter)
-            && isVisible() && m_etat.blocageEntreeMotsCles == 1)
+        if ((objet == m_reponse || objet == m_motsCles) && (k == Qt::Key_Return || k == Qt::Key_Enter) && isVisible()
+            && m_etat.blocageEntreeMotsCles == 1)
             return true;
         break;
     }

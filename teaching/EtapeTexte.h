@@ -22,7 +22,7 @@ public:
 
     QPlainTextEdit *boiteReponse() const { return m_reponse; }
     QPlainTextEdit *boiteMotsCles() const { return m_motsCles; }
-    QString reponse() const;  // as typed
+    QString reponse() const; // as typed
     QString motsCles() const;
     // A box still showing its hint, or only blanks, is empty.
     bool reponseDonnee() const;
@@ -45,10 +45,10 @@ protected:
 
 private:
     EtatZoubiko &m_etat;
-    QPlainTextEdit *m_reponse = nullptr;  // Text3
+    QPlainTextEdit *m_reponse = nullptr; // Text3
     QPlainTextEdit *m_motsCles = nullptr; // Text4
-    QLabel *m_libelleMotsCles;  // Label7
-    BoutonImage *m_aide;        // Image31
-    QWidget *m_bulle;           // Picture9
-    QLabel *m_texteBulle;       // Label8
+    QLabel *m_libelleMotsCles; // Label7
+    BoutonImage *m_aide; // Image31
+    QWidget *m_bulle; // Picture9
+    QLabel *m_texteBulle; // Label8
 };

@@ -8,7 +8,8 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 QString filtrer(const QString &texte)
 {
     QString out;

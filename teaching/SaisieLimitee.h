@@ -6,7 +6,8 @@ class QPlainTextEdit;
 // Text boxes whose content can be stored: at most `maximum` characters and
 // only characters that a base record can hold (Windows-1252); anything else
 // typed or pasted is dropped at once.
-namespace SaisieLimitee {
+namespace SaisieLimitee
+{
 void appliquer(QPlainTextEdit *boite, int maximum);
 void appliquer(QLineEdit *boite, int maximum);
 } // namespace SaisieLimitee

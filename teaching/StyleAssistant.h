@@ -6,7 +6,8 @@
 #include <QWidget>
 
 // Fonts and colours of the teaching wizard's designs.
-namespace StyleAssistant {
+namespace StyleAssistant
+{
 
 inline QFont dosis(double points, bool gras = false)
 {
@@ -24,10 +25,10 @@ inline QFont arial(double points, bool gras = false)
     return f;
 }
 
-inline const QColor grisClair{240, 240, 240};
-inline const QColor bleuAction{102, 135, 212};
-inline const QColor texteSombre{64, 64, 64};
-inline const QColor fondCadreAssistant{192, 192, 255};
+inline const QColor grisClair { 240, 240, 240 };
+inline const QColor bleuAction { 102, 135, 212 };
+inline const QColor texteSombre { 64, 64, 64 };
+inline const QColor fondCadreAssistant { 192, 192, 255 };
 
 inline void fond(QWidget *w, const QColor &c)
 {

@@ -15,7 +15,8 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 constexpr int FichesParBase = 500;
 
 const QStringList &vocabulaire()
@@ -26,7 +27,7 @@ const QStringList &vocabulaire()
         "pluie neige orage nuage vent saison été hiver printemps automne arbre fleur feuille racine graine "
         "école maison famille ami jeu ballon vélo livre musique dessin couleur rouge bleu vert jaune nombre "
         "addition soustraction lettre alphabet histoire roi reine château chevalier dragon pirate trésor")
-        .split(QLatin1Char(' '));
+                                        .split(QLatin1Char(' '));
     return mots;
 }
 
@@ -132,8 +133,20 @@ void statistiques(benchmark::State &state)
 }
 } // namespace
 
-BENCHMARK(lecturePlaine)->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond)->MinTime(0.2)->Complexity(benchmark::oN);
+BENCHMARK(lecturePlaine)
+    ->Arg(5)
+    ->Arg(10)
+    ->Arg(20)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.2)
+    ->Complexity(benchmark::oN);
 BENCHMARK(recherche)->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond)->MinTime(0.2)->Complexity(benchmark::oN);
-BENCHMARK(statistiques)->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond)->MinTime(0.2)->Complexity(benchmark::oN);
+BENCHMARK(statistiques)
+    ->Arg(5)
+    ->Arg(10)
+    ->Arg(20)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.2)
+    ->Complexity(benchmark::oN);
 
 BENCHMARK_MAIN();

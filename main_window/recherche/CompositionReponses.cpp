@@ -12,7 +12,7 @@ std::optional<TitreReponse> CompositionReponses::titre(const QString &texte, int
     if (p < 1)
         return std::nullopt;
     const auto borne = [&texte](int debut, int longueur) {
-        return TitreReponse{debut, std::max(0, std::min<int>(longueur, int(texte.size()) - debut)), 0};
+        return TitreReponse { debut, std::max(0, std::min<int>(longueur, int(texte.size()) - debut)), 0 };
     };
     // Characters p+1 to p+50 (1-based); a later answer's scan first meets its two separators.
     int dernierBlanc = 0;

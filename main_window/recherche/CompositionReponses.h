@@ -6,8 +6,7 @@
 #include <optional>
 
 // A heading of the answer box: `longueur` characters from `debut` (0-based).
-struct TitreReponse
-{
+struct TitreReponse {
     int debut = 0;
     int longueur = 0;
     int taillePoints = 0; // 20 for a first line, 14 for first words

@@ -11,12 +11,13 @@
 
 #include <array>
 
-namespace {
+namespace
+{
 // Lower case of each Windows-1252 byte, as QChar::toLower gives it.
 const std::array<unsigned char, 256> &minuscules()
 {
     static const std::array<unsigned char, 256> table = [] {
-        std::array<unsigned char, 256> t{};
+        std::array<unsigned char, 256> t {};
         for (int b = 0; b < 256; ++b) {
             const int l = Win1252::toByte(Win1252::toChar(static_cast<unsigned char>(b)).toLower());
             t[b] = static_cast<unsigned char>(l < 0 ? b : l);
@@ -44,13 +45,11 @@ bool estMarque(char c)
 
 // One word of the question that is not a stop word: its forms with 0, 1, 2...
 // trailing marks removed; no form when the word has no Windows-1252 bytes.
-struct Mot
-{
+struct Mot {
     QList<QByteArray> formes;
 };
 
-struct Question
-{
+struct Question {
     QByteArray entiere; // the lowered question; empty with `entiereValide` false when not encodable
     bool entiereValide = false;
     QList<Mot> mots;
@@ -117,7 +116,11 @@ bool correspond(const LecteurBase &lecteur, const Question &q)
 class Recherche
 {
 public:
-    Recherche(const Parametres &p, const SuiviRecherche &s) : m_p(p), m_suivi(s) {}
+    Recherche(const Parametres &p, const SuiviRecherche &s)
+        : m_p(p)
+        , m_suivi(s)
+    {
+    }
 
     // False when the search stops (first answer closes the program).
     bool donner(const Fiche &fiche)
@@ -125,7 +128,8 @@ public:
         ResultatRecherche &r = m_r;
         const QString reponse = Base::texteReponse(fiche);
         // An empty answer equals an empty slot of the table: already given.
-        if (r.reponsesDonnees.size() >= ResultatRecherche::MaxReponses || reponse.isEmpty() || m_donnees.contains(reponse))
+        if (r.reponsesDonnees.size() >= ResultatRecherche::MaxReponses || reponse.isEmpty()
+            || m_donnees.contains(reponse))
             return true;
         const int position = CompositionReponses::ajouter(r.texte, reponse);
         const bool positionNotee = r.positionsReponses.size() < ResultatRecherche::MaxPositions;
@@ -146,10 +150,10 @@ public:
             if (deja)
                 images = m_p.imagesDoublon == QLatin1String("1");
             else
-                r.liensTrouves << Lien{fiche.adresseInternet, fiche.nomLien};
+                r.liensTrouves << Lien { fiche.adresseInternet, fiche.nomLien };
         }
         if (images) {
-            for (const QString *photo : {&fiche.photo1, &fiche.photo2, &fiche.photo3}) {
+            for (const QString *photo : { &fiche.photo1, &fiche.photo2, &fiche.photo3 }) {
                 if (photo->isEmpty() || r.imagesTrouvees.size() >= ResultatRecherche::MaxImages)
                     continue;
                 // A name leading elsewhere than the program folder is kept as an empty cell.
@@ -227,22 +231,86 @@ ResultatRecherche RechercheReponses::chercher(const QString &question, const Par
 const QStringList &RechercheReponses::motsVides()
 {
     static const QStringList mots = {
-        QStringLiteral("je"), QStringLiteral("tu"), QStringLiteral("il"), QStringLiteral("nous"), QStringLiteral("vous"),
-        QStringLiteral("ils"), QStringLiteral("et"), QStringLiteral("est"), QStringLiteral("ou"), QStringLiteral("où"),
-        QStringLiteral("mais"), QStringLiteral("aussi"), QStringLiteral("que"), QStringLiteral("qu'il"), QStringLiteral("qu'elle"),
-        QStringLiteral("qu'ils"), QStringLiteral("qu'elles"), QStringLiteral("qu'est"), QStringLiteral("ce"), QStringLiteral("se"),
-        QStringLiteral("qu'en"), QStringLiteral("ne"), QStringLiteral("sont"), QStringLiteral("ont"), QStringLiteral("le"),
-        QStringLiteral("la"), QStringLiteral("sa"), QStringLiteral("c'est"), QStringLiteral("s'est"), QStringLiteral("n'est"),
-        QStringLiteral("n'a"), QStringLiteral("n'à"), QStringLiteral("s'y"), QStringLiteral("n'y"), QStringLiteral("s'il"),
-        QStringLiteral("si"), QStringLiteral("à"), QStringLiteral("ces"), QStringLiteral("cette"), QStringLiteral("d'une"),
-        QStringLiteral("d'un"), QStringLiteral("au"), QStringLiteral("en"), QStringLiteral("qu'à"), QStringLiteral("qu'a"),
-        QStringLiteral("qu'au"), QStringLiteral("qu'aux"), QStringLiteral("une"), QStringLiteral("qu'une"), QStringLiteral("des"),
-        QStringLiteral("de"), QStringLiteral("car"), QStringLiteral("ainsi"), QStringLiteral("au"), QStringLiteral("aux"),
-        QStringLiteral("un"), QStringLiteral("qu'est-ce"), QStringLiteral("quel"), QStringLiteral("quelle"), QStringLiteral("les"),
-        QStringLiteral("?"), QStringLiteral("!"), QStringLiteral(":"), QStringLiteral(";"), QStringLiteral("."),
-        QStringLiteral("comment"), QStringLiteral("quand"), QStringLiteral("alors"), QStringLiteral("pourquoi"), QStringLiteral("quoi"),
-        QStringLiteral("ben"), QStringLiteral("fait"), QStringLiteral("voilà"), QStringLiteral("parfois"), QStringLiteral("suis"),
-        QStringLiteral("me"), QStringLiteral("ma"), QStringLiteral("moi"), QStringLiteral("mon"), QStringLiteral("sur"),
+        QStringLiteral("je"),
+        QStringLiteral("tu"),
+        QStringLiteral("il"),
+        QStringLiteral("nous"),
+        QStringLiteral("vous"),
+        QStringLiteral("ils"),
+        QStringLiteral("et"),
+        QStringLiteral("est"),
+        QStringLiteral("ou"),
+        QStringLiteral("où"),
+        QStringLiteral("mais"),
+        QStringLiteral("aussi"),
+        QStringLiteral("que"),
+        QStringLiteral("qu'il"),
+        QStringLiteral("qu'elle"),
+        QStringLiteral("qu'ils"),
+        QStringLiteral("qu'elles"),
+        QStringLiteral("qu'est"),
+        QStringLiteral("ce"),
+        QStringLiteral("se"),
+        QStringLiteral("qu'en"),
+        QStringLiteral("ne"),
+        QStringLiteral("sont"),
+        QStringLiteral("ont"),
+        QStringLiteral("le"),
+        QStringLiteral("la"),
+        QStringLiteral("sa"),
+        QStringLiteral("c'est"),
+        QStringLiteral("s'est"),
+        QStringLiteral("n'est"),
+        QStringLiteral("n'a"),
+        QStringLiteral("n'à"),
+        QStringLiteral("s'y"),
+        QStringLiteral("n'y"),
+        QStringLiteral("s'il"),
+        QStringLiteral("si"),
+        QStringLiteral("à"),
+        QStringLiteral("ces"),
+        QStringLiteral("cette"),
+        QStringLiteral("d'une"),
+        QStringLiteral("d'un"),
+        QStringLiteral("au"),
+        QStringLiteral("en"),
+        QStringLiteral("qu'à"),
+        QStringLiteral("qu'a"),
+        QStringLiteral("qu'au"),
+        QStringLiteral("qu'aux"),
+        QStringLiteral("une"),
+        QStringLiteral("qu'une"),
+        QStringLiteral("des"),
+        QStringLiteral("de"),
+        QStringLiteral("car"),
+        QStringLiteral("ainsi"),
+        QStringLiteral("au"),
+        QStringLiteral("aux"),
+        QStringLiteral("un"),
+        QStringLiteral("qu'est-ce"),
+        QStringLiteral("quel"),
+        QStringLiteral("quelle"),
+        QStringLiteral("les"),
+        QStringLiteral("?"),
+        QStringLiteral("!"),
+        QStringLiteral(":"),
+        QStringLiteral(";"),
+        QStringLiteral("."),
+        QStringLiteral("comment"),
+        QStringLiteral("quand"),
+        QStringLiteral("alors"),
+        QStringLiteral("pourquoi"),
+        QStringLiteral("quoi"),
+        QStringLiteral("ben"),
+        QStringLiteral("fait"),
+        QStringLiteral("voilà"),
+        QStringLiteral("parfois"),
+        QStringLiteral("suis"),
+        QStringLiteral("me"),
+        QStringLiteral("ma"),
+        QStringLiteral("moi"),
+        QStringLiteral("mon"),
+        QStringLiteral("sur"),
     };
     return mots;
 }

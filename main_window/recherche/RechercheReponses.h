@@ -9,9 +9,8 @@
 #include <functional>
 
 // Hooks for the window while the search runs (all optional).
-struct SuiviRecherche
-{
-    std::function<void()> annonce;        // before the first base is read
+struct SuiviRecherche {
+    std::function<void()> annonce; // before the first base is read
     std::function<void(const Fiche &, const QString &reponse)> premiereReponse;
     std::function<void(int numero, const QString &image)> imageTrouvee; // numero from 1
 };

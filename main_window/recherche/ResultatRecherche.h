@@ -6,18 +6,16 @@
 #include <QString>
 #include <QStringList>
 
-struct Lien
-{
+struct Lien {
     QString adresse;
     QString nom;
     bool operator==(const Lien &) const = default;
 };
 
 // What one search found, for the answer panel, thumbnails and reactions.
-struct ResultatRecherche
-{
+struct ResultatRecherche {
     enum Issue {
-        AucuneBase,    // no base file at all: offer to create one
+        AucuneBase, // no base file at all: offer to create one
         AucuneReponse, // bases read (or all skipped), nothing matched
         Reponses,
     };
@@ -37,8 +35,8 @@ struct ResultatRecherche
     QList<int> positionsQuestions;
     QList<Lien> liensTrouves;
     QStringList imagesTrouvees;
-    Fiche premiere;           // the entry of the first answer
+    Fiche premiere; // the entry of the first answer
     bool baseDesactiveeVue = false;
     bool fermerApresReponse = false; // the first answer closes the program
-    bool rechercheAnnoncee = false;  // a base was opened: "Je recherche..." was said
+    bool rechercheAnnoncee = false; // a base was opened: "Je recherche..." was said
 };

@@ -8,7 +8,8 @@
 #include <cmath>
 #include <cstdint>
 
-namespace {
+namespace
+{
 
 constexpr int L = Decors::Largeur;
 constexpr int H = Decors::Hauteur;
@@ -17,7 +18,10 @@ constexpr int H = Decors::Hauteur;
 class Graine
 {
 public:
-    explicit Graine(uint32_t s) : m_etat(s) {}
+    explicit Graine(uint32_t s)
+        : m_etat(s)
+    {
+    }
     double reel()
     {
         m_etat = m_etat * 1664525u + 1013904223u;
@@ -71,7 +75,9 @@ QPainterPath colline(qreal y, qreal amplitude, qreal periode, qreal phase)
     QPainterPath c;
     c.moveTo(0, H);
     for (int x = 0; x <= L; x += 6)
-        c.lineTo(x, y + amplitude * std::sin(x / periode + phase) + amplitude * 0.4 * std::sin(x / (periode * 0.43) + phase * 2));
+        c.lineTo(x,
+            y + amplitude * std::sin(x / periode + phase)
+                + amplitude * 0.4 * std::sin(x / (periode * 0.43) + phase * 2));
     c.lineTo(L, H);
     c.closeSubpath();
     return c;
@@ -95,14 +101,13 @@ void sapin(QPainter &p, QPointF pied, qreal h, QColor c, bool neige = false)
     for (int i = 0; i < 3; ++i) {
         const qreal bas = pied.y() - h * 0.1 - i * h * 0.26;
         const qreal larg = h * (0.36 - i * 0.08);
-        QPolygonF t{QPointF(pied.x() - larg, bas), QPointF(pied.x() + larg, bas),
-                    QPointF(pied.x(), bas - h * 0.42)};
+        QPolygonF t { QPointF(pied.x() - larg, bas), QPointF(pied.x() + larg, bas), QPointF(pied.x(), bas - h * 0.42) };
         p.setBrush(c);
         p.drawPolygon(t);
         if (neige) {
             p.setBrush(QColor(250, 252, 255));
-            QPolygonF n{QPointF(pied.x() - larg * 0.45, bas - h * 0.24), QPointF(pied.x() + larg * 0.45, bas - h * 0.24),
-                        QPointF(pied.x(), bas - h * 0.42)};
+            QPolygonF n { QPointF(pied.x() - larg * 0.45, bas - h * 0.24),
+                QPointF(pied.x() + larg * 0.45, bas - h * 0.24), QPointF(pied.x(), bas - h * 0.42) };
             p.drawPolygon(n);
         }
     }
@@ -142,7 +147,8 @@ void foret(QPainter &p)
 {
     ciel(p, QColor(0xd8, 0xec, 0xdc), QColor(0xf2, 0xf6, 0xe8));
     Graine g(7);
-    const QColor couches[] = {QColor(0xb4, 0xd4, 0xb8), QColor(0x88, 0xb8, 0x90), QColor(0x5c, 0x98, 0x6c), QColor(0x3e, 0x7a, 0x52)};
+    const QColor couches[]
+        = { QColor(0xb4, 0xd4, 0xb8), QColor(0x88, 0xb8, 0x90), QColor(0x5c, 0x98, 0x6c), QColor(0x3e, 0x7a, 0x52) };
     for (int c = 0; c < 4; ++c) {
         const qreal base = 420 + c * 130;
         remplir(p, colline(base, 10, 70, c), couches[c], couches[c].darker(105), base, H);
@@ -180,7 +186,7 @@ void sousbois(QPainter &p)
         lg.setColorAt(0, QColor(255, 250, 210, 70));
         lg.setColorAt(1, QColor(255, 250, 210, 0));
         p.setBrush(lg);
-        p.drawPolygon(QPolygonF{QPointF(x, 0), QPointF(x + 40, 0), QPointF(x + 200, H), QPointF(x + 90, H)});
+        p.drawPolygon(QPolygonF { QPointF(x, 0), QPointF(x + 40, 0), QPointF(x + 200, H), QPointF(x + 90, H) });
     }
     for (int i = 0; i < 8; ++i) {
         const qreal x = g.entre(0, L), w = g.entre(18, 46);
@@ -212,8 +218,8 @@ void fleurs(QPainter &p)
     nuage(p, QPointF(360, 200), 26, 190);
     remplir(p, colline(520, 18, 90, 2), QColor(0x9c, 0xd0, 0x80), QColor(0x6c, 0xb0, 0x5c), 500, H);
     Graine g(3);
-    const QColor teintes[] = {QColor(0xff, 0xb4, 0xc8), QColor(0xff, 0xf0, 0x90), QColor(0xc8, 0xb4, 0xff),
-                              QColor(0xff, 0xff, 0xff), QColor(0xff, 0xc0, 0x8c)};
+    const QColor teintes[] = { QColor(0xff, 0xb4, 0xc8), QColor(0xff, 0xf0, 0x90), QColor(0xc8, 0xb4, 0xff),
+        QColor(0xff, 0xff, 0xff), QColor(0xff, 0xc0, 0x8c) };
     for (int i = 0; i < 140; ++i) {
         const qreal y = g.entre(540, H);
         const qreal r = 2 + (y - 540) / 300 * 9;
@@ -253,8 +259,9 @@ void montagne(QPainter &p)
             }
         }
     };
-    chaine(520, {{40, 380}, {150, 260}, {250, 350}, {360, 220}, {460, 330}}, QColor(0xa0, 0xb0, 0xcc), true);
-    chaine(640, {{90, 500}, {210, 440}, {330, 520}, {440, 470}}, QColor(0x7c, 0x98, 0x9c), false);
+    chaine(
+        520, { { 40, 380 }, { 150, 260 }, { 250, 350 }, { 360, 220 }, { 460, 330 } }, QColor(0xa0, 0xb0, 0xcc), true);
+    chaine(640, { { 90, 500 }, { 210, 440 }, { 330, 520 }, { 440, 470 } }, QColor(0x7c, 0x98, 0x9c), false);
     remplir(p, colline(720, 16, 90, 0), QColor(0x88, 0xb8, 0x70), QColor(0x68, 0x9c, 0x58), 700, H);
 }
 
@@ -347,8 +354,8 @@ void abstrait(QPainter &p)
 {
     ciel(p, QColor(0xee, 0xf0, 0xfa), QColor(0xf8, 0xee, 0xf2));
     Graine g(23);
-    const QColor teintes[] = {QColor(0x9c, 0xc8, 0xf0), QColor(0xf4, 0xb4, 0xc8), QColor(0xb8, 0xe4, 0xc0),
-                              QColor(0xf8, 0xdc, 0x9c), QColor(0xc8, 0xbc, 0xf0)};
+    const QColor teintes[] = { QColor(0x9c, 0xc8, 0xf0), QColor(0xf4, 0xb4, 0xc8), QColor(0xb8, 0xe4, 0xc0),
+        QColor(0xf8, 0xdc, 0x9c), QColor(0xc8, 0xbc, 0xf0) };
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 18; ++i) {
         QColor c = teintes[i % 5];
@@ -374,11 +381,10 @@ void abstrait(QPainter &p)
 
 QStringList Decors::fichiers()
 {
-    return {QStringLiteral("decor_champ.jpg"),   QStringLiteral("decor_foret.jpg"),
-            QStringLiteral("decor_neige.jpg"),   QStringLiteral("decor_sousbois.jpg"),
-            QStringLiteral("decor_fleurs.jpg"),  QStringLiteral("decor_montagne.jpg"),
-            QStringLiteral("decor_prairie.jpg"), QStringLiteral("decor_planetes.jpg"),
-            QStringLiteral("decor_fleurorange.jpg"), QStringLiteral("decor_abstrait.jpg")};
+    return { QStringLiteral("decor_champ.jpg"), QStringLiteral("decor_foret.jpg"), QStringLiteral("decor_neige.jpg"),
+        QStringLiteral("decor_sousbois.jpg"), QStringLiteral("decor_fleurs.jpg"), QStringLiteral("decor_montagne.jpg"),
+        QStringLiteral("decor_prairie.jpg"), QStringLiteral("decor_planetes.jpg"),
+        QStringLiteral("decor_fleurorange.jpg"), QStringLiteral("decor_abstrait.jpg") };
 }
 
 QImage Decors::dessiner(const QString &fichier)
@@ -388,7 +394,8 @@ QImage Decors::dessiner(const QString &fichier)
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     using Scene = void (*)(QPainter &);
-    const Scene scenes[] = {champ, foret, neige, sousbois, fleurs, montagne, prairie, planetes, fleurorange, abstrait};
+    const Scene scenes[]
+        = { champ, foret, neige, sousbois, fleurs, montagne, prairie, planetes, fleurorange, abstrait };
     const int i = fichiers().indexOf(fichier);
     if (i >= 0)
         scenes[i](p);

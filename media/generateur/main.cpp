@@ -19,7 +19,8 @@
 #include <cstdio>
 #include <cstring>
 
-namespace {
+namespace
+{
 
 bool ecrire(const QImage &img, const QString &chemin, const char *format, int qualite = -1)
 {
@@ -76,7 +77,7 @@ QImage noteMusique()
     barre.closeSubpath();
     p.drawPath(barre);
     p.setBrush(QColor(0xf0, 0xa0, 0x48));
-    for (const QPointF c : {QPointF(90, 120), QPointF(380, 350), QPointF(70, 360)}) {
+    for (const QPointF c : { QPointF(90, 120), QPointF(380, 350), QPointF(70, 360) }) {
         QPainterPath etoile;
         for (int i = 0; i < 8; ++i) {
             const qreal r = i % 2 ? 6 : 16, a = i * M_PI / 4;
@@ -142,12 +143,13 @@ bool planche(const QString &dossier, const QString &sortie)
         QString nom;
     };
     QList<Case> grandes, petites;
-    const QStringList noms = QDir(dossier).entryList({QStringLiteral("*.ima"), QStringLiteral("*.jpg"), QStringLiteral("*.bmp")},
-                                                     QDir::Files, QDir::Name | QDir::IgnoreCase);
+    const QStringList noms
+        = QDir(dossier).entryList({ QStringLiteral("*.ima"), QStringLiteral("*.jpg"), QStringLiteral("*.bmp") },
+            QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (const QString &n : noms) {
         QImageReader r(dossier + u'/' + n);
         r.setDecideFormatFromContent(true);
-        grandes.append({r.read(), n});
+        grandes.append({ r.read(), n });
     }
     QImage sommeil = DessinVisage::visage(DessinVisage::Expression::Original);
     {
@@ -155,12 +157,12 @@ bool planche(const QString &dossier, const QString &sortie)
         p.drawImage(DessinVisage::positionPaupieres(), DessinVisage::paupieres());
         p.drawImage(DessinVisage::positionBoucheSommeil(), DessinVisage::boucheSommeil());
     }
-    grandes.append({sommeil, QStringLiteral("Original + Paupieres + BoucheSommeil")});
+    grandes.append({ sommeil, QStringLiteral("Original + Paupieres + BoucheSommeil") });
     for (const QString &cle : ImagesBoutons::cles()) {
-        petites.append({ImagesBoutons::image(cle).toImage(), cle});
-        petites.append({ImagesBoutons::image(cle, true).toImage(), cle + QStringLiteral(" (survol)")});
+        petites.append({ ImagesBoutons::image(cle).toImage(), cle });
+        petites.append({ ImagesBoutons::image(cle, true).toImage(), cle + QStringLiteral(" (survol)") });
     }
-    petites.append({ImagesBoutons::image(QStringLiteral("Inconnu")).toImage(), QStringLiteral("(cle inconnue)")});
+    petites.append({ ImagesBoutons::image(QStringLiteral("Inconnu")).toImage(), QStringLiteral("(cle inconnue)") });
 
     const int colG = 6, celG = 250, hautG = 330, colP = 8, celP = 150, hautP = 120;
     const int lignesG = (grandes.size() + colG - 1) / colG, lignesP = (petites.size() + colP - 1) / colP;
@@ -182,7 +184,7 @@ bool planche(const QString &dossier, const QString &sortie)
         p.drawImage(cible, c.image);
         p.setPen(QColor(0x40, 0x40, 0x40));
         p.drawText(QRect(boite.left(), boite.bottom() - 18, boite.width(), 18), Qt::AlignCenter,
-                   c.nom + QStringLiteral(" ") + QString::number(c.image.width()) + u'x' + QString::number(c.image.height()));
+            c.nom + QStringLiteral(" ") + QString::number(c.image.width()) + u'x' + QString::number(c.image.height()));
     };
     for (int i = 0; i < grandes.size(); ++i)
         poser(grandes[i], QRect(10 + (i % colG) * celG, 10 + (i / colG) * hautG, celG, hautG));

@@ -18,7 +18,8 @@
 #include <sys/time.h>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 OperationsFichiers::Ecriture &ecriture()
 {
     static OperationsFichiers::Ecriture e;
@@ -141,7 +142,7 @@ int OperationsFichiers::copier(const QString &source, const QString &destination
         err = errno;
     if (!err) {
         // Keep the source's modification time and permissions, as a copy does.
-        const struct timespec temps[2] = {stSrc.st_atim, stSrc.st_mtim};
+        const struct timespec temps[2] = { stSrc.st_atim, stSrc.st_mtim };
         ::futimens(out, temps);
         ::fchmod(out, stSrc.st_mode & 0777);
     }
@@ -314,7 +315,8 @@ int OperationsFichiers::synchroniser(const QString &chemin)
     return err ? ErreursSysteme::depuisErrno(err) : 0;
 }
 
-namespace {
+namespace
+{
 QStringList lister(const QString &dossier, const QString &motif, bool dossiers)
 {
     const QString d = CheminWindows::resoudre(dossier);
@@ -322,9 +324,11 @@ QStringList lister(const QString &dossier, const QString &motif, bool dossiers)
         return {};
     // "*.*" matches every name, as on the original, even without a dot.
     const QString m = motif == QLatin1String("*.*") ? QStringLiteral("*") : motif;
-    const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(m, QRegularExpression::UnanchoredWildcardConversion)
-                                    .prepend(QLatin1Char('^')) + QLatin1Char('$'),
-                                QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression re(
+        QRegularExpression::wildcardToRegularExpression(m, QRegularExpression::UnanchoredWildcardConversion)
+                .prepend(QLatin1Char('^'))
+            + QLatin1Char('$'),
+        QRegularExpression::CaseInsensitiveOption);
     const QDir::Filters filtres = (dossiers ? QDir::Dirs : QDir::Files) | QDir::NoDotAndDotDot;
     QStringList noms;
     const QStringList tous = QDir(d).entryList(filtres);

@@ -83,8 +83,9 @@ void PeripheriqueMultimediaQt::ouvrir()
             connect(m_puits, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame &image) {
                 if (!m_fenetreVideo || !image.isValid())
                     return;
-                m_fenetreVideo->setPixmap(QPixmap::fromImage(image.toImage()).scaled(
-                    m_fenetreVideo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+                m_fenetreVideo->setPixmap(
+                    QPixmap::fromImage(image.toImage())
+                        .scaled(m_fenetreVideo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
             });
         }
         m_lecteur->setVideoSink(m_puits);

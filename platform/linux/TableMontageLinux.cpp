@@ -4,7 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace {
+namespace
+{
 QByteArray lire(const QString &chemin)
 {
     QFile f(chemin);

@@ -8,7 +8,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
-namespace {
+namespace
+{
 Fiche entree(const QString &question, const QString &reponse, const QString &motsCles = QString())
 {
     return ficheDeTest(question, reponse, motsCles);
@@ -69,7 +70,7 @@ private slots:
 
         // Read: a base written byte by byte from the fixture.
         QVERIFY(t.write(QStringLiteral("Volcans.bsg"), attendu));
-        QCOMPARE(Base::fiches(QStringLiteral("Volcans")), QList<Fiche>{ficheConnue()});
+        QCOMPARE(Base::fiches(QStringLiteral("Volcans")), QList<Fiche> { ficheConnue() });
         QCOMPARE(Base::finFiches(QStringLiteral("Volcans")), 1);
 
         // Write: the store's bytes for the same entry.
@@ -86,7 +87,7 @@ private slots:
         QVERIFY(Base::creer(QStringLiteral("Neuf"), true));
         QCOMPARE(t.read(QStringLiteral("Zéro.bsg")).size(), 0);
         QCOMPARE(t.read(QStringLiteral("Neuf.bsg")), QByteArray(4500, '\0'));
-        for (const QString &nom : {QStringLiteral("Zéro"), QStringLiteral("Neuf")}) {
+        for (const QString &nom : { QStringLiteral("Zéro"), QStringLiteral("Neuf") }) {
             const EnTeteBase e = Base::lireEnTete(nom);
             QVERIFY(e.auteur.isEmpty() && !e.estProtegee() && !e.estExclue());
             QCOMPARE(Base::finFiches(nom), 0);
@@ -95,7 +96,7 @@ private slots:
             QVERIFY(Base::ajouterFiche(nom, entree(QStringLiteral("q2"), QStringLiteral("r2"))));
             QCOMPARE(Base::finFiches(nom), 2);
         }
-        QCOMPARE(Base::noms(), (QStringList{QStringLiteral("Neuf"), QStringLiteral("Zéro")}));
+        QCOMPARE(Base::noms(), (QStringList { QStringLiteral("Neuf"), QStringLiteral("Zéro") }));
         // An entry without an answer would be the end slot: refused.
         QString erreur;
         QVERIFY(!Base::ajouterFiche(QStringLiteral("Neuf"), entree(QStringLiteral("q"), QString()), &erreur));
@@ -115,15 +116,17 @@ private slots:
         QVERIFY(Base::ecrireEnTete(QStringLiteral("Animaux"), QStringLiteral("Léa"), true, nullptr));
         QVERIFY(Base::ajouterFiche(QStringLiteral("Animaux"), entree(QStringLiteral("q"), QStringLiteral("r"))));
         const QByteArray avant = t.read(QStringLiteral("Animaux.bsg"));
-        for (const QString &nom : {QStringLiteral("Animaux"), QStringLiteral("ANIMAUX"), QStringLiteral(" animaux ")}) {
+        for (const QString &nom :
+            { QStringLiteral("Animaux"), QStringLiteral("ANIMAUX"), QStringLiteral(" animaux ") }) {
             QString erreur;
             QVERIFY(!Base::creer(nom, true, &erreur));
             QVERIFY(!erreur.isEmpty());
         }
         QCOMPARE(t.read(QStringLiteral("Animaux.bsg")), avant);
-        for (const QString &nom : {QStringLiteral("../x"), QStringLiteral("a/b"), QStringLiteral("Aucune base"), QStringLiteral("")})
+        for (const QString &nom :
+            { QStringLiteral("../x"), QStringLiteral("a/b"), QStringLiteral("Aucune base"), QStringLiteral("") })
             QVERIFY(!Base::creer(nom, true));
-        QCOMPARE(fichiers(t), QStringList{QStringLiteral("Animaux.bsg")});
+        QCOMPARE(fichiers(t), QStringList { QStringLiteral("Animaux.bsg") });
         QCOMPARE(Base::lireEnTete(QStringLiteral("Animaux")).auteur, QStringLiteral("Léa"));
         QVERIFY(Base::lireEnTete(QStringLiteral("Animaux")).estExclue());
     }
@@ -149,7 +152,8 @@ private slots:
         TempProgramFolder t;
         const QString texte = QStringLiteral("Première ligne €\nDeuxième ligne");
         QVERIFY(Base::ecrireReponseLongue(QStringLiteral("010120240000001234.txt"), texte));
-        QCOMPARE(t.read(QStringLiteral("010120240000001234.txt")), QByteArray("Premi\xe8re ligne \x80\r\nDeuxi\xe8me ligne"));
+        QCOMPARE(t.read(QStringLiteral("010120240000001234.txt")),
+            QByteArray("Premi\xe8re ligne \x80\r\nDeuxi\xe8me ligne"));
         Fiche f = entree(QStringLiteral("q"), QString());
         f.fichierReponse = QStringLiteral("010120240000001234.txt");
         QCOMPARE(Base::texteReponse(f), texte);
@@ -231,7 +235,7 @@ private slots:
         Fiche b = entree(QStringLiteral("b"), QStringLiteral("courte"));
         b.photo2 = QStringLiteral("a1.img"); // named twice: renamed once
         b.photo3 = QStringLiteral("../dehors.img");
-        for (const char *n : {"a.txt", "a1.img", "a3.img"})
+        for (const char *n : { "a.txt", "a1.img", "a3.img" })
             QVERIFY(t.write(QString::fromLatin1(n), QByteArray("octets de ") + n));
         QVERIFY(Base::ajouterFiche(QStringLiteral("Vieux"), a));
         QVERIFY(Base::ajouterFiche(QStringLiteral("Vieux"), b));
@@ -248,7 +252,7 @@ private slots:
         const QList<Fiche> apres = Base::fiches(QStringLiteral("Neuf"));
         QCOMPARE(apres.size(), 2);
         const QRegularExpression forme(QStringLiteral("^\\d{18}\\.(txt|img)$"));
-        const QStringList neufs = {apres[0].fichierReponse, apres[0].photo1, apres[0].photo3};
+        const QStringList neufs = { apres[0].fichierReponse, apres[0].photo1, apres[0].photo3 };
         QCOMPARE(QSet<QString>(neufs.cbegin(), neufs.cend()).size(), 3);
         for (const QString &n : neufs)
             QVERIFY2(forme.match(n).hasMatch(), qPrintable(n));
@@ -258,7 +262,7 @@ private slots:
         QCOMPARE(t.read(apres[0].photo3), QByteArray("octets de a3.img"));
         QCOMPARE(apres[1].photo2, apres[0].photo1);
         QCOMPARE(apres[1].photo3, QStringLiteral("../dehors.img"));
-        for (const char *n : {"a.txt", "a1.img", "a3.img"})
+        for (const char *n : { "a.txt", "a1.img", "a3.img" })
             QVERIFY(!QFile::exists(t.file(QString::fromLatin1(n))));
     }
 
@@ -274,13 +278,14 @@ private slots:
         f.photo3 = QStringLiteral("Paramètres.prm");
         Fiche g = entree(QStringLiteral("g"), QStringLiteral("g"));
         g.photo1 = QStringLiteral("partage.img");
-        for (const char *n : {"b.txt", "b.img", "partage.img", "Paramètres.prm", "autre.img"})
+        for (const char *n : { "b.txt", "b.img", "partage.img", "Paramètres.prm", "autre.img" })
             QVERIFY(t.write(QString::fromUtf8(n), "x"));
         QVERIFY(Base::ajouterFiche(QStringLiteral("B"), f));
         QVERIFY(Base::ajouterFiche(QStringLiteral("Garde"), g));
         QVERIFY(Base::supprimer(QStringLiteral("B")));
-        QCOMPARE(fichiers(t), (QStringList{QStringLiteral("Garde.bsg"), QStringLiteral("Paramètres.prm"), QStringLiteral("autre.img"),
-                                           QStringLiteral("partage.img")}));
+        QCOMPARE(fichiers(t),
+            (QStringList { QStringLiteral("Garde.bsg"), QStringLiteral("Paramètres.prm"), QStringLiteral("autre.img"),
+                QStringLiteral("partage.img") }));
         QVERIFY(!Base::supprimer(QStringLiteral("B")));
     }
 
@@ -291,12 +296,13 @@ private slots:
         TempProgramFolder racine;
         QVERIFY(QDir(racine.path()).mkdir(QStringLiteral("prog")));
         DossierProgramme::definir(racine.file(QStringLiteral("prog")));
-        for (const char *n : {"x.txt", "x.img"})
+        for (const char *n : { "x.txt", "x.img" })
             QVERIFY(racine.write(QString::fromLatin1(n), "dehors"));
         const QString prog = racine.file(QStringLiteral("prog")) + QLatin1Char('/');
-        for (const char *n : {"tronquee.bsg", "compte_trop_long.bsg", "annexes_piegees.bsg", "vide.bsg"})
-            QVERIFY(QFile::copy(QStringLiteral(ZK_TEST_DATA "/bases/") + QString::fromLatin1(n), prog + QString::fromLatin1(n)));
-        for (const char *n : {"Paramètres.prm", "Temporaire.img", "sure.img"}) {
+        for (const char *n : { "tronquee.bsg", "compte_trop_long.bsg", "annexes_piegees.bsg", "vide.bsg" })
+            QVERIFY(QFile::copy(
+                QStringLiteral(ZK_TEST_DATA "/bases/") + QString::fromLatin1(n), prog + QString::fromLatin1(n)));
+        for (const char *n : { "Paramètres.prm", "Temporaire.img", "sure.img" }) {
             QFile f(prog + QString::fromUtf8(n));
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("interne");
@@ -358,7 +364,8 @@ private slots:
         TempProgramFolder t;
         QCOMPARE(StatistiquesBases::calculer().legende(), QStringLiteral("0 textes - 0 mots-clés"));
         QVERIFY(Base::creer(QStringLiteral("Un"), false));
-        QVERIFY(Base::ajouterFiche(QStringLiteral("Un"), entree(QStringLiteral("q"), QStringLiteral("r"), QStringLiteral("mot"))));
+        QVERIFY(Base::ajouterFiche(
+            QStringLiteral("Un"), entree(QStringLiteral("q"), QStringLiteral("r"), QStringLiteral("mot"))));
         QCOMPARE(StatistiquesBases::calculer().legende(), QStringLiteral("1 texte - 1 mot-clé"));
         QVERIFY(Base::creer(QStringLiteral("Deux"), true));
         QVERIFY(Base::creer(QStringLiteral("Exclue"), true));
@@ -366,9 +373,12 @@ private slots:
         Fiche longue = entree(QStringLiteral("q"), QString(), QStringLiteral("a b"));
         longue.fichierReponse = QStringLiteral("x.txt");
         QVERIFY(Base::ajouterFiche(QStringLiteral("Deux"), longue));
-        QVERIFY(Base::ajouterFiche(QStringLiteral("Exclue"), entree(QStringLiteral("q"), QStringLiteral("r"), QStringLiteral("c"))));
-        QVERIFY(Base::ajouterFiche(QStringLiteral("Exclue"), entree(QStringLiteral("q"), QStringLiteral("r"), QStringLiteral("d e f"))));
-        QVERIFY(Base::ajouterFiche(QStringLiteral("Exclue"), entree(QStringLiteral("q"), QStringLiteral("r"), QString())));
+        QVERIFY(Base::ajouterFiche(
+            QStringLiteral("Exclue"), entree(QStringLiteral("q"), QStringLiteral("r"), QStringLiteral("c"))));
+        QVERIFY(Base::ajouterFiche(
+            QStringLiteral("Exclue"), entree(QStringLiteral("q"), QStringLiteral("r"), QStringLiteral("d e f"))));
+        QVERIFY(
+            Base::ajouterFiche(QStringLiteral("Exclue"), entree(QStringLiteral("q"), QStringLiteral("r"), QString())));
         const StatistiquesBases s = StatistiquesBases::calculer();
         QCOMPARE(s.fiches, 5);
         QCOMPARE(s.motsCles, 7);

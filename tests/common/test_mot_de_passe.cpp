@@ -50,18 +50,22 @@ private slots:
     {
         TempProgramFolder t;
         QVERIFY(Base::creer(QStringLiteral("Libre"), false));
-        QCOMPARE(Base::verifierEtMettreANiveau(QStringLiteral("Libre"), QString()), ResultatMotDePasse::PasDeMotDePasse);
+        QCOMPARE(
+            Base::verifierEtMettreANiveau(QStringLiteral("Libre"), QString()), ResultatMotDePasse::PasDeMotDePasse);
 
         // An older base with the password in the clear: upgraded on the first success only.
         QVERIFY(Base::creer(QStringLiteral("Ancienne"), true));
         QVERIFY(RecordFile::write(t.file(QStringLiteral("Ancienne.bsg")), 500, 2, QStringLiteral("Secret")));
-        QCOMPARE(Base::verifierEtMettreANiveau(QStringLiteral("Ancienne"), QStringLiteral("secret")), ResultatMotDePasse::Refuse);
+        QCOMPARE(Base::verifierEtMettreANiveau(QStringLiteral("Ancienne"), QStringLiteral("secret")),
+            ResultatMotDePasse::Refuse);
         QCOMPARE(Base::lireEnTete(QStringLiteral("Ancienne")).motDePasse, QStringLiteral("Secret"));
-        QCOMPARE(Base::verifierEtMettreANiveau(QStringLiteral("Ancienne"), QStringLiteral(" Secret ")), ResultatMotDePasse::Accepte);
+        QCOMPARE(Base::verifierEtMettreANiveau(QStringLiteral("Ancienne"), QStringLiteral(" Secret ")),
+            ResultatMotDePasse::Accepte);
         const QString stocke = Base::lireEnTete(QStringLiteral("Ancienne")).motDePasse;
         QVERIFY(MotDePasse::estHache(stocke));
         QVERIFY(!t.read(QStringLiteral("Ancienne.bsg")).contains("Secret"));
-        QCOMPARE(Base::verifierEtMettreANiveau(QStringLiteral("Ancienne"), QStringLiteral("Secret")), ResultatMotDePasse::Accepte);
+        QCOMPARE(Base::verifierEtMettreANiveau(QStringLiteral("Ancienne"), QStringLiteral("Secret")),
+            ResultatMotDePasse::Accepte);
         QCOMPARE(Base::lireEnTete(QStringLiteral("Ancienne")).motDePasse, stocke);
     }
 

@@ -46,17 +46,17 @@ void TestProgramFolder::caseInsensitiveLookup()
 void TestProgramFolder::listingSortedAndFiltered()
 {
     TempProgramFolder dir;
-    for (const char *n : {"zoo.bsg", "Animaux.BSG", "bateaux.bsg", ".cache.bsg", "notes.txt"})
+    for (const char *n : { "zoo.bsg", "Animaux.BSG", "bateaux.bsg", ".cache.bsg", "notes.txt" })
         dir.write(n, "");
     QDir(dir.path()).mkdir("dossier.bsg");
-    QCOMPARE(DossierProgramme::lister("*.bsg"), QStringList({"Animaux.BSG", "bateaux.bsg", "zoo.bsg"}));
+    QCOMPARE(DossierProgramme::lister("*.bsg"), QStringList({ "Animaux.BSG", "bateaux.bsg", "zoo.bsg" }));
 }
 
 void TestProgramFolder::sideFileNames()
 {
     TempProgramFolder dir;
     HorlogeFixe clock(QDateTime(QDate(2024, 3, 5), QTime(7, 8, 9)));
-    HasardFixe chance({4321, 1000});
+    HasardFixe chance({ 4321, 1000 });
     Horloge::remplacer(&clock);
     Hasard::remplacer(&chance);
     NomFichierAnnexe names;
@@ -71,7 +71,7 @@ void TestProgramFolder::sideFileNameClash()
     TempProgramFolder dir;
     dir.write("050320240708095555.img", "taken");
     HorlogeFixe clock(QDateTime(QDate(2024, 3, 5), QTime(7, 8, 9)));
-    HasardFixe chance({5555, 5555, 6666, 6666, 7777});
+    HasardFixe chance({ 5555, 5555, 6666, 6666, 7777 });
     Horloge::remplacer(&clock);
     Hasard::remplacer(&chance);
     NomFichierAnnexe names;
@@ -111,19 +111,19 @@ void TestProgramFolder::settings()
 void TestProgramFolder::exchanges()
 {
     TempProgramFolder dir;
-    QVERIFY(EchangeMessage::ecrireRequete({"040Mot de passe ?", "Titre->x", "Non"}));
+    QVERIFY(EchangeMessage::ecrireRequete({ "040Mot de passe ?", "Titre->x", "Non" }));
     const auto req = EchangeMessage::lireRequete();
     QCOMPARE(req.texte, QStringLiteral("040Mot de passe ?"));
     QCOMPARE(req.texteInitial, QStringLiteral("Titre->x"));
     QCOMPARE(req.majuscule, QStringLiteral("Non"));
     QCOMPARE(EchangeMessage::lireRequete().texteInitial, QString()); // not read twice
-    QVERIFY(EchangeMessage::ecrireReponse({"Valider", "secret"}));
+    QVERIFY(EchangeMessage::ecrireReponse({ "Valider", "secret" }));
     QVERIFY(EchangeMessage::effacerTexteSaisi());
     QCOMPARE(EchangeMessage::lireReponse().reponse, QStringLiteral("Valider"));
     QCOMPARE(EchangeMessage::lireReponse().texte, QString());
 
-    QVERIFY(EchangeChoix::ecrireRequete({"Ouvrir", "Coller"}, "Image"));
-    QCOMPARE(EchangeChoix::lireChoix(), QStringList({"Ouvrir", "Coller", "", "", ""}));
+    QVERIFY(EchangeChoix::ecrireRequete({ "Ouvrir", "Coller" }, "Image"));
+    QCOMPARE(EchangeChoix::lireChoix(), QStringList({ "Ouvrir", "Coller", "", "", "" }));
     QCOMPARE(EchangeChoix::numeroChoisi(" 2"), 2);
     QCOMPARE(EchangeChoix::numeroChoisi("Annuler"), 0);
     QCOMPARE(EchangeChoix::numeroChoisi(" 6"), 0);
@@ -133,7 +133,7 @@ void TestProgramFolder::exchanges()
     RecordFile::write(dir.file("NpaQuitter.tmp"), 10, 1, "1.0");
     QVERIFY(FichierNpa::nePlusDemander(FichierNpa::quitter()));
 
-    QVERIFY(EchangeOuvrir::ecrireRequete({"*.bmp", "C:\\Images"}));
+    QVERIFY(EchangeOuvrir::ecrireRequete({ "*.bmp", "C:\\Images" }));
     QCOMPARE(RecordFile::read(dir.file("Ouvrir.tmp"), 1000, 2), QStringLiteral("PathC:\\Images"));
     const auto o = EchangeOuvrir::lireRequete();
     QCOMPARE(o.dossierDepart, QStringLiteral("C:\\Images"));

@@ -25,8 +25,8 @@ void TestRecordFile::textLayout_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("record 1") << 1 << QStringLiteral("Oui") << fromHex("0300 4f7569 0000 0000 00");
-    QTest::newRow("record 2 leaves record 1 zero") << 2 << QStringLiteral("é€")
-                                                   << fromHex("0000000000000000000000000000 0200 e980 00000000000000000000");
+    QTest::newRow("record 2 leaves record 1 zero")
+        << 2 << QStringLiteral("é€") << fromHex("0000000000000000000000000000 0200 e980 00000000000000000000");
     QTest::newRow("empty text") << 1 << QString() << fromHex("0000 0000 0000 0000 0000 00");
 }
 
@@ -128,7 +128,7 @@ void TestRecordFile::writeTextsInOneGo()
 {
     TempProgramFolder dir;
     RecordFile f(dir.file("m.rec"), 6);
-    QVERIFY(f.writeTexts(2, {QStringLiteral("a"), QStringLiteral("bc")}));
+    QVERIFY(f.writeTexts(2, { QStringLiteral("a"), QStringLiteral("bc") }));
     QCOMPARE(dir.read("m.rec"), fromHex("000000000000 0100 61 000000 0200 6263 0000"));
 }
 

@@ -25,7 +25,7 @@ void TestTextRules::win1252EveryByte()
     QCOMPARE(text.size(), 256);
     QCOMPARE(text[0x80], QChar(0x20AC));
     QCOMPARE(text[0x9F], QChar(0x0178));
-    for (int undefined : {0x81, 0x8D, 0x8F, 0x90, 0x9D})
+    for (int undefined : { 0x81, 0x8D, 0x8F, 0x90, 0x9D })
         QCOMPARE(text[undefined].unicode(), char16_t(undefined));
     QCOMPARE(text[0xE9], QChar(u'é'));
     QByteArray back;
@@ -66,22 +66,38 @@ void TestTextRules::capital_data()
 {
     QTest::addColumn<QString>("in");
     QTest::addColumn<QString>("out");
-    QTest::newRow("été") << "été" << "Eté";
-    QTest::newRow("à") << "à demain" << "A demain";
-    QTest::newRow("â") << "âne" << "Ane";
-    QTest::newRow("ç") << "ça" << "Ca";
-    QTest::newRow("è") << "ère" << "Ere";
-    QTest::newRow("ê") << "être" << "Etre";
-    QTest::newRow("ë") << "ëx" << "Ex";
-    QTest::newRow("î") << "île" << "Ile";
-    QTest::newRow("ï") << "ïx" << "Ix";
-    QTest::newRow("ô") << "ôter" << "Oter";
-    QTest::newRow("û") << "ûx" << "Ux";
-    QTest::newRow("ü") << "üx" << "Ux";
-    QTest::newRow("plain") << "chat" << "Chat";
-    QTest::newRow("other accent") << "ñ" << "Ñ";
-    QTest::newRow("digit") << "1 chat" << "1 chat";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("été") << "été"
+                         << "Eté";
+    QTest::newRow("à") << "à demain"
+                       << "A demain";
+    QTest::newRow("â") << "âne"
+                       << "Ane";
+    QTest::newRow("ç") << "ça"
+                       << "Ca";
+    QTest::newRow("è") << "ère"
+                       << "Ere";
+    QTest::newRow("ê") << "être"
+                       << "Etre";
+    QTest::newRow("ë") << "ëx"
+                       << "Ex";
+    QTest::newRow("î") << "île"
+                       << "Ile";
+    QTest::newRow("ï") << "ïx"
+                       << "Ix";
+    QTest::newRow("ô") << "ôter"
+                       << "Oter";
+    QTest::newRow("û") << "ûx"
+                       << "Ux";
+    QTest::newRow("ü") << "üx"
+                       << "Ux";
+    QTest::newRow("plain") << "chat"
+                           << "Chat";
+    QTest::newRow("other accent") << "ñ"
+                                  << "Ñ";
+    QTest::newRow("digit") << "1 chat"
+                           << "1 chat";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestTextRules::capital()

@@ -1,11 +1,11 @@
 // The callers' side: Dialogues with the real boxes (acted on while shown) and
 // with the scripted double, the don't-ask-again protocol, passwords and the
 // record limits.
+#include "CocheNePlusAfficher.h"
 #include "Dialogues.h"
 #include "DialoguesFactices.h"
 #include "EchangeChoix.h"
 #include "EchangeMessage.h"
-#include "CocheNePlusAfficher.h"
 #include "FichierNpa.h"
 #include "MessageQuestion.h"
 #include "MessageQuestionNpa.h"
@@ -25,7 +25,8 @@
 
 #include <functional>
 
-namespace {
+namespace
+{
 // Acts in the next modal box once it is shown (polls until it is there).
 void dansLaBoite(std::function<void(QDialog *)> action)
 {
@@ -84,10 +85,10 @@ void TestCallerApi::realBoxesAnswerThroughTheFiles()
     QCOMPARE(saisi, QString());
 
     dansLaBoite([](QDialog *d) { QTest::sendKeyEvent(QTest::Click, d, Qt::Key_unknown, QStringLiteral("2"), {}); });
-    QCOMPARE(Dialogues::choix({QStringLiteral("Agrandir"), QStringLiteral("Imprimer")}), 2);
+    QCOMPARE(Dialogues::choix({ QStringLiteral("Agrandir"), QStringLiteral("Imprimer") }), 2);
 
     dansLaBoite([](QDialog *d) { d->close(); }); // closed by the window system
-    QCOMPARE(Dialogues::choix({QStringLiteral("Agrandir")}), 0);
+    QCOMPARE(Dialogues::choix({ QStringLiteral("Agrandir") }), 0);
 
     dansLaBoite([](QDialog *d) { cliquer(d, "Image2"); });
     Dialogues::information(QStringLiteral("Fini !"));
@@ -112,7 +113,8 @@ void TestCallerApi::pendingRequestSurvivesAWriteWhileShown()
 void TestCallerApi::passwordAnswerIsBlankedOnDisk()
 {
     TempProgramFolder dossier;
-    const QString invite = QStringLiteral("040Cette base de données est protégée par un mot de passe. Pour l'effacer, tu dois saisir ce dernier :");
+    const QString invite = QStringLiteral(
+        "040Cette base de données est protégée par un mot de passe. Pour l'effacer, tu dois saisir ce dernier :");
     QVERIFY(Dialogues::estDemandeMotDePasse(invite));
     dansLaBoite([](QDialog *d) {
         auto *l = d->findChild<QLineEdit *>(QStringLiteral("Text1"));
@@ -137,9 +139,9 @@ void TestCallerApi::npaProtocol_data()
 {
     QTest::addColumn<QByteArray>("contenu"); // record 1 of the key's file; "-" = missing
     QTest::addColumn<bool>("demande");
-    for (const char *c : {"1", " 1", "1.0"})
+    for (const char *c : { "1", " 1", "1.0" })
         QTest::addRow("'%s' skips", c) << QByteArray(c) << false;
-    for (const char *c : {"0", "", "2", "10", "oui", "-"})
+    for (const char *c : { "0", "", "2", "10", "oui", "-" })
         QTest::addRow("'%s' asks", c) << QByteArray(c) << true;
 }
 
@@ -152,8 +154,9 @@ void TestCallerApi::npaProtocol()
         QVERIFY(dossier.write(QStringLiteral("NpaQuitter.tmp"), textRecord(contenu, 10)));
     DialoguesFactices f;
     f.repondreQuestion(QStringLiteral("Non"));
-    QCOMPARE(Dialogues::questionNpa(FichierNpa::quitter(), QStringLiteral("Es-tu sûr de vouloir me quitter ?")), !demande);
-    QCOMPARE(f.boites(), demande ? QStringList{QStringLiteral("MessageQuestionNpa")} : QStringList());
+    QCOMPARE(
+        Dialogues::questionNpa(FichierNpa::quitter(), QStringLiteral("Es-tu sûr de vouloir me quitter ?")), !demande);
+    QCOMPARE(f.boites(), demande ? QStringList { QStringLiteral("MessageQuestionNpa") } : QStringList());
     QVERIFY(QFile::exists(dossier.file(QStringLiteral("NpaQuitter.tmp")))); // created empty when missing
 }
 
@@ -185,7 +188,7 @@ void TestCallerApi::npaWithRealBox()
 
     // A tick left over in record 2 never counts when no box answered.
     DialoguesFactices f; // nothing queued: the box stays unanswered
-    EchangeMessage::ecrireReponse({QString(), QStringLiteral("1")});
+    EchangeMessage::ecrireReponse({ QString(), QStringLiteral("1") });
     QVERIFY(!Dialogues::questionNpa(FichierNpa::quitter(), QStringLiteral("Quitter ?")));
     QVERIFY(!FichierNpa::nePlusDemander(FichierNpa::quitter()));
 }
@@ -203,17 +206,18 @@ void TestCallerApi::scriptedDoubleRecordsAndAnswers()
     QString saisi;
     QVERIFY(Dialogues::validation(QStringLiteral("030Nom ?"), saisi));
     QCOMPARE(saisi, QStringLiteral("Eté"));
-    QCOMPARE(Dialogues::choix({QStringLiteral("Un"), QStringLiteral("Deux")}), 2);
+    QCOMPARE(Dialogues::choix({ QStringLiteral("Un"), QStringLiteral("Deux") }), 2);
     QVERIFY(!Dialogues::validation(QStringLiteral("030Autre ?"), saisi));
-    QCOMPARE(f.textes(), (QStringList{QStringLiteral("Bonjour"), QStringLiteral("Effacer ?"), QStringLiteral("Nom ?"),
-                                      QStringLiteral("Un | Deux"), QStringLiteral("Autre ?")}));
+    QCOMPARE(f.textes(),
+        (QStringList { QStringLiteral("Bonjour"), QStringLiteral("Effacer ?"), QStringLiteral("Nom ?"),
+            QStringLiteral("Un | Deux"), QStringLiteral("Autre ?") }));
     QCOMPARE(f.enAttente(), 0);
     QVERIFY(f.erreurs().isEmpty());
 
     // An answer of the wrong kind is not used; the caller gets a no.
     f.repondreChoix(1);
     QVERIFY(!Dialogues::questionOui(QStringLiteral("Encore ?")));
-    QCOMPARE(f.erreurs(), QStringList{QStringLiteral("MessageQuestion")});
+    QCOMPARE(f.erreurs(), QStringList { QStringLiteral("MessageQuestion") });
     QCOMPARE(f.enAttente(), 1);
 }
 
@@ -222,22 +226,22 @@ void TestCallerApi::onlyOfferedChoicesCount()
     TempProgramFolder dossier;
     DialoguesFactices f;
     Dialogues::remplacer([](const QString &) { EchangeChoix::ecrireReponse(QStringLiteral(" 3")); });
-    QCOMPARE(Dialogues::choix({QStringLiteral("Un"), QStringLiteral("Deux")}), 0);
+    QCOMPARE(Dialogues::choix({ QStringLiteral("Un"), QStringLiteral("Deux") }), 0);
     Dialogues::remplacer([](const QString &) { EchangeChoix::ecrireReponse(QStringLiteral("3")); });
-    QCOMPARE(Dialogues::choix({QStringLiteral("Un"), QStringLiteral("Deux"), QStringLiteral("Trois")}), 0);
+    QCOMPARE(Dialogues::choix({ QStringLiteral("Un"), QStringLiteral("Deux"), QStringLiteral("Trois") }), 0);
 }
 
 void TestCallerApi::textLongerThanItsRecordIsCut()
 {
     TempProgramFolder dossier;
     DialoguesFactices f;
-    EchangeMessage::ecrireReponse({QString(), QStringLiteral("garde")});
+    EchangeMessage::ecrireReponse({ QString(), QStringLiteral("garde") });
     Dialogues::information(QStringLiteral("x").repeated(3000));
     QCOMPARE(EchangeMessage::lireTexte(), QStringLiteral("x").repeated(2496));
     QCOMPARE(EchangeMessage::lireReponse().texte, QStringLiteral("garde")); // record 2 untouched
 
     f.repondreChoix(1);
-    QCOMPARE(Dialogues::choix({QStringLiteral("y").repeated(1200), QStringLiteral("Deux")}), 1);
+    QCOMPARE(Dialogues::choix({ QStringLiteral("y").repeated(1200), QStringLiteral("Deux") }), 1);
     QCOMPARE(EchangeChoix::lireChoix().at(1), QStringLiteral("Deux"));
 }
 
@@ -247,7 +251,7 @@ void TestCallerApi::errorReportAddsAFullStop()
     DialoguesFactices f;
     RapportErreur::signalerNumero(61);
     Dialogues::rapportErreur(QStringLiteral("Fichier introuvable"), true);
-    QCOMPARE(f.boites(), (QStringList{QStringLiteral("MessageCritique"), QStringLiteral("MessageInformation")}));
+    QCOMPARE(f.boites(), (QStringList { QStringLiteral("MessageCritique"), QStringLiteral("MessageInformation") }));
     QCOMPARE(f.textes().at(0), RapportErreur::texteSysteme(61) + QLatin1Char('.'));
     QVERIFY(!RapportErreur::texteSysteme(61).isEmpty());
     QCOMPARE(f.textes().at(1), QStringLiteral("Fichier introuvable."));
@@ -278,7 +282,7 @@ void TestCallerApi::unwritableFolderStillShowsTheBox()
     // A box loaded from the file reports the failure, then still opens.
     DialoguesFactices f;
     MessageQuestion b;
-    QCOMPARE(f.boites(), QStringList{QStringLiteral("MessageCritique")});
+    QCOMPARE(f.boites(), QStringList { QStringLiteral("MessageCritique") });
 }
 
 QTEST_MAIN(TestCallerApi)

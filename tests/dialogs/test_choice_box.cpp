@@ -7,7 +7,8 @@
 #include <QLabel>
 #include <QTest>
 
-namespace {
+namespace
+{
 QLabel *rang(QWidget &b, int k)
 {
     return b.findChild<QLabel *>(QStringLiteral("Question(%1)").arg(k));
@@ -34,15 +35,21 @@ void TestChoiceBox::rowsHeightsAndKeys_data()
 {
     QTest::addColumn<QStringList>("choix");
     QTest::addColumn<int>("hauteur"); // twips
-    QTest::addColumn<QString>("touches");  // keys typed in order, the first that answers wins
+    QTest::addColumn<QString>("touches"); // keys typed in order, the first that answers wins
     QTest::addColumn<QString>("reponse");
     const QString o = QStringLiteral("Ouvrir une image"), c = QStringLiteral("Coller une image du presse-papier");
-    QTest::newRow("two rows, 3-5 do nothing, 2 picks") << QStringList{o, c, "", "", ""} << 2895 << "3452" << " 2";
-    QTest::newRow("one row") << QStringList{o} << 2040 << "1" << " 1";
-    QTest::newRow("rows 1 and 3: 2 does nothing") << QStringList{o, "   ", c} << 3750 << "23" << " 3";
-    QTest::newRow("four") << QStringList{"a", "b", "c", "d", ""} << 4575 << "4" << " 4";
-    QTest::newRow("five, keypad digit") << QStringList{"a", "b", "c", "d", "e"} << 5415 << "5" << " 5";
-    QTest::newRow("none: only Escape ends it") << QStringList{"", "", "", "", ""} << 5415 << "12345" << "";
+    QTest::newRow("two rows, 3-5 do nothing, 2 picks") << QStringList { o, c, "", "", "" } << 2895 << "3452"
+                                                       << " 2";
+    QTest::newRow("one row") << QStringList { o } << 2040 << "1"
+                             << " 1";
+    QTest::newRow("rows 1 and 3: 2 does nothing") << QStringList { o, "   ", c } << 3750 << "23"
+                                                  << " 3";
+    QTest::newRow("four") << QStringList { "a", "b", "c", "d", "" } << 4575 << "4"
+                          << " 4";
+    QTest::newRow("five, keypad digit") << QStringList { "a", "b", "c", "d", "e" } << 5415 << "5"
+                                        << " 5";
+    QTest::newRow("none: only Escape ends it") << QStringList { "", "", "", "", "" } << 5415 << "12345"
+                                               << "";
 }
 
 void TestChoiceBox::rowsHeightsAndKeys()
@@ -83,10 +90,14 @@ void TestChoiceBox::clickAndCancelExits_data()
 {
     QTest::addColumn<QString>("sortie");
     QTest::addColumn<QString>("reponse");
-    QTest::newRow("click row 2") << "Question(2)" << " 2";
-    QTest::newRow("close picture") << "Image1" << "Annuler";
-    QTest::newRow("Escape") << "Escape" << "Annuler";
-    QTest::newRow("system close") << "system" << "Annuler";
+    QTest::newRow("click row 2") << "Question(2)"
+                                 << " 2";
+    QTest::newRow("close picture") << "Image1"
+                                   << "Annuler";
+    QTest::newRow("Escape") << "Escape"
+                            << "Annuler";
+    QTest::newRow("system close") << "system"
+                                  << "Annuler";
 }
 
 void TestChoiceBox::clickAndCancelExits()
@@ -94,7 +105,7 @@ void TestChoiceBox::clickAndCancelExits()
     QFETCH(QString, sortie);
     QFETCH(QString, reponse);
     TempProgramFolder dossier;
-    EchangeChoix::ecrireRequete({QStringLiteral("  Agrandir  "), QStringLiteral("Imprimer & copier")});
+    EchangeChoix::ecrireRequete({ QStringLiteral("  Agrandir  "), QStringLiteral("Imprimer & copier") });
     MessageMultiQuestion b;
     b.show();
     QCOMPARE(rang(b, 1)->text(), QStringLiteral("Agrandir"));
@@ -112,7 +123,7 @@ void TestChoiceBox::clickAndCancelExits()
 void TestChoiceBox::hoverHighlightsOneRow()
 {
     TempProgramFolder dossier;
-    EchangeChoix::ecrireRequete({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    EchangeChoix::ecrireRequete({ QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") });
     MessageMultiQuestion b;
     b.show();
     QVERIFY(QTest::qWaitForWindowExposed(&b));
@@ -129,8 +140,9 @@ void TestChoiceBox::hoverHighlightsOneRow()
 void TestChoiceBox::grabs()
 {
     TempProgramFolder dossier;
-    EchangeChoix::ecrireRequete({QStringLiteral("Ouvrir une image"), QStringLiteral("Coller une image du presse-papier"),
-                                 QStringLiteral("Effacer l'image"), QStringLiteral("Copier l'image dans le presse-papier")});
+    EchangeChoix::ecrireRequete(
+        { QStringLiteral("Ouvrir une image"), QStringLiteral("Coller une image du presse-papier"),
+            QStringLiteral("Effacer l'image"), QStringLiteral("Copier l'image dans le presse-papier") });
     MessageMultiQuestion b;
     b.show();
     QVERIFY(QTest::qWaitForWindowExposed(&b));

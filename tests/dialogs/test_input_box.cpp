@@ -11,7 +11,8 @@
 #include <QTest>
 #include <QTextEdit>
 
-namespace {
+namespace
+{
 // Types a text as keys; letters beyond ASCII go as their text.
 void taper(QWidget *w, const QString &texte)
 {
@@ -63,7 +64,7 @@ void TestInputBox::codeGivesModeAndLimit()
     QFETCH(int, hauteur);
     TempProgramFolder dossier;
     const QString invite = QStringLiteral("Quel est le nom de ta nouvelle et merveilleuse base de données ?");
-    EchangeMessage::ecrireRequete({code + invite, QString(), QString()});
+    EchangeMessage::ecrireRequete({ code + invite, QString(), QString() });
     MessageValidation b;
     b.show();
     QCOMPARE(b.size(), QSize(313, hauteur));
@@ -90,9 +91,9 @@ void TestInputBox::codeGivesModeAndLimit()
 void TestInputBox::promptInLabelUpTo140Characters()
 {
     TempProgramFolder dossier;
-    for (int longueur : {140, 141, 1300}) {
+    for (int longueur : { 140, 141, 1300 }) {
         const QString invite = QStringLiteral("m").repeated(longueur - 3);
-        EchangeMessage::ecrireRequete({QStringLiteral("030") + invite, QString(), QString()});
+        EchangeMessage::ecrireRequete({ QStringLiteral("030") + invite, QString(), QString() });
         MessageValidation b;
         b.show();
         auto *riche = b.findChild<QTextEdit *>(QStringLiteral("Text11"));
@@ -110,11 +111,21 @@ void TestInputBox::prefilledText_data()
     QTest::addColumn<QString>("initial");
     QTest::addColumn<QString>("affiche");
     QTest::addColumn<bool>("selectionne");
-    QTest::newRow("Titre-> trimmed, selected") << "050" << "Titre->  Vacances à la mer  " << "Vacances à la mer" << true;
-    QTest::newRow("titre-> lower case: empty") << "050" << "titre->Vacances" << "" << false;
-    QTest::newRow("NoSel-> caret after") << "050" << "NoSel-> Vacances" << "Vacances" << false;
-    QTest::newRow("anything else: empty") << "050" << "Vacances" << "" << false;
-    QTest::newRow("multi-line Titre->") << "max" << "Titre->Une longue réponse" << "Une longue réponse" << true;
+    QTest::newRow("Titre-> trimmed, selected") << "050"
+                                               << "Titre->  Vacances à la mer  "
+                                               << "Vacances à la mer" << true;
+    QTest::newRow("titre-> lower case: empty") << "050"
+                                               << "titre->Vacances"
+                                               << "" << false;
+    QTest::newRow("NoSel-> caret after") << "050"
+                                         << "NoSel-> Vacances"
+                                         << "Vacances" << false;
+    QTest::newRow("anything else: empty") << "050"
+                                          << "Vacances"
+                                          << "" << false;
+    QTest::newRow("multi-line Titre->") << "max"
+                                        << "Titre->Une longue réponse"
+                                        << "Une longue réponse" << true;
 }
 
 void TestInputBox::prefilledText()
@@ -124,7 +135,7 @@ void TestInputBox::prefilledText()
     QFETCH(QString, affiche);
     QFETCH(bool, selectionne);
     TempProgramFolder dossier;
-    EchangeMessage::ecrireRequete({code + QStringLiteral("Nouveau nom ?"), initial, QString()});
+    EchangeMessage::ecrireRequete({ code + QStringLiteral("Nouveau nom ?"), initial, QString() });
     MessageValidation b;
     b.show();
     if (code == QLatin1String("max")) {
@@ -145,18 +156,42 @@ void TestInputBox::answerIsTrimmedAndCapitalised_data()
     QTest::addColumn<QString>("majuscule");
     QTest::addColumn<QString>("tape");
     QTest::addColumn<QString>("reponse");
-    QTest::newRow("é") << "" << "  été " << "Eté";
-    QTest::newRow("ç") << "" << "ça" << "Ca";
-    QTest::newRow("à") << "" << "à toi" << "A toi";
-    QTest::newRow("ù gets its capital") << "" << "ùx" << "Ùx";
-    QTest::newRow("capital kept") << "" << "Éric" << "Éric";
-    QTest::newRow("digit kept") << "" << "7 nains" << "7 nains";
-    QTest::newRow("ß stays") << "" << "ßa" << "ßa";
-    QTest::newRow("µ stays") << "" << "µm" << "µm";
-    QTest::newRow("Non keeps as typed") << "Non" << "  été " << "été";
-    QTest::newRow("non capitalises") << "non" << "été" << "Eté";
-    QTest::newRow("blanks only") << "" << "   " << "";
-    QTest::newRow("empty") << "" << "" << "";
+    QTest::newRow("é") << ""
+                       << "  été "
+                       << "Eté";
+    QTest::newRow("ç") << ""
+                       << "ça"
+                       << "Ca";
+    QTest::newRow("à") << ""
+                       << "à toi"
+                       << "A toi";
+    QTest::newRow("ù gets its capital") << ""
+                                        << "ùx"
+                                        << "Ùx";
+    QTest::newRow("capital kept") << ""
+                                  << "Éric"
+                                  << "Éric";
+    QTest::newRow("digit kept") << ""
+                                << "7 nains"
+                                << "7 nains";
+    QTest::newRow("ß stays") << ""
+                             << "ßa"
+                             << "ßa";
+    QTest::newRow("µ stays") << ""
+                             << "µm"
+                             << "µm";
+    QTest::newRow("Non keeps as typed") << "Non"
+                                        << "  été "
+                                        << "été";
+    QTest::newRow("non capitalises") << "non"
+                                     << "été"
+                                     << "Eté";
+    QTest::newRow("blanks only") << ""
+                                 << "   "
+                                 << "";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "";
 }
 
 void TestInputBox::answerIsTrimmedAndCapitalised()
@@ -165,7 +200,7 @@ void TestInputBox::answerIsTrimmedAndCapitalised()
     QFETCH(QString, tape);
     QFETCH(QString, reponse);
     TempProgramFolder dossier;
-    EchangeMessage::ecrireRequete({QStringLiteral("030Ton prénom ?"), QString(), majuscule});
+    EchangeMessage::ecrireRequete({ QStringLiteral("030Ton prénom ?"), QString(), majuscule });
     MessageValidation b;
     b.show();
     QCOMPARE(EchangeMessage::lireReponse().texte.isEmpty(), true); // nothing left over
@@ -185,12 +220,22 @@ void TestInputBox::exits_data()
     QTest::addColumn<QString>("sortie");
     QTest::addColumn<QString>("reponse");
     QTest::addColumn<QString>("texte");
-    for (const char *code : {"030", "max"}) {
-        QTest::addRow("%s Valider", code) << code << "Valider" << "Valider" << "Mon texte";
-        QTest::addRow("%s Annuler", code) << code << "Annuler" << "Annuler" << "";
-        QTest::addRow("%s close picture", code) << code << "Image1" << "Annuler" << "";
-        QTest::addRow("%s Escape", code) << code << "Escape" << "Annuler" << "";
-        QTest::addRow("%s system close", code) << code << "system" << "Annuler" << "";
+    for (const char *code : { "030", "max" }) {
+        QTest::addRow("%s Valider", code) << code << "Valider"
+                                          << "Valider"
+                                          << "Mon texte";
+        QTest::addRow("%s Annuler", code) << code << "Annuler"
+                                          << "Annuler"
+                                          << "";
+        QTest::addRow("%s close picture", code) << code << "Image1"
+                                                << "Annuler"
+                                                << "";
+        QTest::addRow("%s Escape", code) << code << "Escape"
+                                         << "Annuler"
+                                         << "";
+        QTest::addRow("%s system close", code) << code << "system"
+                                               << "Annuler"
+                                               << "";
     }
 }
 
@@ -201,7 +246,7 @@ void TestInputBox::exits()
     QFETCH(QString, reponse);
     QFETCH(QString, texte);
     TempProgramFolder dossier;
-    EchangeMessage::ecrireRequete({code + QStringLiteral("Invite"), QStringLiteral("NoSel->mon texte"), QString()});
+    EchangeMessage::ecrireRequete({ code + QStringLiteral("Invite"), QStringLiteral("NoSel->mon texte"), QString() });
     MessageValidation b;
     b.show();
     if (sortie == QLatin1String("Escape"))
@@ -210,9 +255,9 @@ void TestInputBox::exits()
         b.close();
     else
         QTest::mouseClick(b.findChild<QLabel *>(sortie == QLatin1String("Valider") ? QStringLiteral("Command1")
-                                                : sortie == QLatin1String("Annuler") ? QStringLiteral("Command2")
-                                                                                     : sortie),
-                          Qt::LeftButton);
+                                  : sortie == QLatin1String("Annuler")             ? QStringLiteral("Command2")
+                                                                                   : sortie),
+            Qt::LeftButton);
     QVERIFY(!b.isVisible());
     const EchangeMessage::Reponse r = EchangeMessage::lireReponse();
     QCOMPARE(r.reponse, reponse);
@@ -222,7 +267,7 @@ void TestInputBox::exits()
 void TestInputBox::multiLineEnterAddsLineAndKeepsOuterBreaks()
 {
     TempProgramFolder dossier;
-    EchangeMessage::ecrireRequete({QStringLiteral("MAXTa réponse :"), QString(), QString()});
+    EchangeMessage::ecrireRequete({ QStringLiteral("MAXTa réponse :"), QString(), QString() });
     MessageValidation b;
     b.show();
     auto *m = b.findChild<QPlainTextEdit *>(QStringLiteral("Text2"));
@@ -241,23 +286,32 @@ void TestInputBox::multiLineEnterAddsLineAndKeepsOuterBreaks()
 void TestInputBox::passwordPromptShowsBullets()
 {
     TempProgramFolder dossier;
-    struct Cas { QString invite; bool cache; };
-    for (const Cas &c : {Cas{QStringLiteral("040Cette base de données est protégée par un mot de passe. Pour l'effacer, tu dois saisir ce dernier :"), true},
-                         Cas{QStringLiteral("040Ce nom est protégé par un mot de passe.\n\nPour modifier le nom, tu dois saisir le mot de passe :"), true},
-                         Cas{QStringLiteral("040Quel sous-répertoire souhaitez-vous créer dans le répertoire suivant : \n\n[ C:\\ ]"), false},
-                         Cas{QStringLiteral("030Quel est le nom de ta base ? (pas de mot de passe ici)"), false}}) {
-        EchangeMessage::ecrireRequete({c.invite, QString(), QStringLiteral("Non")});
+    struct Cas {
+        QString invite;
+        bool cache;
+    };
+    for (const Cas &c : { Cas { QStringLiteral("040Cette base de données est protégée par un mot de passe. Pour "
+                                               "l'effacer, tu dois saisir ce dernier :"),
+                              true },
+             Cas { QStringLiteral("040Ce nom est protégé par un mot de passe.\n\nPour modifier le nom, tu dois saisir "
+                                  "le mot de passe :"),
+                 true },
+             Cas { QStringLiteral(
+                       "040Quel sous-répertoire souhaitez-vous créer dans le répertoire suivant : \n\n[ C:\\ ]"),
+                 false },
+             Cas { QStringLiteral("030Quel est le nom de ta base ? (pas de mot de passe ici)"), false } }) {
+        EchangeMessage::ecrireRequete({ c.invite, QString(), QStringLiteral("Non") });
         MessageValidation b;
         b.show();
         QCOMPARE(b.findChild<QLineEdit *>(QStringLiteral("Text1"))->echoMode(),
-                 c.cache ? QLineEdit::Password : QLineEdit::Normal);
+            c.cache ? QLineEdit::Password : QLineEdit::Normal);
     }
 }
 
 void TestInputBox::charactersARecordCannotHoldAreRefused()
 {
     TempProgramFolder dossier;
-    EchangeMessage::ecrireRequete({QStringLiteral("030Nom ?"), QString(), QString()});
+    EchangeMessage::ecrireRequete({ QStringLiteral("030Nom ?"), QString(), QString() });
     MessageValidation b;
     b.show();
     auto *l = b.findChild<QLineEdit *>(QStringLiteral("Text1"));
@@ -268,11 +322,21 @@ void TestInputBox::charactersARecordCannotHoldAreRefused()
 void TestInputBox::grabs()
 {
     TempProgramFolder dossier;
-    struct Cas { const char *nom; QString texte; QString initial; };
-    for (const Cas &c : {Cas{"validation", QStringLiteral("030Quel est le nom de ta nouvelle et merveilleuse base de données ?"), QStringLiteral("Titre->Animaux")},
-                         Cas{"validation_mot_de_passe", QStringLiteral("040Cette base de données est protégée par un mot de passe. Pour enregistrer des données sur celle-ci, tu dois saisir le mot de passe :"), QStringLiteral("NoSel->secret")},
-                         Cas{"validation_multi", QStringLiteral("maxÉcris ta réponse :"), QStringLiteral("NoSel->Les chats dorment seize heures par jour.\nIls rêvent aussi !")}}) {
-        EchangeMessage::ecrireRequete({c.texte, c.initial, QStringLiteral("Non")});
+    struct Cas {
+        const char *nom;
+        QString texte;
+        QString initial;
+    };
+    for (const Cas &c :
+        { Cas { "validation", QStringLiteral("030Quel est le nom de ta nouvelle et merveilleuse base de données ?"),
+              QStringLiteral("Titre->Animaux") },
+            Cas { "validation_mot_de_passe",
+                QStringLiteral("040Cette base de données est protégée par un mot de passe. Pour enregistrer des "
+                               "données sur celle-ci, tu dois saisir le mot de passe :"),
+                QStringLiteral("NoSel->secret") },
+            Cas { "validation_multi", QStringLiteral("maxÉcris ta réponse :"),
+                QStringLiteral("NoSel->Les chats dorment seize heures par jour.\nIls rêvent aussi !") } }) {
+        EchangeMessage::ecrireRequete({ c.texte, c.initial, QStringLiteral("Non") });
         MessageValidation b;
         b.show();
         QVERIFY(QTest::qWaitForWindowExposed(&b));

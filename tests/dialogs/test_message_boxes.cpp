@@ -18,20 +18,35 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 enum Sortie { Ok, Fermer, Entree, Echap, Oui, Non, SystemeFerme };
 
 // Runs one exit on a shown box.
 void sortir(QDialog &b, Sortie s)
 {
     switch (s) {
-    case Ok: QTest::mouseClick(b.findChild<QLabel *>(QStringLiteral("Image2")), Qt::LeftButton); break;
-    case Fermer: QTest::mouseClick(b.findChild<QLabel *>(QStringLiteral("Image1")), Qt::LeftButton); break;
-    case Entree: QTest::keyClick(&b, Qt::Key_Return); break;
-    case Echap: QTest::keyClick(&b, Qt::Key_Escape); break;
-    case Oui: QTest::mouseClick(b.findChild<QLabel *>(QStringLiteral("Command1")), Qt::LeftButton); break;
-    case Non: QTest::mouseClick(b.findChild<QLabel *>(QStringLiteral("Command2")), Qt::LeftButton); break;
-    case SystemeFerme: b.close(); break;
+    case Ok:
+        QTest::mouseClick(b.findChild<QLabel *>(QStringLiteral("Image2")), Qt::LeftButton);
+        break;
+    case Fermer:
+        QTest::mouseClick(b.findChild<QLabel *>(QStringLiteral("Image1")), Qt::LeftButton);
+        break;
+    case Entree:
+        QTest::keyClick(&b, Qt::Key_Return);
+        break;
+    case Echap:
+        QTest::keyClick(&b, Qt::Key_Escape);
+        break;
+    case Oui:
+        QTest::mouseClick(b.findChild<QLabel *>(QStringLiteral("Command1")), Qt::LeftButton);
+        break;
+    case Non:
+        QTest::mouseClick(b.findChild<QLabel *>(QStringLiteral("Command2")), Qt::LeftButton);
+        break;
+    case SystemeFerme:
+        b.close();
+        break;
     }
 }
 
@@ -43,8 +58,8 @@ QColor couleurTexte(QWidget *w)
 void cocher(QDialog &b, int fois)
 {
     for (int i = 0; i < fois; ++i)
-        QTest::mouseClick(b.findChild<QLabel *>(i % 2 ? QStringLiteral("Label4") : QStringLiteral("Image10")),
-                          Qt::LeftButton);
+        QTest::mouseClick(
+            b.findChild<QLabel *>(i % 2 ? QStringLiteral("Label4") : QStringLiteral("Image10")), Qt::LeftButton);
 }
 } // namespace
 
@@ -74,8 +89,8 @@ void TestMessageBoxes::oneButtonExitsLeaveTheFileUntouched_data()
 {
     QTest::addColumn<bool>("critique");
     QTest::addColumn<int>("sortie");
-    for (bool c : {false, true})
-        for (int s : {Ok, Fermer, Entree, Echap, SystemeFerme})
+    for (bool c : { false, true })
+        for (int s : { Ok, Fermer, Entree, Echap, SystemeFerme })
             QTest::addRow("%s-%d", c ? "critique" : "information", s) << c << s;
 }
 
@@ -84,15 +99,16 @@ void TestMessageBoxes::oneButtonExitsLeaveTheFileUntouched()
     QFETCH(bool, critique);
     QFETCH(int, sortie);
     TempProgramFolder dossier;
-    QVERIFY(EchangeMessage::ecrireRequete({QStringLiteral("Base enregistrée"), QStringLiteral("x"), QStringLiteral("y")}));
+    QVERIFY(EchangeMessage::ecrireRequete(
+        { QStringLiteral("Base enregistrée"), QStringLiteral("x"), QStringLiteral("y") }));
     const QByteArray avant = dossier.read(QStringLiteral("Message.tmp"));
-    std::unique_ptr<QDialog> b(critique ? static_cast<QDialog *>(new MessageCritique)
-                                        : static_cast<QDialog *>(new MessageInformation));
+    std::unique_ptr<QDialog> b(
+        critique ? static_cast<QDialog *>(new MessageCritique) : static_cast<QDialog *>(new MessageInformation));
     b->show();
     QCOMPARE(b->size(), QSize(313, 301));
     QCOMPARE(b->findChild<QLabel *>(QStringLiteral("Label1"))->text(), QStringLiteral("Base enregistrée"));
     QCOMPARE(couleurTexte(b->findChild<QLabel *>(QStringLiteral("Label1"))),
-             critique ? QColor(200, 141, 0) : QColor(33, 147, 169));
+        critique ? QColor(200, 141, 0) : QColor(33, 147, 169));
     sortir(*b, Sortie(sortie));
     QVERIFY(!b->isVisible());
     QCOMPARE(dossier.read(QStringLiteral("Message.tmp")), avant);
@@ -111,8 +127,8 @@ void TestMessageBoxes::textAreaShowsShortTextInLabelAndLongTextInRichBox_data()
     QTest::newRow("critique 191") << "MessageCritique" << t191 << true << QString();
     QTest::newRow("question trims 190") << "MessageQuestion" << t190 << false << QStringLiteral("a").repeated(188);
     QTest::newRow("question 191 untrimmed") << "MessageQuestion" << t191 << true << QString();
-    QTest::newRow("markup shown as typed") << "MessageInformation" << QStringLiteral("<b>gras</b> & <i>") << false
-                                           << QStringLiteral("<b>gras</b> & <i>");
+    QTest::newRow("markup shown as typed")
+        << "MessageInformation" << QStringLiteral("<b>gras</b> & <i>") << false << QStringLiteral("<b>gras</b> & <i>");
     QTest::newRow("empty critique") << "MessageCritique" << QString() << false << QString();
 }
 
@@ -182,7 +198,8 @@ void TestMessageBoxes::questionExits()
     QFETCH(QString, reponse);
     TempProgramFolder dossier;
     // A stale "Oui" in record 2 and 3 must stay; record 1 is the question.
-    EchangeMessage::ecrireRequete({QStringLiteral("Veux-tu effacer cette base ?"), QStringLiteral("Oui"), QStringLiteral("z")});
+    EchangeMessage::ecrireRequete(
+        { QStringLiteral("Veux-tu effacer cette base ?"), QStringLiteral("Oui"), QStringLiteral("z") });
     MessageQuestion b;
     b.show();
     sortir(b, Sortie(sortie));
@@ -267,11 +284,11 @@ void TestMessageBoxes::dragHandleMovesAndRightButtonCentres()
 
     QTest::mousePress(poignee, Qt::LeftButton, {}, QPoint(5, 5));
     QMouseEvent glisse(QEvent::MouseMove, QPointF(25, 15), poignee->mapToGlobal(QPointF(25, 15)), Qt::NoButton,
-                       Qt::LeftButton, Qt::NoModifier);
+        Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(poignee, &glisse);
     QCOMPARE(b.pos(), centre + QPoint(20, 10));
     QMouseEvent deux(QEvent::MouseMove, QPointF(45, 35), poignee->mapToGlobal(QPointF(45, 35)), Qt::NoButton,
-                     Qt::LeftButton | Qt::RightButton, Qt::NoModifier);
+        Qt::LeftButton | Qt::RightButton, Qt::NoModifier);
     QApplication::sendEvent(poignee, &deux);
     QCOMPARE(b.pos(), centre + QPoint(20, 10)); // both buttons: no drag
 }
@@ -282,12 +299,18 @@ void TestMessageBoxes::questionNpaExitsWriteAnswerAndTick_data()
     QTest::addColumn<int>("clics");
     QTest::addColumn<QString>("reponse");
     QTest::addColumn<QString>("coche");
-    QTest::newRow("Oui, no tick") << int(Oui) << 0 << "Oui" << "0";
-    QTest::newRow("Non, ticked") << int(Non) << 1 << "Non" << "1";
-    QTest::newRow("Enter, ticked twice") << int(Entree) << 2 << "Oui" << "0";
-    QTest::newRow("Escape, ticked") << int(Echap) << 1 << "Annuler" << "1";
-    QTest::newRow("close, ticked 3 times") << int(Fermer) << 3 << "Annuler" << "1";
-    QTest::newRow("system close") << int(SystemeFerme) << 0 << "Annuler" << "0";
+    QTest::newRow("Oui, no tick") << int(Oui) << 0 << "Oui"
+                                  << "0";
+    QTest::newRow("Non, ticked") << int(Non) << 1 << "Non"
+                                 << "1";
+    QTest::newRow("Enter, ticked twice") << int(Entree) << 2 << "Oui"
+                                         << "0";
+    QTest::newRow("Escape, ticked") << int(Echap) << 1 << "Annuler"
+                                    << "1";
+    QTest::newRow("close, ticked 3 times") << int(Fermer) << 3 << "Annuler"
+                                           << "1";
+    QTest::newRow("system close") << int(SystemeFerme) << 0 << "Annuler"
+                                  << "0";
 }
 
 void TestMessageBoxes::questionNpaExitsWriteAnswerAndTick()
@@ -298,7 +321,8 @@ void TestMessageBoxes::questionNpaExitsWriteAnswerAndTick()
     QFETCH(QString, coche);
     TempProgramFolder dossier;
     // A tick left on by an earlier box must be overwritten.
-    EchangeMessage::ecrireRequete({QStringLiteral("Es-tu sûr de vouloir me quitter ?"), QStringLiteral("1"), QString()});
+    EchangeMessage::ecrireRequete(
+        { QStringLiteral("Es-tu sûr de vouloir me quitter ?"), QStringLiteral("1"), QString() });
     MessageQuestionNpa b;
     b.show();
     QVERIFY(!b.coche()->cochee()); // off at every showing
@@ -342,20 +366,34 @@ void TestMessageBoxes::grabs()
                                          "lecteur choisi. Les anciennes copies seront remplacées seulement quand la "
                                          "nouvelle copie sera complète. Cela peut prendre quelques minutes, "
                                          "patiente un peu s'il te plaît.");
-    struct Cas { const char *nom; QString texte; int genre; };
-    for (const Cas &c : {Cas{"information", court, 0}, Cas{"information_long", long_, 0},
-                         Cas{"critique", QStringLiteral("Le disque est plein."), 1},
-                         Cas{"question", QStringLiteral("Veux-tu vraiment effacer la base « Animaux » ?"), 2},
-                         Cas{"question_npa", QStringLiteral("Es-tu sûr de vouloir me quitter ?"), 3},
-                         Cas{"information_npa", court, 4}}) {
+    struct Cas {
+        const char *nom;
+        QString texte;
+        int genre;
+    };
+    for (const Cas &c : { Cas { "information", court, 0 }, Cas { "information_long", long_, 0 },
+             Cas { "critique", QStringLiteral("Le disque est plein."), 1 },
+             Cas { "question", QStringLiteral("Veux-tu vraiment effacer la base « Animaux » ?"), 2 },
+             Cas { "question_npa", QStringLiteral("Es-tu sûr de vouloir me quitter ?"), 3 },
+             Cas { "information_npa", court, 4 } }) {
         EchangeMessage::ecrireTexte(c.texte);
         std::unique_ptr<QDialog> b;
         switch (c.genre) {
-        case 0: b.reset(new MessageInformation); break;
-        case 1: b.reset(new MessageCritique); break;
-        case 2: b.reset(new MessageQuestion); break;
-        case 3: b.reset(new MessageQuestionNpa); break;
-        default: b.reset(new MessageInformationNpa); break;
+        case 0:
+            b.reset(new MessageInformation);
+            break;
+        case 1:
+            b.reset(new MessageCritique);
+            break;
+        case 2:
+            b.reset(new MessageQuestion);
+            break;
+        case 3:
+            b.reset(new MessageQuestionNpa);
+            break;
+        default:
+            b.reset(new MessageInformationNpa);
+            break;
         }
         b->show();
         QVERIFY(QTest::qWaitForWindowExposed(b.get()));

@@ -17,7 +17,8 @@
 #include <QTextEdit>
 #include <QtTest>
 
-namespace {
+namespace
+{
 
 class ServicesFactices : public ServicesFenetre
 {
@@ -25,14 +26,14 @@ public:
     EtatZoubiko e;
     int fermetures = 0;
     EtatZoubiko &etat() override { return e; }
-    void jouerSon(const QString &, bool) override {}
-    void afficherVisage(const QString &) override {}
-    void visageTemporaire(const QString &, const QString &, int) override {}
-    void afficherAccueil() override {}
-    void direTexte(const QString &, int) override {}
-    void ouvrirApprentissage(const QString &) override {}
+    void jouerSon(const QString &, bool) override { }
+    void afficherVisage(const QString &) override { }
+    void visageTemporaire(const QString &, const QString &, int) override { }
+    void afficherAccueil() override { }
+    void direTexte(const QString &, int) override { }
+    void ouvrirApprentissage(const QString &) override { }
     void fermerApprentissage() override { ++fermetures; }
-    void pause(int) override {}
+    void pause(int) override { }
 };
 
 // A result as the search leaves it: answers joined by two line breaks.
@@ -53,7 +54,7 @@ ResultatRecherche resultat(const QStringList &reponses, const QStringList &quest
         r.positionsQuestions << (i < r.positionsReponses.size() ? r.positionsReponses.at(i) : -1);
     }
     for (int i = 1; i <= liens; ++i)
-        r.liensTrouves << Lien{QStringLiteral("https://site%1.example/").arg(i), QStringLiteral("Lien %1").arg(i)};
+        r.liensTrouves << Lien { QStringLiteral("https://site%1.example/").arg(i), QStringLiteral("Lien %1").arg(i) };
     for (int i = 1; i <= images; ++i)
         r.imagesTrouvees << QStringLiteral("p%1.img").arg(i);
     return r;
@@ -61,14 +62,13 @@ ResultatRecherche resultat(const QStringList &reponses, const QStringList &quest
 
 QString longue(const QString &titre, int lignes)
 {
-    QStringList l{titre};
+    QStringList l { titre };
     for (int i = 1; i <= lignes; ++i)
         l << QStringLiteral("%1, ligne %2 : les volcans crachent de la lave très chaude.").arg(titre).arg(i);
     return l.join(QLatin1Char('\n'));
 }
 
-struct Fenetre
-{
+struct Fenetre {
     ServicesFactices services;
     QWidget fenetre;
     PanneauReponses *reponses;
@@ -85,7 +85,7 @@ struct Fenetre
         reponses->lierVignettes(vignettes);
         fenetre.show();
     }
-    template<typename T> T *controle(const char *nom) { return fenetre.findChild<T *>(QLatin1String(nom)); }
+    template <typename T> T *controle(const char *nom) { return fenetre.findChild<T *>(QLatin1String(nom)); }
 };
 
 } // namespace
@@ -148,7 +148,7 @@ void TestPanneauReponses::buttons()
     QFETCH(int, gaucheImprimer);
     TempProgramFolder dir;
     Fenetre f;
-    f.reponses->afficher(resultat({QStringLiteral("Oui.")}, {QStringLiteral("Q ?")}, liens, images));
+    f.reponses->afficher(resultat({ QStringLiteral("Oui.") }, { QStringLiteral("Q ?") }, liens, images));
     QVERIFY(f.reponses->estAffiche());
     QCOMPARE(f.controle<QWidget>("Image46")->isVisible(), liens > 0);
     QCOMPARE(f.controle<QWidget>("Image58")->isVisible(), imprimer);
@@ -161,7 +161,8 @@ void TestPanneauReponses::smallAndFull()
 {
     TempProgramFolder dir;
     Fenetre f;
-    f.reponses->afficher(resultat({longue(QStringLiteral("Les volcans"), 40)}, {QStringLiteral("Volcans ?")}, 1, 1));
+    f.reponses->afficher(
+        resultat({ longue(QStringLiteral("Les volcans"), 40) }, { QStringLiteral("Volcans ?") }, 1, 1));
     auto *texte = f.controle<QTextEdit>("Text6");
     auto *bouton = f.controle<QWidget>("Image43");
     const QRect petite(0, 440, 440, 348);
@@ -190,9 +191,9 @@ void TestPanneauReponses::questionRowScrollsToItsAnswer()
     TempProgramFolder dir;
     Fenetre f;
     // The second answer has no question text: its row is missing, the third keeps its own answer.
-    const QStringList reponses{longue(QStringLiteral("Réponse un"), 30), longue(QStringLiteral("Réponse deux"), 30),
-                               longue(QStringLiteral("Réponse trois"), 30), longue(QStringLiteral("Réponse quatre"), 30)};
-    ResultatRecherche r = resultat(reponses, {QStringLiteral("Un ?"), QString(), QStringLiteral("Trois ?")}, 0, 0);
+    const QStringList reponses { longue(QStringLiteral("Réponse un"), 30), longue(QStringLiteral("Réponse deux"), 30),
+        longue(QStringLiteral("Réponse trois"), 30), longue(QStringLiteral("Réponse quatre"), 30) };
+    ResultatRecherche r = resultat(reponses, { QStringLiteral("Un ?"), QString(), QStringLiteral("Trois ?") }, 0, 0);
     r.questions << QStringLiteral("Cent unième ?"); // beyond the recorded positions
     r.positionsQuestions << -1;
     f.reponses->afficher(r);
@@ -227,11 +228,10 @@ void TestPanneauReponses::links()
 {
     TempProgramFolder dir;
     Fenetre f;
-    ResultatRecherche r = resultat({QStringLiteral("Oui.")}, {QStringLiteral("Q ?")}, 0, 0);
-    r.liensTrouves = {{QStringLiteral("https://x"), QStringLiteral("Bon")},
-                      {QStringLiteral("file:///etc/passwd"), QStringLiteral("Fichier")},
-                      {QString(), QStringLiteral("Vide")},
-                      {QStringLiteral("/bin/sh"), QStringLiteral("Programme")}};
+    ResultatRecherche r = resultat({ QStringLiteral("Oui.") }, { QStringLiteral("Q ?") }, 0, 0);
+    r.liensTrouves = { { QStringLiteral("https://x"), QStringLiteral("Bon") },
+        { QStringLiteral("file:///etc/passwd"), QStringLiteral("Fichier") }, { QString(), QStringLiteral("Vide") },
+        { QStringLiteral("/bin/sh"), QStringLiteral("Programme") } };
     f.reponses->afficher(r);
     QTest::mouseClick(f.controle<QWidget>("Image46"), Qt::LeftButton);
     auto *liste = f.controle<QListWidget>("List3");
@@ -240,7 +240,7 @@ void TestPanneauReponses::links()
     QCOMPARE(liste->item(0)->text(), QStringLiteral("Bon"));
     for (int ligne = 0; ligne < liste->count(); ++ligne)
         QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(ligne)).center());
-    QCOMPARE(m_ouverts, QStringList{QStringLiteral("https://x")});
+    QCOMPARE(m_ouverts, QStringList { QStringLiteral("https://x") });
 
     // The settings panel's link: the product page even with the panel hidden, once.
     f.reponses->fermer();
@@ -248,7 +248,7 @@ void TestPanneauReponses::links()
     liste->setCurrentRow(-1);
     f.services.e.ouvrirPageProduit = true;
     f.reponses->List3_Click();
-    QCOMPARE(m_ouverts, QStringList{PanneauReponses::pageProduit()});
+    QCOMPARE(m_ouverts, QStringList { PanneauReponses::pageProduit() });
     QVERIFY(!f.services.e.ouvrirPageProduit);
     liste->setCurrentRow(0);
     f.reponses->List3_Click();
@@ -259,8 +259,8 @@ void TestPanneauReponses::printMenu()
 {
     TempProgramFolder dir;
     Fenetre f;
-    f.reponses->afficher(resultat({longue(QStringLiteral("Les volcans"), 3)}, {QStringLiteral("Volcans ?")}, 0, 2));
-    Imprimantes::remplacer({QStringLiteral("Bureau"), QStringLiteral("Salon")}, QStringLiteral("Bureau"));
+    f.reponses->afficher(resultat({ longue(QStringLiteral("Les volcans"), 3) }, { QStringLiteral("Volcans ?") }, 0, 2));
+    Imprimantes::remplacer({ QStringLiteral("Bureau"), QStringLiteral("Salon") }, QStringLiteral("Bureau"));
     const QString pdf = dir.file(QStringLiteral("sortie.pdf"));
     ImprimanteCourante::setSortiePdf(pdf);
     // Pages of the job the printer received; no file means nothing printed.
@@ -279,25 +279,25 @@ void TestPanneauReponses::printMenu()
         EchangeImpression::ecrire(reponseImprimante, reponseImprimante.isEmpty() ? QString() : QStringLiteral("3"));
     });
 
-    m_choix = {QStringLiteral("Annuler")};
+    m_choix = { QStringLiteral("Annuler") };
     f.reponses->Image58_Click();
     QVERIFY(m_dialogues.isEmpty());
     QVERIFY(!f.vignettes->estAffiche());
 
-    m_choix = {QStringLiteral(" 2")};
+    m_choix = { QStringLiteral(" 2") };
     f.reponses->Image58_Click();
-    QCOMPARE(m_dialogues, QStringList{DialoguesImages::choixImprimante()});
+    QCOMPARE(m_dialogues, QStringList { DialoguesImages::choixImprimante() });
     QCOMPARE(imprimees(), 0);
 
     reponseImprimante = QStringLiteral("Ok");
-    m_choix = {QStringLiteral(" 2")};
+    m_choix = { QStringLiteral(" 2") };
     f.reponses->Image58_Click();
     QCOMPARE(m_dialogues.size(), 2);
     QCOMPARE(ImprimanteCourante::nom(), QStringLiteral("Salon"));
     QCOMPARE(imprimees(), 1); // one page, whatever number of copies came back
     QFile::remove(pdf);
 
-    m_choix = {QStringLiteral(" 1")};
+    m_choix = { QStringLiteral(" 1") };
     QTest::mouseClick(f.controle<QWidget>("Image58"), Qt::LeftButton);
     QVERIFY(f.vignettes->estAffiche());
     QVERIFY(f.vignettes->isVisible());
@@ -309,7 +309,7 @@ void TestPanneauReponses::closeAndPopup()
 {
     TempProgramFolder dir;
     Fenetre f;
-    f.reponses->afficher(resultat({QStringLiteral("Oui.")}, {QStringLiteral("Q ?")}, 1, 0));
+    f.reponses->afficher(resultat({ QStringLiteral("Oui.") }, { QStringLiteral("Q ?") }, 1, 0));
     auto *popup = f.controle<QWidget>("Picture19");
     QTest::mouseClick(f.controle<QWidget>("Image46"), Qt::LeftButton);
     QVERIFY(popup->isVisible());

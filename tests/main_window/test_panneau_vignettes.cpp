@@ -16,21 +16,22 @@
 #include <QPainter>
 #include <QtTest>
 
-namespace {
+namespace
+{
 
 class ServicesFactices : public ServicesFenetre
 {
 public:
     EtatZoubiko e;
     EtatZoubiko &etat() override { return e; }
-    void jouerSon(const QString &, bool) override {}
-    void afficherVisage(const QString &) override {}
-    void visageTemporaire(const QString &, const QString &, int) override {}
-    void afficherAccueil() override {}
-    void direTexte(const QString &, int) override {}
-    void ouvrirApprentissage(const QString &) override {}
-    void fermerApprentissage() override {}
-    void pause(int) override {}
+    void jouerSon(const QString &, bool) override { }
+    void afficherVisage(const QString &) override { }
+    void visageTemporaire(const QString &, const QString &, int) override { }
+    void afficherAccueil() override { }
+    void direTexte(const QString &, int) override { }
+    void ouvrirApprentissage(const QString &) override { }
+    void fermerApprentissage() override { }
+    void pause(int) override { }
 };
 
 // Pictures "p1.img" .. "pN.img" of the program folder, each of its own colour.
@@ -45,7 +46,8 @@ QStringList images(const TempProgramFolder &dir, int n, QSize taille = QSize(60,
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor::fromHsv((i * 37 + 180) % 360, 200, 200));
-        p.drawEllipse(QRectF(taille.width() * 0.2, taille.height() * 0.15, taille.width() * 0.6, taille.height() * 0.7));
+        p.drawEllipse(
+            QRectF(taille.width() * 0.2, taille.height() * 0.15, taille.width() * 0.6, taille.height() * 0.7));
         img.save(dir.file(nom), "PNG");
         noms << nom;
     }
@@ -97,14 +99,14 @@ void TestPanneauVignettes::fitting_data()
     QTest::addColumn<QSize>("boite");
     QTest::addColumn<QSize>("couvrant");
     QTest::addColumn<QRect>("contenu");
-    QTest::newRow("tall picture, cell 1") << QSize(1000, 4000) << QSize(3265, 3265) << QSize(3265, 13060)
-                                          << QRect(1224, 0, 816, 3265);
+    QTest::newRow("tall picture, cell 1")
+        << QSize(1000, 4000) << QSize(3265, 3265) << QSize(3265, 13060) << QRect(1224, 0, 816, 3265);
     QTest::newRow("tall picture, enlarged") << QSize(1000, 4000) << QSize(6600, 9855) << QSize(6600, 26400)
                                             << QRect(2068, 0, 2464, 9855); // 2463.75 wide, centred
-    QTest::newRow("square in a wider cell") << QSize(3265, 3265) << QSize(3280, 3265) << QSize(3280, 3280)
-                                            << QRect(7, 0, 3265, 3265);
-    QTest::newRow("small picture enlarged") << QSize(30, 15) << QSize(1200, 1200) << QSize(2400, 1200)
-                                            << QRect(0, 300, 1200, 600);
+    QTest::newRow("square in a wider cell")
+        << QSize(3265, 3265) << QSize(3280, 3265) << QSize(3280, 3280) << QRect(7, 0, 3265, 3265);
+    QTest::newRow("small picture enlarged")
+        << QSize(30, 15) << QSize(1200, 1200) << QSize(2400, 1200) << QRect(0, 300, 1200, 600);
     QTest::newRow("zero width") << QSize(0, 400) << QSize(1200, 1200) << QSize() << QRect();
     QTest::newRow("zero height") << QSize(400, 0) << QSize(1200, 1200) << QSize() << QRect();
     QTest::newRow("no picture") << QSize() << QSize(1200, 1200) << QSize() << QRect();
@@ -207,34 +209,34 @@ void TestPanneauVignettes::menuRecords()
     v.Image50_Click(); // page 2: cell 2 shows picture 8
 
     // An older, longer list must not survive in the viewer's list.
-    ListeImages::remplacer({QStringLiteral("old1.img"), QStringLiteral("old2.img")});
+    ListeImages::remplacer({ QStringLiteral("old1.img"), QStringLiteral("old2.img") });
     {
-        m_choix = {QStringLiteral(" 2")};
+        m_choix = { QStringLiteral(" 2") };
         QTest::mouseClick(v.findChild<QWidget *>("SVignette2"), Qt::LeftButton);
-        QCOMPARE(m_dialogues, QStringList{DialoguesImages::visionneuse()});
-        QCOMPARE(ListeImages::lire(), QStringList{QStringLiteral("p8.img")});
+        QCOMPARE(m_dialogues, QStringList { DialoguesImages::visionneuse() });
+        QCOMPARE(ListeImages::lire(), QStringList { QStringLiteral("p8.img") });
         QCOMPARE(RecordFile::read(dir.file("ImageAgrandie.tmp"), 300, 1), QStringLiteral("p8.img"));
         QCOMPARE(RecordFile::read(dir.file("ImageAgrandie.tmp"), 300, 2), QStringLiteral("Max"));
         QCOMPARE(RecordFile::read(dir.file("ImageAgrandie.tmp"), 300, 3), QString());
         QCOMPARE(RecordFile::read(dir.file("ImageAgrandie.tmp"), 300, 4), QStringLiteral("1"));
     }
     QCOMPARE(m_demandes.last(),
-             QStringList({QStringLiteral("Agrandir cette image"), QStringLiteral("Agrandir en plein écran"),
-                          QStringLiteral("Imprimer cette image"),
-                          QStringLiteral("Copier cette image dans le presse-papier"), QString()}));
+        QStringList({ QStringLiteral("Agrandir cette image"), QStringLiteral("Agrandir en plein écran"),
+            QStringLiteral("Imprimer cette image"), QStringLiteral("Copier cette image dans le presse-papier"),
+            QString() }));
 
     m_dialogues.clear();
-    m_choix = {QStringLiteral(" 3")};
+    m_choix = { QStringLiteral(" 3") };
     QTest::mouseClick(v.findChild<QWidget *>("SVignette1"), Qt::LeftButton);
-    QCOMPARE(m_dialogues, QStringList{DialoguesImages::impressionImage()});
+    QCOMPARE(m_dialogues, QStringList { DialoguesImages::impressionImage() });
     QCOMPARE(RecordFile::read(dir.file("PathPhotoInterface.fch"), 1000, 1), QStringLiteral("p7.img"));
     QCOMPARE(RecordFile::read(dir.file("PathPhotoInterface.fch"), 1000, 2), QStringLiteral("Image de la vignette.000"));
 
     // Cancelled, or an answer that is no offered choice: nothing at all.
-    for (const QString &reponse : {QStringLiteral("Annuler"), QStringLiteral(" 5"), QStringLiteral("oui")}) {
+    for (const QString &reponse : { QStringLiteral("Annuler"), QStringLiteral(" 5"), QStringLiteral("oui") }) {
         m_dialogues.clear();
         dir.write("PathPhotoInterface.fch", "");
-        m_choix = {reponse};
+        m_choix = { reponse };
         QTest::mouseClick(v.findChild<QWidget *>("SVignette1"), Qt::LeftButton);
         QVERIFY(m_dialogues.isEmpty());
         QVERIFY(!v.agrandissementAffiche());
@@ -271,7 +273,7 @@ void TestPanneauVignettes::enlargeAndClose()
     connect(&v, &PanneauVignettes::fermeture, [&] { ferme = true; });
     auto *vue = v.findChild<QWidget *>("Picture21");
     auto *agrandie = v.findChild<QLabel *>("Picture22");
-    m_choix = {QStringLiteral(" 1")};
+    m_choix = { QStringLiteral(" 1") };
     QTest::mouseClick(case1, Qt::LeftButton);
     QVERIFY(v.agrandissementAffiche());
     QVERIFY(vue->isVisible());
@@ -288,7 +290,7 @@ void TestPanneauVignettes::enlargeAndClose()
     QVERIFY(!ferme);
 
     // Escape's path acts as the close button too.
-    m_choix = {QStringLiteral(" 1")};
+    m_choix = { QStringLiteral(" 1") };
     QTest::mouseClick(case1, Qt::LeftButton);
     v.fermerAgrandissement();
     QVERIFY(v.findChild<QWidget *>("Image50")->isVisible());
@@ -311,7 +313,7 @@ void TestPanneauVignettes::unreadablePictures()
     PanneauVignettes v(s, &fenetre);
     dir.write("casse.img", "not a picture");
     dir.write("vide.img", "");
-    v.charger({QStringLiteral("casse.img"), QStringLiteral("vide.img"), QStringLiteral("absente.img")});
+    v.charger({ QStringLiteral("casse.img"), QStringLiteral("vide.img"), QStringLiteral("absente.img") });
     v.ouvrir();
     fenetre.show();
     for (int k = 1; k <= 3; ++k) {
@@ -320,7 +322,7 @@ void TestPanneauVignettes::unreadablePictures()
         QVERIFY(boite->pixmap().isNull());
     }
     // Still offered: enlarging opens an empty view.
-    m_choix = {QStringLiteral(" 1")};
+    m_choix = { QStringLiteral(" 1") };
     v.SVignette_Click(1);
     QVERIFY(v.agrandissementAffiche());
     QCOMPARE(v.findChild<QWidget *>("Picture22")->geometry(), v.findChild<QWidget *>("Picture21")->rect());
@@ -337,14 +339,14 @@ void TestPanneauVignettes::copyToClipboard()
     v.charger(noms << QStringLiteral("casse.img"));
     v.ouvrir();
 
-    m_choix = {QStringLiteral(" 4")};
+    m_choix = { QStringLiteral(" 4") };
     v.SVignette_Click(1);
     QVERIFY(PressePapiers::aImage());
     QCOMPARE(PressePapiers::image().size(), QSize(30, 20));
     QVERIFY(!v.agrandissementAffiche());
 
     // An unreadable picture leaves the clipboard as it was.
-    m_choix = {QStringLiteral(" 4")};
+    m_choix = { QStringLiteral(" 4") };
     v.SVignette_Click(2);
     QCOMPARE(PressePapiers::image().size(), QSize(30, 20));
 }

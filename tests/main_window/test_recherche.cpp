@@ -7,7 +7,8 @@
 #include <QFile>
 #include <QtTest>
 
-namespace {
+namespace
+{
 Fiche entree(const QString &reponse, const QString &motsCles, const QString &question = QStringLiteral("Une question"))
 {
     return ficheDeTest(question, reponse, motsCles);
@@ -41,7 +42,7 @@ private slots:
         QCOMPARE(m.size(), 80);
         QCOMPARE(m.count(QStringLiteral("au")), 2);
         QCOMPARE(RechercheReponses::mots(QStringLiteral("  Je SUIS  là ")),
-                 (QStringList{QStringLiteral("je"), QStringLiteral("suis"), QString(), QStringLiteral("là")}));
+            (QStringList { QStringLiteral("je"), QStringLiteral("suis"), QString(), QStringLiteral("là") }));
         QCOMPARE(RechercheReponses::mots(QStringLiteral("   ")), QStringList());
     }
 
@@ -53,15 +54,20 @@ private slots:
         QTest::addColumn<bool>("trouve");
         const QString autre = QStringLiteral("Autre chose");
         QTest::newRow("only là is tested") << QStringLiteral("Je suis là") << autre << QStringLiteral("là") << true;
-        QTest::newRow("stop word not a keyword") << QStringLiteral("Je suis là") << autre << QStringLiteral("suis") << false;
-        QTest::newRow("stop words only, whole question") << QStringLiteral("Je suis") << QStringLiteral("je suis") << QStringLiteral("je suis") << false;
+        QTest::newRow("stop word not a keyword")
+            << QStringLiteral("Je suis là") << autre << QStringLiteral("suis") << false;
+        QTest::newRow("stop words only, whole question")
+            << QStringLiteral("Je suis") << QStringLiteral("je suis") << QStringLiteral("je suis") << false;
         QTest::newRow("question mark removed") << QStringLiteral("Quoi?") << autre << QStringLiteral("quoi") << true;
-        QTest::newRow("one mark per keyword, 1st") << QStringLiteral("chat?!") << autre << QStringLiteral("chat? x") << true;
-        QTest::newRow("one mark per keyword, 2nd") << QStringLiteral("chat?!") << autre << QStringLiteral("x chat") << true;
+        QTest::newRow("one mark per keyword, 1st")
+            << QStringLiteral("chat?!") << autre << QStringLiteral("chat? x") << true;
+        QTest::newRow("one mark per keyword, 2nd")
+            << QStringLiteral("chat?!") << autre << QStringLiteral("x chat") << true;
         QTest::newRow("two marks too early") << QStringLiteral("chat?!") << autre << QStringLiteral("chat x") << false;
         QTest::newRow("letter case and accents") << QStringLiteral("ÉTÉ") << autre << QStringLiteral("Été") << true;
         QTest::newRow("keyword case") << QStringLiteral("volcans") << autre << QStringLiteral("lave VOLCANS") << true;
-        QTest::newRow("whole question") << QStringLiteral(" Qu'est-ce qu'un VOLCAN ? ") << QStringLiteral("Qu'est-ce qu'un volcan ?") << QString() << true;
+        QTest::newRow("whole question") << QStringLiteral(" Qu'est-ce qu'un VOLCAN ? ")
+                                        << QStringLiteral("Qu'est-ce qu'un volcan ?") << QString() << true;
         QTest::newRow("no partial word") << QStringLiteral("chien") << autre << QStringLiteral("chiens") << false;
         QTest::newRow("empty word, empty keyword") << QStringLiteral("a  b") << autre << QStringLiteral("x  y") << true;
         QTest::newRow("no empty keyword") << QStringLiteral("a  b") << autre << QStringLiteral("x y") << false;
@@ -74,7 +80,7 @@ private slots:
         QFETCH(QString, motsCles);
         QFETCH(bool, trouve);
         TempProgramFolder t;
-        base(QStringLiteral("B"), {entree(QStringLiteral("La réponse."), motsCles, questionFiche)});
+        base(QStringLiteral("B"), { entree(QStringLiteral("La réponse."), motsCles, questionFiche) });
         const ResultatRecherche r = chercher(question);
         QCOMPARE(r.issue, trouve ? ResultatRecherche::Reponses : ResultatRecherche::AucuneReponse);
         QCOMPARE(r.reponsesDonnees.size(), trouve ? 1 : 0);
@@ -95,29 +101,31 @@ private slots:
         copie.adresseInternet = QStringLiteral("https://c");
         copie.nomLien = QStringLiteral("Lien C");
         // Listing order ignores letter case: "alpha" before "Beta".
-        base(QStringLiteral("Beta"), {copie});
-        base(QStringLiteral("alpha"), {a, b});
+        base(QStringLiteral("Beta"), { copie });
+        base(QStringLiteral("alpha"), { a, b });
 
         int annonces = 0;
         QList<QString> premieres;
         QStringList images;
         SuiviRecherche suivi;
         suivi.annonce = [&] { ++annonces; };
-        suivi.premiereReponse = [&](const Fiche &f, const QString &reponse) { premieres << f.question + QLatin1Char('|') + reponse; };
+        suivi.premiereReponse
+            = [&](const Fiche &f, const QString &reponse) { premieres << f.question + QLatin1Char('|') + reponse; };
         suivi.imageTrouvee = [&](int n, const QString &image) { images << QString::number(n) + image; };
         const ResultatRecherche r = RechercheReponses::chercher(QStringLiteral("Mon chat ?"), Parametres(), suivi);
 
         QCOMPARE(r.issue, ResultatRecherche::Reponses);
-        QCOMPARE(r.reponsesDonnees, (QStringList{QStringLiteral("Les chats miaulent."), QStringLiteral("Un chat dort.")}));
+        QCOMPARE(r.reponsesDonnees,
+            (QStringList { QStringLiteral("Les chats miaulent."), QStringLiteral("Un chat dort.") }));
         QCOMPARE(r.texte, QStringLiteral("Les chats miaulent.\n\nUn chat dort."));
-        QCOMPARE(r.positionsReponses, (QList<int>{1, 19}));
-        QCOMPARE(r.questions, QStringList{QStringLiteral("Les chats")}); // an empty question adds no row
-        QCOMPARE(r.positionsQuestions, QList<int>{1});
-        QCOMPARE(r.liensTrouves, QList<Lien>{(Lien{QStringLiteral("https://a"), QStringLiteral("Lien A")})});
-        QCOMPARE(r.imagesTrouvees, (QStringList{QStringLiteral("a.img"), QStringLiteral("b.img")}));
-        QCOMPARE(images, (QStringList{QStringLiteral("1a.img"), QStringLiteral("2b.img")}));
+        QCOMPARE(r.positionsReponses, (QList<int> { 1, 19 }));
+        QCOMPARE(r.questions, QStringList { QStringLiteral("Les chats") }); // an empty question adds no row
+        QCOMPARE(r.positionsQuestions, QList<int> { 1 });
+        QCOMPARE(r.liensTrouves, QList<Lien> { (Lien { QStringLiteral("https://a"), QStringLiteral("Lien A") }) });
+        QCOMPARE(r.imagesTrouvees, (QStringList { QStringLiteral("a.img"), QStringLiteral("b.img") }));
+        QCOMPARE(images, (QStringList { QStringLiteral("1a.img"), QStringLiteral("2b.img") }));
         QCOMPARE(annonces, 1);
-        QCOMPARE(premieres, QStringList{QStringLiteral("Les chats|Les chats miaulent.")});
+        QCOMPARE(premieres, QStringList { QStringLiteral("Les chats|Les chats miaulent.") });
         QCOMPARE(r.premiere, a);
         QVERIFY(!r.fermerApresReponse && !r.baseDesactiveeVue && r.rechercheAnnoncee);
     }
@@ -126,8 +134,9 @@ private slots:
     {
         QTest::addColumn<QString>("imagesDoublon");
         QTest::addColumn<QStringList>("images");
-        QTest::newRow("off") << QString() << QStringList{QStringLiteral("1.img")};
-        QTest::newRow("on") << QStringLiteral("1") << QStringList{QStringLiteral("1.img"), QStringLiteral("2.img"), QStringLiteral("3.img")};
+        QTest::newRow("off") << QString() << QStringList { QStringLiteral("1.img") };
+        QTest::newRow("on") << QStringLiteral(
+            "1") << QStringList { QStringLiteral("1.img"), QStringLiteral("2.img"), QStringLiteral("3.img") };
     }
     void lienDejaListe()
     {
@@ -143,7 +152,7 @@ private slots:
         b.nomLien = QStringLiteral("Encore la mer");
         b.photo1 = QStringLiteral("2.img");
         b.photo3 = QStringLiteral("3.img");
-        base(QStringLiteral("B"), {a, b});
+        base(QStringLiteral("B"), { a, b });
         const ResultatRecherche r = chercher(QStringLiteral("mer"), imagesDoublon);
         QCOMPARE(r.liensTrouves.size(), 1);
         QCOMPARE(r.reponsesDonnees.size(), 2);
@@ -165,17 +174,17 @@ private slots:
         {
             // Every base excluded: no answer (not the no-base offer), and it says so.
             TempProgramFolder t;
-            base(QStringLiteral("A"), {entree(QStringLiteral("r"), QStringLiteral("chat"))}, true);
-            base(QStringLiteral("B"), {entree(QStringLiteral("s"), QStringLiteral("chat"))}, true);
+            base(QStringLiteral("A"), { entree(QStringLiteral("r"), QStringLiteral("chat")) }, true);
+            base(QStringLiteral("B"), { entree(QStringLiteral("s"), QStringLiteral("chat")) }, true);
             const ResultatRecherche r = chercher(QStringLiteral("chat"));
             QCOMPARE(r.issue, ResultatRecherche::AucuneReponse);
             QVERIFY(r.baseDesactiveeVue && r.rechercheAnnoncee);
-            base(QStringLiteral("C"), {entree(QStringLiteral("t"), QStringLiteral("chat"))});
-            QCOMPARE(chercher(QStringLiteral("chat")).reponsesDonnees, QStringList{QStringLiteral("t")});
+            base(QStringLiteral("C"), { entree(QStringLiteral("t"), QStringLiteral("chat")) });
+            QCOMPARE(chercher(QStringLiteral("chat")).reponsesDonnees, QStringList { QStringLiteral("t") });
         }
         {
             TempProgramFolder t;
-            base(QStringLiteral("A"), {entree(QStringLiteral("r"), QStringLiteral("chat"))});
+            base(QStringLiteral("A"), { entree(QStringLiteral("r"), QStringLiteral("chat")) });
             const ResultatRecherche r = chercher(QStringLiteral("chien"));
             QCOMPARE(r.issue, ResultatRecherche::AucuneReponse);
             QVERIFY(!r.baseDesactiveeVue);
@@ -187,8 +196,8 @@ private slots:
         TempProgramFolder t;
         Fiche a = entree(QStringLiteral("Au revoir !"), QStringLiteral("fin"));
         a.fermerApresReponse = QStringLiteral("1");
-        base(QStringLiteral("A"), {entree(QStringLiteral("Premier"), QStringLiteral("début")), a});
-        base(QStringLiteral("B"), {a, entree(QStringLiteral("Jamais lu"), QStringLiteral("fin"))});
+        base(QStringLiteral("A"), { entree(QStringLiteral("Premier"), QStringLiteral("début")), a });
+        base(QStringLiteral("B"), { a, entree(QStringLiteral("Jamais lu"), QStringLiteral("fin")) });
         // A later answer's flag never closes.
         ResultatRecherche r = chercher(QStringLiteral("début fin"));
         QVERIFY(!r.fermerApresReponse);
@@ -197,7 +206,7 @@ private slots:
         r = chercher(QStringLiteral("fin"));
         QVERIFY(r.fermerApresReponse);
         QCOMPARE(r.issue, ResultatRecherche::Reponses);
-        QCOMPARE(r.reponsesDonnees, QStringList{QStringLiteral("Au revoir !")});
+        QCOMPARE(r.reponsesDonnees, QStringList { QStringLiteral("Au revoir !") });
     }
 
     void limiteImages()
@@ -230,10 +239,10 @@ private slots:
         QVERIFY(t.write(longue.fichierReponse, "Ligne un\r\nLigne deux"));
         Fiche perdue = entree(QString(), QStringLiteral("lave"), QStringLiteral("Perdue"));
         perdue.fichierReponse = QStringLiteral("efface.txt");
-        base(QStringLiteral("B"), {perdue, longue});
+        base(QStringLiteral("B"), { perdue, longue });
         const ResultatRecherche r = chercher(QStringLiteral("lave"));
-        QCOMPARE(r.reponsesDonnees, QStringList{QStringLiteral("Ligne un\nLigne deux")});
-        QCOMPARE(r.questions, QStringList{QStringLiteral("Une question")});
+        QCOMPARE(r.reponsesDonnees, QStringList { QStringLiteral("Ligne un\nLigne deux") });
+        QCOMPARE(r.questions, QStringList { QStringLiteral("Une question") });
         QCOMPARE(r.premiere, longue);
     }
 
@@ -245,17 +254,19 @@ private slots:
         DossierProgramme::definir(racine.file(QStringLiteral("prog")));
         QVERIFY(racine.write(QStringLiteral("x.txt"), "dehors"));
         const QString prog = racine.file(QStringLiteral("prog")) + QLatin1Char('/');
-        for (const char *n : {"tronquee.bsg", "compte_trop_long.bsg", "annexes_piegees.bsg", "vide.bsg"})
-            QVERIFY(QFile::copy(QStringLiteral(ZK_TEST_DATA "/bases/") + QString::fromLatin1(n), prog + QString::fromLatin1(n)));
+        for (const char *n : { "tronquee.bsg", "compte_trop_long.bsg", "annexes_piegees.bsg", "vide.bsg" })
+            QVERIFY(QFile::copy(
+                QStringLiteral(ZK_TEST_DATA "/bases/") + QString::fromLatin1(n), prog + QString::fromLatin1(n)));
         QVERIFY(QFile::link(QStringLiteral("../x.txt"), prog + QStringLiteral("lien.txt")));
         QVERIFY(QFile::link(QStringLiteral("../x.txt"), prog + QStringLiteral("dehors.bsg")));
 
         const ResultatRecherche r = chercher(QStringLiteral("piege suite chat"));
         QCOMPARE(r.issue, ResultatRecherche::Reponses);
-        QCOMPARE(r.reponsesDonnees, (QStringList{QStringLiteral("Une vraie réponse."), QStringLiteral("La suite est lue."),
-                                                 QStringLiteral("Les chats miaulent.")}));
+        QCOMPARE(r.reponsesDonnees,
+            (QStringList { QStringLiteral("Une vraie réponse."), QStringLiteral("La suite est lue."),
+                QStringLiteral("Les chats miaulent.") }));
         QVERIFY(!r.texte.contains(QStringLiteral("dehors")));
-        QCOMPARE(r.imagesTrouvees, (QStringList{QString(), QStringLiteral("sure.img")}));
+        QCOMPARE(r.imagesTrouvees, (QStringList { QString(), QStringLiteral("sure.img") }));
     }
 };
 

@@ -6,7 +6,8 @@
 
 Q_DECLARE_METATYPE(std::optional<TitreReponse>)
 
-namespace {
+namespace
+{
 // Eight words of nine letters: blanks at positions 10, 20, ... (1-based).
 const QString k80 = QStringLiteral("aaaaaaaaa ").repeated(8);
 } // namespace
@@ -22,13 +23,17 @@ private slots:
         QTest::addColumn<QString>("reponse");
         QTest::addColumn<QString>("selection"); // "" = no heading
         QTest::addColumn<int>("taille");
-        QTest::newRow("first line") << QString() << QStringLiteral("Les volcans\nIls crachent.") << QStringLiteral("Les volcans\n") << 20;
+        QTest::newRow("first line") << QString() << QStringLiteral("Les volcans\nIls crachent.")
+                                    << QStringLiteral("Les volcans\n") << 20;
         QTest::newRow("long first sentence") << QString() << k80 << k80.left(49) << 14;
         QTest::newRow("one long word") << QString() << QString(60, QLatin1Char('m')) << QString() << 0;
-        QTest::newRow("later first line") << QStringLiteral("A b.") << QStringLiteral("Titre\nsuite") << QStringLiteral("\n\nTitre\n") << 20;
+        QTest::newRow("later first line")
+            << QStringLiteral("A b.") << QStringLiteral("Titre\nsuite") << QStringLiteral("\n\nTitre\n") << 20;
         // Separators count in the 50: words up to the blank at scan 42.
-        QTest::newRow("later long sentence") << QStringLiteral("Premier.") << k80 << QStringLiteral("\n\n") + k80.left(40) << 14;
-        QTest::newRow("later long word, earlier blank") << QStringLiteral("Un mot") << QString(60, QLatin1Char('m')) << QString() << 0;
+        QTest::newRow("later long sentence")
+            << QStringLiteral("Premier.") << k80 << QStringLiteral("\n\n") + k80.left(40) << 14;
+        QTest::newRow("later long word, earlier blank")
+            << QStringLiteral("Un mot") << QString(60, QLatin1Char('m')) << QString() << 0;
     }
     void titre()
     {
@@ -60,7 +65,7 @@ private slots:
     {
         QString texte;
         QList<int> positions;
-        for (const QString &r : {QStringLiteral("Un\nx"), QString(60, QLatin1Char('m')), QStringLiteral("Trois\ny")})
+        for (const QString &r : { QStringLiteral("Un\nx"), QString(60, QLatin1Char('m')), QStringLiteral("Trois\ny") })
             positions << CompositionReponses::ajouter(texte, r);
         positions << 0; // an empty slot is skipped
         const QList<TitreReponse> t = CompositionReponses::titres(texte, positions);
@@ -72,7 +77,8 @@ private slots:
     {
         QTest::addColumn<int>("images");
         QTest::addColumn<int>("pages");
-        for (const auto &[i, p] : std::initializer_list<std::pair<int, int>>{{0, 0}, {1, 1}, {6, 1}, {7, 2}, {13, 3}, {100, 17}})
+        for (const auto &[i, p] : std::initializer_list<std::pair<int, int>> {
+                 { 0, 0 }, { 1, 1 }, { 6, 1 }, { 7, 2 }, { 13, 3 }, { 100, 17 } })
             QTest::addRow("%d", i) << i << p;
     }
     void pages()

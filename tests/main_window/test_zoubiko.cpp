@@ -24,7 +24,8 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 // The window with its process end caught.
 class ZoubikoTest : public Zoubiko
 {
@@ -75,11 +76,7 @@ private:
             qWarning("window not exposed");
         return *m_z;
     }
-    template<typename T = QWidget>
-    T *w(const char *nom)
-    {
-        return m_z->findChild<T *>(QString::fromLatin1(nom));
-    }
+    template <typename T = QWidget> T *w(const char *nom) { return m_z->findChild<T *>(QString::fromLatin1(nom)); }
     QString parole() { return w<QLabel>("Label1")->text(); }
     void taperQuestion(const QString &q)
     {
@@ -127,8 +124,10 @@ private slots:
         QCOMPARE(m_z->size(), QSize(493, 842));
         QVERIFY(!m_z->isWindow() || m_z->windowFlags().testFlag(Qt::FramelessWindowHint));
         // First start: the marker is set and the default system folder recorded.
-        QCOMPARE(RecordFile::read(m_dossier->file(QStringLiteral("ChercheLocalisation.loc")), 10, 1), QStringLiteral("1"));
-        QCOMPARE(RecordFile::read(m_dossier->file(QStringLiteral("LocalisationWindows.lcw")), 100, 1), QStringLiteral("c:\\windows"));
+        QCOMPARE(
+            RecordFile::read(m_dossier->file(QStringLiteral("ChercheLocalisation.loc")), 10, 1), QStringLiteral("1"));
+        QCOMPARE(RecordFile::read(m_dossier->file(QStringLiteral("LocalisationWindows.lcw")), 100, 1),
+            QStringLiteral("c:\\windows"));
         // The settings file is created empty: every switch off, default background.
         QCOMPARE(m_z->etat().parametres.decor, QStringLiteral("decor_champ.jpg"));
         if (heure == QTime(17, 59, 58)) {
@@ -147,7 +146,8 @@ private slots:
     {
         RecordFile::write(m_dossier->file(QStringLiteral("ChercheLocalisation.loc")), 10, 1, QStringLiteral("x"));
         fenetre();
-        QCOMPARE(RecordFile::read(m_dossier->file(QStringLiteral("ChercheLocalisation.loc")), 10, 1), QStringLiteral("1"));
+        QCOMPARE(
+            RecordFile::read(m_dossier->file(QStringLiteral("ChercheLocalisation.loc")), 10, 1), QStringLiteral("1"));
         QVERIFY(!QFile::exists(m_dossier->file(QStringLiteral("LocalisationWindows.lcw"))));
     }
 
@@ -201,15 +201,15 @@ private slots:
         QVERIFY(!m_z->etat().visageTemporaireActif);
         m_z->Timer1_Timer();
         QCOMPARE(m_z->secondesInactif(), 10);
-        QCOMPARE(sonsJoues(), QStringList{QStringLiteral("Ho ho.wav")});
+        QCOMPARE(sonsJoues(), QStringList { QStringLiteral("Ho ho.wav") });
     }
 
     void ordreEchap_data()
     {
         using P = RoutageTouches::Panneau;
         QTest::addColumn<int>("rang"); // the first shown panel in the order
-        const P ordre[] = {P::Picture19, P::Picture36, P::Picture35, P::Picture28, P::Picture27, P::Picture26, P::Picture25,
-                           P::Picture21, P::Picture20, P::Picture16, P::Picture5, P::Picture3, P::Text2};
+        const P ordre[] = { P::Picture19, P::Picture36, P::Picture35, P::Picture28, P::Picture27, P::Picture26,
+            P::Picture25, P::Picture21, P::Picture20, P::Picture16, P::Picture5, P::Picture3, P::Text2 };
         for (P p : ordre)
             QTest::newRow(qPrintable(RoutageTouches::nom(p))) << int(p);
     }
@@ -219,8 +219,8 @@ private slots:
         // Every panel from `rang` on is shown: Escape closes exactly the first.
         QFETCH(int, rang);
         RoutageTouches::Etat e;
-        bool *drapeaux[] = {&e.picture19, &e.picture36, &e.picture35, &e.picture28, &e.picture27, &e.picture26, &e.picture25,
-                            &e.picture21, &e.picture20, &e.picture16, &e.picture5, &e.picture3, &e.text2};
+        bool *drapeaux[] = { &e.picture19, &e.picture36, &e.picture35, &e.picture28, &e.picture27, &e.picture26,
+            &e.picture25, &e.picture21, &e.picture20, &e.picture16, &e.picture5, &e.picture3, &e.text2 };
         for (int i = rang; i <= int(RoutageTouches::Panneau::Text2); ++i)
             *drapeaux[i - 1] = true;
         const auto d = RoutageTouches::touche(e, 27);
@@ -259,7 +259,7 @@ private slots:
         r.texte = QStringLiteral("Le chat miaule.");
         r.reponsesDonnees << r.texte;
         r.positionsReponses << 1;
-        r.liensTrouves << Lien{QStringLiteral("https://example.org/"), QStringLiteral("Les chats")};
+        r.liensTrouves << Lien { QStringLiteral("https://example.org/"), QStringLiteral("Les chats") };
         m_z->panneauReponses()->afficher(r);
         m_z->panneauReponses()->Image46_Click();
         QVERIFY(m_z->panneauReponses()->listeAffichee());
@@ -273,21 +273,23 @@ private slots:
         QVERIFY(boites.boites().isEmpty());
         boites.repondreQuestion(QStringLiteral("Non"));
         QTest::keyClick(w("TextSetFocus"), Qt::Key_Escape);
-        QCOMPARE(boites.boites(), QStringList{QStringLiteral("MessageQuestionNpa")});
+        QCOMPARE(boites.boites(), QStringList { QStringLiteral("MessageQuestionNpa") });
         QCOMPARE(m_z->fins, 0);
     }
 
     void entreeSurBlancsOuPendantUneRecherche()
     {
         Base::creer(QStringLiteral("Animaux"), true);
-        Base::ajouterFiche(QStringLiteral("Animaux"), fiche(QStringLiteral("Que dit le chat ?"), QStringLiteral("Miaou"), QStringLiteral("chat")));
+        Base::ajouterFiche(QStringLiteral("Animaux"),
+            fiche(QStringLiteral("Que dit le chat ?"), QStringLiteral("Miaou"), QStringLiteral("chat")));
         fenetre();
         taperQuestion(QStringLiteral("   "));
         QCOMPARE(m_z->nombreRecherches(), 0);
 
         // A second Enter waiting in the queue arrives while the search lets events run.
         w<QPlainTextEdit>("Text1")->setPlainText(QStringLiteral("chat"));
-        QCoreApplication::postEvent(w("Text1"), new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")));
+        QCoreApplication::postEvent(
+            w("Text1"), new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")));
         QTest::keyClick(w("Text1"), Qt::Key_Return);
         QCOMPARE(m_z->nombreRecherches(), 1);
         QCoreApplication::processEvents();
@@ -299,13 +301,15 @@ private slots:
     {
         ecrireImage(*m_dossier, QStringLiteral("Joie.ima"), QColor(255, 200, 80));
         Base::creer(QStringLiteral("Animaux"), true);
-        Base::ajouterFiche(QStringLiteral("Animaux"), fiche(QStringLiteral("Que dit le chat ?"), QStringLiteral("Le chat fait miaou."), QStringLiteral("chat minou")));
+        Base::ajouterFiche(QStringLiteral("Animaux"),
+            fiche(QStringLiteral("Que dit le chat ?"), QStringLiteral("Le chat fait miaou."),
+                QStringLiteral("chat minou")));
         fenetre();
         taperQuestion(QStringLiteral("Quoi ? Le chat ?"));
         QCOMPARE(m_z->nombreRecherches(), 1);
         // No "Original.ima" in this folder: the first answer's face stays.
         QCOMPARE(m_z->visageCourant(), QStringLiteral("Joie.ima"));
-        QCOMPARE(sonsJoues(), QStringList{QStringLiteral("Joie.wav")});
+        QCOMPARE(sonsJoues(), QStringList { QStringLiteral("Joie.wav") });
         QCOMPARE(parole(), QStringLiteral("\nJ'ai trouvé ta réponse !"));
         QVERIFY(Pause::demandes().contains(3000));
         QVERIFY(m_z->panneauReponses()->estAffiche());
@@ -350,16 +354,17 @@ private slots:
         QFETCH(int, tirage);
         QFETCH(QString, visage);
         QFETCH(QString, son);
-        HasardFixe hasard({tirage});
+        HasardFixe hasard({ tirage });
         Hasard::remplacer(&hasard);
-        for (const QString &v : {QStringLiteral("Triste.ima"), QStringLiteral("Surpris.ima"), QStringLiteral("Neutre.ima")})
+        for (const QString &v :
+            { QStringLiteral("Triste.ima"), QStringLiteral("Surpris.ima"), QStringLiteral("Neutre.ima") })
             ecrireImage(*m_dossier, v, Qt::gray);
         Base::creer(QStringLiteral("Animaux"), true);
         fenetre();
         taperQuestion(QStringLiteral("Où dort la girafe ?"));
         QCOMPARE(m_z->visageCourant(), visage);
-        QCOMPARE(sonsJoues(), QStringList{son});
-        QCOMPARE(Pause::demandes(), QList<int>{3000});
+        QCOMPARE(sonsJoues(), QStringList { son });
+        QCOMPARE(Pause::demandes(), QList<int> { 3000 });
         // The wizard opens on the question.
         QVERIFY(m_z->assistant()->estAffiche());
         QCOMPARE(m_z->assistant()->question(), QStringLiteral("Où dort la girafe ?"));
@@ -374,7 +379,7 @@ private slots:
         QVERIFY(!parole().contains(QLatin1String("Je recherche")));
         QVERIFY2(parole().startsWith(QStringLiteral("Il n'y a aucune base de données")), qPrintable(parole()));
         QCOMPARE(w<QLabel>("Label1")->font().pointSize(), 16);
-        QCOMPARE(sonsJoues(), QStringList{QStringLiteral("Ho ho.wav")});
+        QCOMPARE(sonsJoues(), QStringList { QStringLiteral("Ho ho.wav") });
         QVERIFY(w("Image1")->isVisibleTo(m_z.get()) && w("Image10")->isVisibleTo(m_z.get()));
         saveGrab(m_z.get(), QStringLiteral("zoubiko_sans_base"));
 
@@ -392,7 +397,8 @@ private slots:
         QVERIFY(nom->text().isEmpty());
 
         // Refused names: the box gets its hint back, nothing is created.
-        const QStringList refuses = {QStringLiteral("Quoi ?"), QStringLiteral("a/b"), QStringLiteral("aucune base"), QString(31, QLatin1Char('x'))};
+        const QStringList refuses = { QStringLiteral("Quoi ?"), QStringLiteral("a/b"), QStringLiteral("aucune base"),
+            QString(31, QLatin1Char('x')) };
         for (const QString &n : refuses) {
             nom->setText(n);
             QTest::keyClick(nom, Qt::Key_Return);
@@ -402,7 +408,7 @@ private slots:
         }
         QVERIFY(parole().contains(QStringLiteral("Je t'invite à recommencer !")));
         QVERIFY(Base::noms().isEmpty());
-        QVERIFY(QDir(m_dossier->path()).entryList({QStringLiteral("*.bsg")}, QDir::Files).isEmpty());
+        QVERIFY(QDir(m_dossier->path()).entryList({ QStringLiteral("*.bsg") }, QDir::Files).isEmpty());
 
         // Enter on the hint or on blanks does nothing.
         nom->setText(QStringLiteral("   "));
@@ -412,7 +418,7 @@ private slots:
         PeripheriqueMultimediaFactice::viderJournalCommun();
         nom->setText(QStringLiteral("  Mes animaux "));
         QTest::keyClick(nom, Qt::Key_Return);
-        QCOMPARE(Base::noms(), QStringList{QStringLiteral("Mes animaux")});
+        QCOMPARE(Base::noms(), QStringList { QStringLiteral("Mes animaux") });
         QVERIFY(QFile::exists(m_dossier->file(QStringLiteral("Mes animaux.bsg"))));
         QCOMPARE(Base::finFiches(QStringLiteral("Mes animaux")), 0);
         QVERIFY(sonsJoues().contains(QStringLiteral("Bouh.wav")));
@@ -435,7 +441,7 @@ private slots:
         QTest::mouseClick(w("Image10"), Qt::LeftButton);
         QVERIFY(!m_z->nouvelleBaseAffichee());
         QCOMPARE(w<QPlainTextEdit>("Text1")->toPlainText(), QStringLiteral("Ecris ici !"));
-        QCOMPARE(sonsJoues(), QStringList{QStringLiteral("Déçu.wav")});
+        QCOMPARE(sonsJoues(), QStringList { QStringLiteral("Déçu.wav") });
     }
 
     void quitter_data()
@@ -448,7 +454,8 @@ private slots:
         QTest::addColumn<QString>("npaApres");
         QTest::newRow("asked, Oui") << QString() << QStringLiteral("Oui") << false << 1 << 1 << QString();
         QTest::newRow("asked, Non") << QString() << QStringLiteral("Non") << false << 1 << 0 << QString();
-        QTest::newRow("Non with the tick") << QString() << QStringLiteral("Non") << true << 1 << 0 << QStringLiteral("1");
+        QTest::newRow("Non with the tick")
+            << QString() << QStringLiteral("Non") << true << 1 << 0 << QStringLiteral("1");
         QTest::newRow("switched off") << QStringLiteral("1") << QString() << false << 0 << 1 << QStringLiteral("1");
     }
 

@@ -28,15 +28,18 @@ private slots:
         QTest::addColumn<QStringList>("fichiers");
         QTest::addColumn<QStringList>("dossiers");
         QTest::addColumn<QString>("trouve"); // last component, "" = default
-        QTest::newRow("none") << QStringList{QStringLiteral("Jeux/readme.txt")} << QStringList{} << QString();
-        QTest::newRow("upper case") << QStringList{QStringLiteral("Win/EXPLORER.EXE")} << QStringList{QStringLiteral("Win/System32")}
-                                    << QStringLiteral("win");
-        QTest::newRow("first of two") << QStringList{QStringLiteral("b/explorer.exe"), QStringLiteral("A/explorer.exe")}
-                                      << QStringList{QStringLiteral("b/system"), QStringLiteral("A/system")} << QStringLiteral("a");
-        QTest::newRow("no system folder") << QStringList{QStringLiteral("A/explorer.exe"), QStringLiteral("B/explorer.exe")}
-                                          << QStringList{QStringLiteral("A/programmes"), QStringLiteral("B/SYSTEM")} << QStringLiteral("b");
-        QTest::newRow("nested") << QStringList{QStringLiteral("Disque/Windows/explorer.exe")}
-                                << QStringList{QStringLiteral("Disque/Windows/system32")} << QString();
+        QTest::newRow("none") << QStringList { QStringLiteral("Jeux/readme.txt") } << QStringList {} << QString();
+        QTest::newRow("upper case") << QStringList { QStringLiteral("Win/EXPLORER.EXE") }
+                                    << QStringList { QStringLiteral("Win/System32") } << QStringLiteral("win");
+        QTest::newRow("first of two") << QStringList { QStringLiteral("b/explorer.exe"),
+            QStringLiteral("A/explorer.exe") }
+                                      << QStringList { QStringLiteral("b/system"), QStringLiteral("A/system") }
+                                      << QStringLiteral("a");
+        QTest::newRow("no system folder")
+            << QStringList { QStringLiteral("A/explorer.exe"), QStringLiteral("B/explorer.exe") }
+            << QStringList { QStringLiteral("A/programmes"), QStringLiteral("B/SYSTEM") } << QStringLiteral("b");
+        QTest::newRow("nested") << QStringList { QStringLiteral("Disque/Windows/explorer.exe") }
+                                << QStringList { QStringLiteral("Disque/Windows/system32") } << QString();
     }
 
     void chercher()

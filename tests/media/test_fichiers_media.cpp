@@ -11,7 +11,8 @@
 #include <QtEndian>
 #include <QtTest>
 
-namespace {
+namespace
+{
 
 QString programme(const QString &nom)
 {
@@ -56,7 +57,8 @@ Wav lireWav(const QByteArray &b)
     const int octets = w.bits / 8;
     w.secondes = double(donnees.size() / octets) / w.frequence;
     for (qsizetype i = 0; i + octets <= donnees.size(); i += octets) {
-        const int v = octets == 1 ? int(quint8(donnees[i])) - 128 : qFromLittleEndian<qint16>(donnees.constData() + i) / 256;
+        const int v
+            = octets == 1 ? int(quint8(donnees[i])) - 128 : qFromLittleEndian<qint16>(donnees.constData() + i) / 256;
         w.crete = qMax(w.crete, qAbs(v));
     }
     return w;
@@ -81,14 +83,14 @@ QList<Image> imagesNommees()
 {
     QList<Image> l;
     for (int r = 1; r <= TableVisages::Nombre; ++r)
-        l.append({nullptr, "png", QSize(440, 420), 100 * 1024});
-    for (const char *d : {"decor_champ.jpg", "decor_foret.jpg", "decor_neige.jpg", "decor_sousbois.jpg", "decor_fleurs.jpg",
-                          "decor_montagne.jpg", "decor_prairie.jpg", "decor_planetes.jpg", "decor_fleurorange.jpg",
-                          "decor_abstrait.jpg"})
-        l.append({d, "jpeg", QSize(493, 842), 120 * 1024});
-    l.append({"note_musique.bmp", "bmp", QSize(440, 420), 200 * 1024});
-    l.append({"ImpressionAlu.bmp", "bmp", QSize(400, 300), 150 * 1024});
-    l.append({"ImprimeUnePhotoAlu.bmp", "bmp", QSize(290, 420), 150 * 1024});
+        l.append({ nullptr, "png", QSize(440, 420), 100 * 1024 });
+    for (const char *d : { "decor_champ.jpg", "decor_foret.jpg", "decor_neige.jpg", "decor_sousbois.jpg",
+             "decor_fleurs.jpg", "decor_montagne.jpg", "decor_prairie.jpg", "decor_planetes.jpg",
+             "decor_fleurorange.jpg", "decor_abstrait.jpg" })
+        l.append({ d, "jpeg", QSize(493, 842), 120 * 1024 });
+    l.append({ "note_musique.bmp", "bmp", QSize(440, 420), 200 * 1024 });
+    l.append({ "ImpressionAlu.bmp", "bmp", QSize(400, 300), 150 * 1024 });
+    l.append({ "ImprimeUnePhotoAlu.bmp", "bmp", QSize(290, 420), 150 * 1024 });
     return l;
 }
 
@@ -178,9 +180,10 @@ private slots:
         for (const QString &s : sons())
             sonsOctets += QFileInfo(programme(s)).size();
         const QDir d(QStringLiteral(ZK_PROGRAM_DIR));
-        for (const QFileInfo &fi : d.entryInfoList({QStringLiteral("*.ima"), QStringLiteral("*.wav"), QStringLiteral("*.son"),
-                                                    QStringLiteral("*.jpg"), QStringLiteral("*.bmp"), QStringLiteral("*.ttf")},
-                                                   QDir::Files))
+        for (const QFileInfo &fi :
+            d.entryInfoList({ QStringLiteral("*.ima"), QStringLiteral("*.wav"), QStringLiteral("*.son"),
+                                QStringLiteral("*.jpg"), QStringLiteral("*.bmp"), QStringLiteral("*.ttf") },
+                QDir::Files))
             tout += fi.size();
         qInfo("sounds %lld bytes, all media %lld bytes", sonsOctets, tout);
         QVERIFY(sonsOctets < 1024 * 1024);
@@ -192,7 +195,8 @@ private slots:
         const int id = QFontDatabase::addApplicationFont(programme(QStringLiteral("dosis.light.ttf")));
         QVERIFY(id >= 0);
         const QStringList familles = QFontDatabase::applicationFontFamilies(id);
-        QVERIFY2(!familles.isEmpty() && familles.first().startsWith(QLatin1String("Dosis")), qPrintable(familles.join(u',')));
+        QVERIFY2(!familles.isEmpty() && familles.first().startsWith(QLatin1String("Dosis")),
+            qPrintable(familles.join(u',')));
         QFontDatabase::removeApplicationFont(id);
     }
 
@@ -200,13 +204,14 @@ private slots:
     void generationReproductible()
     {
         QTemporaryDir a, b;
-        for (const QTemporaryDir *d : {&a, &b}) {
+        for (const QTemporaryDir *d : { &a, &b }) {
             QProcess images;
-            images.start(QStringLiteral(ZK_MEDIA_GENERATEUR), {QStringLiteral("--dossier"), d->path()});
+            images.start(QStringLiteral(ZK_MEDIA_GENERATEUR), { QStringLiteral("--dossier"), d->path() });
             QVERIFY(images.waitForFinished(60000));
             QCOMPARE(images.exitCode(), 0);
             QProcess sons_;
-            sons_.start(QStringLiteral(ZK_MEDIA_SONS), {d->path(), QStringLiteral(ZK_ESPEAK), QStringLiteral(ZK_SOX)});
+            sons_.start(
+                QStringLiteral(ZK_MEDIA_SONS), { d->path(), QStringLiteral(ZK_ESPEAK), QStringLiteral(ZK_SOX) });
             QVERIFY(sons_.waitForFinished(60000));
             QCOMPARE(sons_.exitCode(), 0);
         }
@@ -215,9 +220,10 @@ private slots:
         for (int i = 0; i < l.size(); ++i)
             noms << nomImage(l, i);
         for (const QString &n : noms) {
-            QVERIFY2(empreintes(a.path(), {n}) == empreintes(b.path(), {n}), qPrintable(n + QStringLiteral(" differs between two runs")));
-            QVERIFY2(empreintes(a.path(), {n}) == empreintes(QStringLiteral(ZK_PROGRAM_DIR), {n}),
-                     qPrintable(n + QStringLiteral(" differs from the program folder's")));
+            QVERIFY2(empreintes(a.path(), { n }) == empreintes(b.path(), { n }),
+                qPrintable(n + QStringLiteral(" differs between two runs")));
+            QVERIFY2(empreintes(a.path(), { n }) == empreintes(QStringLiteral(ZK_PROGRAM_DIR), { n }),
+                qPrintable(n + QStringLiteral(" differs from the program folder's")));
         }
     }
 };

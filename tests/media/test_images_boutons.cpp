@@ -4,7 +4,8 @@
 #include <QPainter>
 #include <QtTest>
 
-namespace {
+namespace
+{
 
 bool memesPixels(const QImage &a, const QImage &b)
 {
@@ -50,16 +51,17 @@ private slots:
             QVERIFY2(pixelsOpaques(n.toImage()) > n.width() * n.height() / 10, qPrintable(cle));
             const bool superposition = cle == QLatin1String("Paupieres") || cle == QLatin1String("BoucheSommeil");
             if (!superposition)
-                QVERIFY2(!memesPixels(n.toImage(), s.toImage()), qPrintable(cle + QStringLiteral(": hover looks the same")));
+                QVERIFY2(
+                    !memesPixels(n.toImage(), s.toImage()), qPrintable(cle + QStringLiteral(": hover looks the same")));
         }
     }
 
     void clesDemandeesParLesFenetres()
     {
-        for (const char *cle : {"Fermer", "Deplacement", "Oui", "Non", "Annuler", "Valider", "Ok", "Coche", "CocheVide",
-                                "Interrupteur", "InterrupteurArret", "Parametres", "NouvelleBase", "Sauvegarde", "Minimiser",
-                                "Quitter", "Precedent", "Suivant", "OuiBase", "NonBase", "LecteurDisquette", "LecteurDisque",
-                                "LecteurAmovible", "LecteurOptique", "LecteurReseau", "Dossier"})
+        for (const char *cle : { "Fermer", "Deplacement", "Oui", "Non", "Annuler", "Valider", "Ok", "Coche",
+                 "CocheVide", "Interrupteur", "InterrupteurArret", "Parametres", "NouvelleBase", "Sauvegarde",
+                 "Minimiser", "Quitter", "Precedent", "Suivant", "OuiBase", "NonBase", "LecteurDisquette",
+                 "LecteurDisque", "LecteurAmovible", "LecteurOptique", "LecteurReseau", "Dossier" })
             QVERIFY2(ImagesBoutons::existe(QString::fromLatin1(cle)), cle);
         QCOMPARE(ImagesBoutons::taille(QStringLiteral("Quitter")), QSize(75, 75));
         QCOMPARE(ImagesBoutons::taille(QStringLiteral("Fermer")), QSize(40, 40));
@@ -68,7 +70,8 @@ private slots:
 
     void cleInconnueDonneUnBoutonNeutre()
     {
-        for (const QString &cle : {QStringLiteral("Inconnu"), QString(), QStringLiteral("Une clé très longue sans image")}) {
+        for (const QString &cle :
+            { QStringLiteral("Inconnu"), QString(), QStringLiteral("Une clé très longue sans image") }) {
             QVERIFY(!ImagesBoutons::existe(cle));
             const QPixmap p = ImagesBoutons::image(cle);
             QVERIFY(!p.isNull());
@@ -77,7 +80,7 @@ private slots:
         }
         // Two unknown keys are told apart by their captions.
         QVERIFY(!memesPixels(ImagesBoutons::image(QStringLiteral("Alpha")).toImage(),
-                             ImagesBoutons::image(QStringLiteral("Omega")).toImage()));
+            ImagesBoutons::image(QStringLiteral("Omega")).toImage()));
     }
 
     // Asleep, every face looks the same where the overlays lie: the eyelids
@@ -85,8 +88,9 @@ private slots:
     void superpositionsCouvrentYeuxEtBouche()
     {
         const QImage reference = endormi(DessinVisage::Expression::Original);
-        const QRect zones[] = {QRect(DessinVisage::positionPaupieres(), ImagesBoutons::taille(QStringLiteral("Paupieres"))),
-                               QRect(DessinVisage::positionBoucheSommeil(), ImagesBoutons::taille(QStringLiteral("BoucheSommeil")))};
+        const QRect zones[] = { QRect(DessinVisage::positionPaupieres(),
+                                    ImagesBoutons::taille(QStringLiteral("Paupieres"))),
+            QRect(DessinVisage::positionBoucheSommeil(), ImagesBoutons::taille(QStringLiteral("BoucheSommeil"))) };
         for (int e = 0; e < DessinVisage::Nombre; ++e) {
             const QImage img = endormi(DessinVisage::Expression(e));
             for (const QRect &z : zones) {
@@ -94,11 +98,12 @@ private slots:
                 for (int y = z.top(); y <= z.bottom(); ++y)
                     for (int x = z.left(); x <= z.right(); ++x) {
                         const QRgb a = img.pixel(x, y), b = reference.pixel(x, y);
-                        differents += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b)) > 30;
+                        differents
+                            += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b)) > 30;
                     }
                 QVERIFY2(differents < z.width() * z.height() / 100,
-                         qPrintable(DessinVisage::fichier(DessinVisage::Expression(e)) + QStringLiteral(": ")
-                                    + QString::number(differents) + QStringLiteral(" pixels show through")));
+                    qPrintable(DessinVisage::fichier(DessinVisage::Expression(e)) + QStringLiteral(": ")
+                        + QString::number(differents) + QStringLiteral(" pixels show through")));
             }
         }
     }

@@ -16,7 +16,8 @@
 #include <QListWidget>
 #include <QtTest>
 
-namespace {
+namespace
+{
 
 // Pages in a PDF written by the fake printers; 0 when nothing was printed.
 int pagesPdf(const QString &chemin)
@@ -38,7 +39,7 @@ private slots:
     {
         m_dialogues.clear();
         m_messages.clear();
-        Imprimantes::remplacer({QStringLiteral("Bureau"), QStringLiteral("Salon")}, QStringLiteral("Bureau"));
+        Imprimantes::remplacer({ QStringLiteral("Bureau"), QStringLiteral("Salon") }, QStringLiteral("Bureau"));
         Dialogues::remplacer([this](const QString &) { m_messages << EchangeMessage::lireRequete().texte; });
         m_demarres = 0;
         Programmes::remplacer([this](const QString &, const QStringList &, bool) { return ++m_demarres > 0; });
@@ -66,33 +67,33 @@ void TestDialoguesImages::requestRecords()
 {
     TempProgramFolder dir;
     DialoguesImages::remplacer([this](const QString &d) { m_dialogues << d; });
-    ListeImages::remplacer({QStringLiteral("a.img"), QStringLiteral("b.img"), QStringLiteral("c.img")});
+    ListeImages::remplacer({ QStringLiteral("a.img"), QStringLiteral("b.img"), QStringLiteral("c.img") });
 
     DialoguesImages::agrandir(QStringLiteral("photo.img"));
-    QCOMPARE(m_dialogues, QStringList{QStringLiteral("ImageAgrandie")});
-    QCOMPARE(ListeImages::lire(), QStringList{QStringLiteral("photo.img")});
+    QCOMPARE(m_dialogues, QStringList { QStringLiteral("ImageAgrandie") });
+    QCOMPARE(ListeImages::lire(), QStringList { QStringLiteral("photo.img") });
     QCOMPARE(dir.read("Fichier images.tmp").size(), 1000);
     const QString agrandie = dir.file(QStringLiteral("ImageAgrandie.tmp"));
-    const QStringList attendus{QStringLiteral("photo.img"), QStringLiteral("Max"), QString(), QStringLiteral("1")};
+    const QStringList attendus { QStringLiteral("photo.img"), QStringLiteral("Max"), QString(), QStringLiteral("1") };
     for (int i = 0; i < attendus.size(); ++i)
         QCOMPARE(RecordFile::read(agrandie, 300, i + 1), attendus.at(i));
 
     DialoguesImages::imprimerImage(QStringLiteral("photo.img"), QStringLiteral("Image de la vignette.000"));
     QCOMPARE(m_dialogues.last(), QStringLiteral("ImprimerAlbumInterface"));
     QCOMPARE(dir.read("PathPhotoInterface.fch"),
-             textRecord("photo.img", 1000) + textRecord("Image de la vignette.000", 1000));
+        textRecord("photo.img", 1000) + textRecord("Image de la vignette.000", 1000));
 }
 
 void TestDialoguesImages::printerChoiceAnswer()
 {
     TempProgramFolder dir;
-    struct Cas
-    {
+    struct Cas {
         QString reponse;
         bool choisie;
     };
     // A dialog that writes nothing leaves the emptied records: cancelled.
-    for (const Cas &cas : {Cas{QStringLiteral("Ok"), true}, Cas{QString(), false}, Cas{QStringLiteral("ok"), false}}) {
+    for (const Cas &cas :
+        { Cas { QStringLiteral("Ok"), true }, Cas { QString(), false }, Cas { QStringLiteral("ok"), false } }) {
         EchangeImpression::ecrire(QStringLiteral("Ok"), QStringLiteral("2"));
         DialoguesImages::remplacer([&](const QString &d) {
             QCOMPARE(d, QStringLiteral("DirectPrint"));
@@ -132,7 +133,7 @@ void TestDialoguesImages::standInPrinterChoice()
     Imprimantes::remplacer({}, QString());
     ChoixImprimanteProvisoire choix;
     choix.imprimer();
-    QCOMPARE(m_messages, QStringList{QStringLiteral("Aucune imprimante n'est installée sur votre système.")});
+    QCOMPARE(m_messages, QStringList { QStringLiteral("Aucune imprimante n'est installée sur votre système.") });
     QCOMPARE(m_demarres, 1); // the printers folder
     QCOMPARE(choix.result(), 0);
     QCOMPARE(EchangeImpression::lirePremier(), QString());
@@ -154,11 +155,11 @@ void TestDialoguesImages::standInPicturePrint()
         ImprimanteCourante::choisir(QStringLiteral("Salon"));
         EchangeImpression::ecrire(reponse, QStringLiteral("1"));
     });
-    ImageAImprimer demande{QStringLiteral("photo.img"), QStringLiteral("Image de la vignette.000")};
+    ImageAImprimer demande { QStringLiteral("photo.img"), QStringLiteral("Image de la vignette.000") };
     demande.ecrire();
 
     ImpressionImageProvisoire::imprimer(); // printer choice cancelled
-    QCOMPARE(m_dialogues, QStringList{QStringLiteral("DirectPrint")});
+    QCOMPARE(m_dialogues, QStringList { QStringLiteral("DirectPrint") });
     QCOMPARE(pagesPdf(pdf), 0);
 
     reponse = QStringLiteral("Ok");
@@ -168,7 +169,7 @@ void TestDialoguesImages::standInPicturePrint()
     // An unreadable picture is reported before any printer is asked for.
     QFile::remove(pdf);
     m_dialogues.clear();
-    ImageAImprimer{QStringLiteral("casse.img"), QStringLiteral("Image de la vignette.000")}.ecrire();
+    ImageAImprimer { QStringLiteral("casse.img"), QStringLiteral("Image de la vignette.000") }.ecrire();
     ImpressionImageProvisoire::imprimer();
     QVERIFY(m_dialogues.isEmpty());
     QCOMPARE(m_messages.size(), 1);

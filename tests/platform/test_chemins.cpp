@@ -12,7 +12,7 @@ class TestChemins : public QObject
 
 private:
     // Under the build folder: the drive list hides volumes under /tmp.
-    QTemporaryDir m_racine{QDir::currentPath() + QStringLiteral("/lecteurs-XXXXXX")};
+    QTemporaryDir m_racine { QDir::currentPath() + QStringLiteral("/lecteurs-XXXXXX") };
     QString m_home, m_usb, m_cd, m_reseau, m_sousHome;
 
     QString dossier(const QString &nom)
@@ -72,13 +72,27 @@ private slots:
         QTest::addColumn<QString>("parent");
         QTest::addColumn<QString>("dernier");
         QTest::addColumn<QString>("normal");
-        QTest::newRow("root") << "C:\\" << true << "C:\\" << "" << "C:\\";
-        QTest::newRow("bare drive") << "e:" << true << "e:\\" << "" << "E:\\";
-        QTest::newRow("first level") << "C:\\Images" << false << "C:\\" << "Images" << "C:\\Images";
-        QTest::newRow("deeper") << "C:\\Images\\Vacances" << false << "C:\\Images" << "Vacances" << "C:\\Images\\Vacances";
-        QTest::newRow("dots and slashes") << "c:/A\\.\\B\\..\\\\C\\" << false << "c:/A\\.\\B\\..\\\\C" << "" << "C:\\A\\C";
-        QTest::newRow("above the root") << "D:\\..\\..\\etc" << false << "D:\\..\\.." << "etc" << "D:\\etc";
-        QTest::newRow("not windows") << "/etc/passwd" << false << "/etc/passwd" << "/etc/passwd" << "";
+        QTest::newRow("root") << "C:\\" << true << "C:\\"
+                              << ""
+                              << "C:\\";
+        QTest::newRow("bare drive") << "e:" << true << "e:\\"
+                                    << ""
+                                    << "E:\\";
+        QTest::newRow("first level") << "C:\\Images" << false << "C:\\"
+                                     << "Images"
+                                     << "C:\\Images";
+        QTest::newRow("deeper") << "C:\\Images\\Vacances" << false << "C:\\Images"
+                                << "Vacances"
+                                << "C:\\Images\\Vacances";
+        QTest::newRow("dots and slashes") << "c:/A\\.\\B\\..\\\\C\\" << false << "c:/A\\.\\B\\..\\\\C"
+                                          << ""
+                                          << "C:\\A\\C";
+        QTest::newRow("above the root") << "D:\\..\\..\\etc" << false << "D:\\..\\.."
+                                        << "etc"
+                                        << "D:\\etc";
+        QTest::newRow("not windows") << "/etc/passwd" << false << "/etc/passwd"
+                                     << "/etc/passwd"
+                                     << "";
     }
     void regles()
     {
@@ -93,8 +107,9 @@ private slots:
     void joindreEtNoms()
     {
         QCOMPARE(CheminWindows::joindre(QStringLiteral("E:\\"), QStringLiteral("Export base Zoubiko")),
-                 QStringLiteral("E:\\Export base Zoubiko"));
-        QCOMPARE(CheminWindows::joindre(QStringLiteral("C:\\A"), QStringLiteral("b.bsg")), QStringLiteral("C:\\A\\b.bsg"));
+            QStringLiteral("E:\\Export base Zoubiko"));
+        QCOMPARE(
+            CheminWindows::joindre(QStringLiteral("C:\\A"), QStringLiteral("b.bsg")), QStringLiteral("C:\\A\\b.bsg"));
         QCOMPARE(CheminWindows::lecteur(QStringLiteral("e:\\x")), QStringLiteral("E:"));
         QVERIFY(CheminWindows::nomRepresentable(QStringLiteral("Été à l'école.jpg")));
         QVERIFY(!CheminWindows::nomRepresentable(QStringLiteral("a\\b")));
@@ -137,12 +152,18 @@ private slots:
         QTest::addColumn<QString>("dev");
         QTest::addColumn<bool>("amovible");
         QTest::addColumn<int>("type");
-        QTest::newRow("disk") << "ext4" << "/dev/nvme0n1p2" << false << 2;
-        QTest::newRow("usb stick") << "vfat" << "/dev/sdc1" << true << 1;
-        QTest::newRow("dvd by fs") << "udf" << "/dev/sdd" << true << 4;
-        QTest::newRow("nfs") << "nfs4" << "srv:/x" << false << 3;
-        QTest::newRow("ram") << "tmpfs" << "tmpfs" << false << 5;
-        QTest::newRow("unknown") << "fuse.weird" << "weird" << false << 0;
+        QTest::newRow("disk") << "ext4"
+                              << "/dev/nvme0n1p2" << false << 2;
+        QTest::newRow("usb stick") << "vfat"
+                                   << "/dev/sdc1" << true << 1;
+        QTest::newRow("dvd by fs") << "udf"
+                                   << "/dev/sdd" << true << 4;
+        QTest::newRow("nfs") << "nfs4"
+                             << "srv:/x" << false << 3;
+        QTest::newRow("ram") << "tmpfs"
+                             << "tmpfs" << false << 5;
+        QTest::newRow("unknown") << "fuse.weird"
+                                 << "weird" << false << 0;
     }
     void types()
     {
@@ -165,7 +186,8 @@ private slots:
         f.close();
         // Letter case differs: the existing entry is found, as on the original.
         QCOMPARE(CheminWindows::versNatif(QStringLiteral("c:\\IMAGES\\été.jpg")), f.fileName());
-        QCOMPARE(CheminWindows::versNatif(QStringLiteral("C:\\Images\\nouveau.bmp")), m_home + QStringLiteral("/Images/nouveau.bmp"));
+        QCOMPARE(CheminWindows::versNatif(QStringLiteral("C:\\Images\\nouveau.bmp")),
+            m_home + QStringLiteral("/Images/nouveau.bmp"));
         QCOMPARE(CheminWindows::versNatif(QStringLiteral("D:\\etc\\hosts")), QStringLiteral("/etc/hosts"));
         QCOMPARE(CheminWindows::versNatif(QStringLiteral("C:\\..\\..")), m_home);
         QCOMPARE(CheminWindows::versNatif(QStringLiteral("G:\\")), m_usb);
@@ -183,13 +205,13 @@ private slots:
 
     void mountinfo()
     {
-        const QByteArray texte =
-            "22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n"
-            "30 22 0:5 / /proc rw,nosuid - proc proc rw\n"
-            "40 22 8:17 / /media/eleve/MA\\040CLE ro,nosuid shared:5 master:2 - vfat /dev/sdb1 ro\n"
-            "41 22 8:18 / /mnt/x rw - ext4 /dev/sdb2 rw\n"
-            "42 22 8:19 / /mnt/x rw - xfs /dev/sdb3 rw\n"
-            "garbage line\n";
+        const QByteArray texte
+            = "22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n"
+              "30 22 0:5 / /proc rw,nosuid - proc proc rw\n"
+              "40 22 8:17 / /media/eleve/MA\\040CLE ro,nosuid shared:5 master:2 - vfat /dev/sdb1 ro\n"
+              "41 22 8:18 / /mnt/x rw - ext4 /dev/sdb2 rw\n"
+              "42 22 8:19 / /mnt/x rw - xfs /dev/sdb3 rw\n"
+              "garbage line\n";
         const QList<Montage> m = Lecteurs::lireMountinfo(texte);
         QCOMPARE(m.size(), 4);
         QCOMPARE(m.at(2).racine, QStringLiteral("/media/eleve/MA CLE"));

@@ -19,7 +19,7 @@ class TestFichiers : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_home{QDir::currentPath() + QStringLiteral("/fichiers-XXXXXX")};
+    QTemporaryDir m_home { QDir::currentPath() + QStringLiteral("/fichiers-XXXXXX") };
 
     QString natif(const QString &relatif) const { return m_home.filePath(relatif); }
     static QString c(const QString &relatif) { return QStringLiteral("C:\\") + relatif; }
@@ -45,7 +45,7 @@ private slots:
         Montage racine;
         racine.racine = QStringLiteral("/");
         racine.systemeFichiers = QStringLiteral("ext4");
-        Lecteurs::remplacer(m_home.path(), {racine});
+        Lecteurs::remplacer(m_home.path(), { racine });
     }
     void cleanupTestCase() { Lecteurs::retablir(); }
 
@@ -64,24 +64,60 @@ private slots:
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
         QTest::addColumn<int>("numero");
-        QTest::newRow("copy ok") << "copier" << "src\\a.bsg" << "dst\\a.bsg" << 0;
-        QTest::newRow("copy missing source") << "copier" << "src\\rien.bsg" << "dst\\x" << 53;
-        QTest::newRow("copy source folder missing") << "copier" << "nulle\\part.bsg" << "dst\\x" << 76;
-        QTest::newRow("copy target folder missing") << "copier" << "src\\a.bsg" << "nulle\\x.bsg" << 76;
-        QTest::newRow("copy no-replace") << "copierSansRemplacer" << "src\\a.bsg" << "dst\\existant.bsg" << 58;
-        QTest::newRow("copy a folder") << "copier" << "src" << "dst\\x" << 75;
-        QTest::newRow("rename ok") << "renommer" << "src\\a.bsg" << "dst\\b.bsg" << 0;
-        QTest::newRow("rename onto existing") << "renommer" << "src\\a.bsg" << "dst\\existant.bsg" << 58;
-        QTest::newRow("rename missing") << "renommer" << "src\\rien" << "dst\\b" << 53;
-        QTest::newRow("rename into missing folder") << "renommer" << "src\\a.bsg" << "nulle\\b" << 76;
-        QTest::newRow("delete missing") << "supprimer" << "src\\rien" << "" << 53;
-        QTest::newRow("delete a folder") << "supprimer" << "src" << "" << 75;
-        QTest::newRow("mkdir existing") << "creerDossier" << "src" << "" << 75;
-        QTest::newRow("mkdir under missing") << "creerDossier" << "nulle\\part" << "" << 76;
-        QTest::newRow("rmdir not empty") << "supprimerDossier" << "dst\\plein" << "" << 75;
-        QTest::newRow("rmdir missing") << "supprimerDossier" << "nulle" << "" << 76;
-        QTest::newRow("rmdir ok") << "supprimerDossier" << "dst\\plein\\sous" << "" << 0;
-        QTest::newRow("unknown drive") << "copier" << "src\\a.bsg" << "Q:\\x" << 76;
+        QTest::newRow("copy ok") << "copier"
+                                 << "src\\a.bsg"
+                                 << "dst\\a.bsg" << 0;
+        QTest::newRow("copy missing source") << "copier"
+                                             << "src\\rien.bsg"
+                                             << "dst\\x" << 53;
+        QTest::newRow("copy source folder missing") << "copier"
+                                                    << "nulle\\part.bsg"
+                                                    << "dst\\x" << 76;
+        QTest::newRow("copy target folder missing") << "copier"
+                                                    << "src\\a.bsg"
+                                                    << "nulle\\x.bsg" << 76;
+        QTest::newRow("copy no-replace") << "copierSansRemplacer"
+                                         << "src\\a.bsg"
+                                         << "dst\\existant.bsg" << 58;
+        QTest::newRow("copy a folder") << "copier"
+                                       << "src"
+                                       << "dst\\x" << 75;
+        QTest::newRow("rename ok") << "renommer"
+                                   << "src\\a.bsg"
+                                   << "dst\\b.bsg" << 0;
+        QTest::newRow("rename onto existing") << "renommer"
+                                              << "src\\a.bsg"
+                                              << "dst\\existant.bsg" << 58;
+        QTest::newRow("rename missing") << "renommer"
+                                        << "src\\rien"
+                                        << "dst\\b" << 53;
+        QTest::newRow("rename into missing folder") << "renommer"
+                                                    << "src\\a.bsg"
+                                                    << "nulle\\b" << 76;
+        QTest::newRow("delete missing") << "supprimer"
+                                        << "src\\rien"
+                                        << "" << 53;
+        QTest::newRow("delete a folder") << "supprimer"
+                                         << "src"
+                                         << "" << 75;
+        QTest::newRow("mkdir existing") << "creerDossier"
+                                        << "src"
+                                        << "" << 75;
+        QTest::newRow("mkdir under missing") << "creerDossier"
+                                             << "nulle\\part"
+                                             << "" << 76;
+        QTest::newRow("rmdir not empty") << "supprimerDossier"
+                                         << "dst\\plein"
+                                         << "" << 75;
+        QTest::newRow("rmdir missing") << "supprimerDossier"
+                                       << "nulle"
+                                       << "" << 76;
+        QTest::newRow("rmdir ok") << "supprimerDossier"
+                                  << "dst\\plein\\sous"
+                                  << "" << 0;
+        QTest::newRow("unknown drive") << "copier"
+                                       << "src\\a.bsg"
+                                       << "Q:\\x" << 76;
     }
     void erreurs()
     {
@@ -117,10 +153,11 @@ private slots:
         QVERIFY(src.open(QIODevice::ReadOnly));
         QVERIFY(src.setFileTime(avant, QFileDevice::FileModificationTime));
         src.close();
-        QCOMPARE(OperationsFichiers::copier(c(QStringLiteral("SRC\\A.BSG")), c(QStringLiteral("dst\\existant.bsg"))), 0);
+        QCOMPARE(
+            OperationsFichiers::copier(c(QStringLiteral("SRC\\A.BSG")), c(QStringLiteral("dst\\existant.bsg"))), 0);
         QCOMPARE(lire(QStringLiteral("dst/existant.bsg")), QByteArray("contenu de la base"));
         QCOMPARE(OperationsFichiers::dateModification(c(QStringLiteral("dst\\existant.bsg"))).toSecsSinceEpoch(),
-                 avant.toSecsSinceEpoch());
+            avant.toSecsSinceEpoch());
         QCOMPARE(OperationsFichiers::longueur(c(QStringLiteral("dst\\existant.bsg"))), 18);
         QCOMPARE(OperationsFichiers::longueur(c(QStringLiteral("dst\\rien"))), -1);
         // Onto itself: nothing happens, nothing is lost.
@@ -150,12 +187,13 @@ private slots:
             ecrit += qint64(n);
             return long(::write(fd, d, n));
         });
-        const int n = OperationsFichiers::copier(c(QStringLiteral("src\\gros.bsg")), c(QStringLiteral("dst\\existant.bsg")));
+        const int n
+            = OperationsFichiers::copier(c(QStringLiteral("src\\gros.bsg")), c(QStringLiteral("dst\\existant.bsg")));
         OperationsFichiers::remplacerEcriture(nullptr);
         QTEST(n, "numero");
         QVERIFY(ecrit > 0);
         QCOMPARE(lire(QStringLiteral("dst/existant.bsg")), QByteArray("ancien"));
-        QCOMPARE(restes(QStringLiteral("dst")), QStringList{QStringLiteral("existant.bsg")});
+        QCOMPARE(restes(QStringLiteral("dst")), QStringList { QStringLiteral("existant.bsg") });
     }
 
     void tmpfsPlein()
@@ -164,14 +202,16 @@ private slots:
             QSKIP("mounting a small tmpfs needs root; the fault-injecting copier covers it");
         const QString point = natif(QStringLiteral("petit"));
         QDir().mkpath(point);
-        if (QProcess::execute(QStringLiteral("/bin/mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                                             QStringLiteral("size=64k"), QStringLiteral("tmpfs"), point})
+        if (QProcess::execute(QStringLiteral("/bin/mount"),
+                { QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), QStringLiteral("size=64k"),
+                    QStringLiteral("tmpfs"), point })
             != 0)
             QSKIP("this machine refuses to mount a tmpfs");
         QVERIFY(ecrire(QStringLiteral("src/gros.bsg"), QByteArray(256 * 1024, 'x')));
-        const int n = OperationsFichiers::copier(c(QStringLiteral("src\\gros.bsg")), c(QStringLiteral("petit\\gros.bsg")));
+        const int n
+            = OperationsFichiers::copier(c(QStringLiteral("src\\gros.bsg")), c(QStringLiteral("petit\\gros.bsg")));
         const QStringList reste = restes(QStringLiteral("petit"));
-        QProcess::execute(QStringLiteral("/bin/umount"), {point});
+        QProcess::execute(QStringLiteral("/bin/umount"), { point });
         QCOMPARE(n, 61);
         QCOMPARE(ErreursSysteme::texte(n), QStringLiteral("Disque plein"));
         QCOMPARE(reste, QStringList());
@@ -186,8 +226,9 @@ private slots:
         QCOMPARE(OperationsFichiers::attributs(c(QStringLiteral("src\\.cache"))), int(OperationsFichiers::Cache));
         QCOMPARE(OperationsFichiers::attributs(c(QStringLiteral("src"))), int(OperationsFichiers::Dossier));
         QCOMPARE(OperationsFichiers::attributs(c(QStringLiteral("src\\rien"))), -1);
-        QCOMPARE(OperationsFichiers::attributs(c(QStringLiteral("src\\lecture.txt"))) & OperationsFichiers::LectureSeule,
-                 int(OperationsFichiers::LectureSeule));
+        QCOMPARE(
+            OperationsFichiers::attributs(c(QStringLiteral("src\\lecture.txt"))) & OperationsFichiers::LectureSeule,
+            int(OperationsFichiers::LectureSeule));
         QCOMPARE(OperationsFichiers::rendreNormal(c(QStringLiteral("src\\lecture.txt"))), 0);
         QCOMPARE(OperationsFichiers::attributs(c(QStringLiteral("src\\lecture.txt"))), 0);
         QCOMPARE(OperationsFichiers::supprimer(c(QStringLiteral("src\\lecture.txt"))), 0);
@@ -203,16 +244,16 @@ private slots:
 
     void listes()
     {
-        for (const char *n : {"b.JPG", "A.jpg", "c.jpeg", "Zèbre.jpg", ".cachee.jpg", "LISEZMOI", "a\\b.jpg"})
+        for (const char *n : { "b.JPG", "A.jpg", "c.jpeg", "Zèbre.jpg", ".cachee.jpg", "LISEZMOI", "a\\b.jpg" })
             QVERIFY(ecrire(QStringLiteral("liste/") + QString::fromUtf8(n), "x"));
         QDir().mkpath(natif(QStringLiteral("liste/Sous")));
         QDir().mkpath(natif(QStringLiteral("liste/autre")));
         QDir().mkpath(natif(QStringLiteral("liste/.git")));
         QCOMPARE(OperationsFichiers::listerFichiers(c(QStringLiteral("liste")), QStringLiteral("*.jpg")),
-                 (QStringList{QStringLiteral("A.jpg"), QStringLiteral("b.JPG"), QString::fromUtf8("Zèbre.jpg")}));
+            (QStringList { QStringLiteral("A.jpg"), QStringLiteral("b.JPG"), QString::fromUtf8("Zèbre.jpg") }));
         QCOMPARE(OperationsFichiers::listerFichiers(c(QStringLiteral("liste"))).size(), 5);
         QCOMPARE(OperationsFichiers::listerDossiers(c(QStringLiteral("liste"))),
-                 (QStringList{QStringLiteral("autre"), QStringLiteral("Sous")}));
+            (QStringList { QStringLiteral("autre"), QStringLiteral("Sous") }));
     }
 
     void numerosDeFichier()

@@ -9,7 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
+namespace
+{
 QByteArray le16(int v)
 {
     QByteArray b(2, 0);
@@ -25,16 +26,17 @@ QByteArray le32(qint64 v)
 // A placeable Windows metafile with one rectangle.
 QByteArray wmf()
 {
-    QByteArray entete = QByteArray::fromHex("d7cdc69a") + le16(0) + le16(0) + le16(0) + le16(100) + le16(100) + le16(1440) + le32(0);
+    QByteArray entete
+        = QByteArray::fromHex("d7cdc69a") + le16(0) + le16(0) + le16(0) + le16(100) + le16(100) + le16(1440) + le32(0);
     quint16 somme = 0;
     for (int i = 0; i < 20; i += 2)
         somme ^= quint16(quint8(entete.at(i)) | (quint8(entete.at(i + 1)) << 8));
     entete += le16(somme);
     QByteArray corps;
-    corps += le32(5) + le16(0x020B) + le16(0) + le16(0);          // window origin
-    corps += le32(5) + le16(0x020C) + le16(100) + le16(100);      // window extent
+    corps += le32(5) + le16(0x020B) + le16(0) + le16(0); // window origin
+    corps += le32(5) + le16(0x020C) + le16(100) + le16(100); // window extent
     corps += le32(7) + le16(0x041B) + le16(90) + le16(90) + le16(10) + le16(10);
-    corps += le32(3) + le16(0);                                   // end
+    corps += le32(3) + le16(0); // end
     const QByteArray meta = le16(1) + le16(9) + le16(0x0300) + le32(9 + corps.size() / 2) + le16(0) + le32(7) + le16(0);
     return entete + meta + corps;
 }
@@ -42,9 +44,9 @@ QByteArray wmf()
 // An enhanced metafile with one rectangle.
 QByteArray emf()
 {
-    QByteArray h = le32(1) + le32(88) + le32(0) + le32(0) + le32(99) + le32(99) + le32(0) + le32(0) + le32(2645) + le32(2645)
-        + QByteArray(" EMF") + le32(0x10000) + le32(132) + le32(3) + le16(1) + le16(0) + le32(0) + le32(0) + le32(0)
-        + le32(1024) + le32(768) + le32(320) + le32(240);
+    QByteArray h = le32(1) + le32(88) + le32(0) + le32(0) + le32(99) + le32(99) + le32(0) + le32(0) + le32(2645)
+        + le32(2645) + QByteArray(" EMF") + le32(0x10000) + le32(132) + le32(3) + le16(1) + le16(0) + le32(0) + le32(0)
+        + le32(0) + le32(1024) + le32(768) + le32(320) + le32(240);
     QByteArray r = le32(43) + le32(24) + le32(10) + le32(10) + le32(90) + le32(90);
     QByteArray fin = le32(14) + le32(20) + le32(0) + le32(16) + le32(20);
     return h + r + fin;
@@ -119,7 +121,8 @@ private slots:
         QCOMPARE(ConvertisseurMetafichier::estEmf(octets.left(64)), emf);
         QImage image;
         QString erreur;
-        const bool ok = ChargeurImages::charger(ecrire(emf ? QStringLiteral("dessin.emf") : QStringLiteral("dessin.wmf"), octets), image, &erreur);
+        const bool ok = ChargeurImages::charger(
+            ecrire(emf ? QStringLiteral("dessin.emf") : QStringLiteral("dessin.wmf"), octets), image, &erreur);
         if (!ConvertisseurMetafichier::disponible(emf)) {
             QVERIFY(!ok);
             QCOMPARE(erreur, QStringLiteral("Format d'image incorrect"));
@@ -135,19 +138,21 @@ private slots:
         QTest::addColumn<QString>("nom");
         QTest::addColumn<QByteArray>("octets");
         QTest::addColumn<QString>("erreur");
-        QTest::newRow("text named bmp") << "faux.bmp" << QByteArray("Ceci n'est pas une image.\r\n") << "Format d'image incorrect";
+        QTest::newRow("text named bmp") << "faux.bmp" << QByteArray("Ceci n'est pas une image.\r\n")
+                                        << "Format d'image incorrect";
         QTest::newRow("empty") << "vide.jpg" << QByteArray() << "Format d'image incorrect";
         QTest::newRow("truncated png") << "coupe.png" << encoder("png").left(40) << "Format d'image incorrect";
-        QTest::newRow("broken metafile") << "casse.wmf" << QByteArray::fromHex("d7cdc69a0000") << "Format d'image incorrect";
+        QTest::newRow("broken metafile") << "casse.wmf" << QByteArray::fromHex("d7cdc69a0000")
+                                         << "Format d'image incorrect";
         QTest::newRow("bmp header only") << "enorme.bmp"
                                          << QByteArray("BM") + le32(54) + le32(0) + le32(54) + le32(40) + le32(100000)
-                                                + le32(100000) + le16(1) + le16(24) + le32(0) + le32(0) + le32(2835)
-                                                + le32(2835) + le32(0) + le32(0)
+                + le32(100000) + le16(1) + le16(24) + le32(0) + le32(0) + le32(2835) + le32(2835) + le32(0) + le32(0)
                                          << "Format d'image incorrect";
         // 100000 x 100000 pixels declared in 69 bytes: refused before any allocation.
         QTest::newRow("huge png") << "enorme.ima"
-                                  << QByteArray::fromHex("89504e470d0a1a0a0000000d49484452000186a0000186a0080200000027309c9f"
-                                                         "0000000b49444154789c63604005000010000139bd8f650000000049454e44ae426082")
+                                  << QByteArray::fromHex(
+                                         "89504e470d0a1a0a0000000d49484452000186a0000186a0080200000027309c9f"
+                                         "0000000b49444154789c63604005000010000139bd8f650000000049454e44ae426082")
                                   << "Mémoire insuffisante";
     }
     void illisibles()

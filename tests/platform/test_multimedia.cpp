@@ -14,7 +14,8 @@
 
 #include <cmath>
 
-namespace {
+namespace
+{
 // A mono 16-bit PCM WAV of a 880 Hz tone.
 QByteArray wav(int frequence, int millisecondes)
 {
@@ -42,7 +43,10 @@ QByteArray wav(int frequence, int millisecondes)
 // A one-note standard MIDI file.
 QByteArray midi()
 {
-    const QByteArray piste = QByteArray::fromHex("00c000" "00903c64" "8360803c40" "00ff2f00");
+    const QByteArray piste = QByteArray::fromHex("00c000"
+                                                 "00903c64"
+                                                 "8360803c40"
+                                                 "00ff2f00");
     const QByteArray m = QByteArray("MThd") + QByteArray::fromHex("00000006000000010060") + QByteArray("MTrk");
     QByteArray longueur(4, 0);
     qToBigEndian<quint32>(piste.size(), longueur.data());
@@ -106,7 +110,8 @@ private slots:
         QString erreur;
         const qint64 ms = decoder(ecrire(QStringLiteral("air.mid"), midi()), &erreur);
         if (ms < 0)
-            QSKIP(qPrintable(QStringLiteral("MIDI not decoded here (synthesiser plugin or sound font missing): ") + erreur));
+            QSKIP(qPrintable(
+                QStringLiteral("MIDI not decoded here (synthesiser plugin or sound font missing): ") + erreur));
         QVERIFY(ms > 0);
     }
 
@@ -145,11 +150,11 @@ private slots:
         appareil->commande(QStringLiteral("Close"));
         appareil->setTypeAppareil(QStringLiteral("WaveAudio"));
         appareil->setNomFichier(QStringLiteral("Rapide.wav"));
-        for (const char *c : {"Open", "Prev", "Play"})
+        for (const char *c : { "Open", "Prev", "Play" })
             appareil->commande(QString::fromLatin1(c));
-        const QStringList attendu = {QStringLiteral("Close"), QStringLiteral("TypeAppareil=WaveAudio"),
-                                     QStringLiteral("FileName=Rapide.wav"), QStringLiteral("Open"),
-                                     QStringLiteral("Prev"), QStringLiteral("Play")};
+        const QStringList attendu = { QStringLiteral("Close"), QStringLiteral("TypeAppareil=WaveAudio"),
+            QStringLiteral("FileName=Rapide.wav"), QStringLiteral("Open"), QStringLiteral("Prev"),
+            QStringLiteral("Play") };
         QCOMPARE(f->journal(), attendu);
         QCOMPARE(PeripheriqueMultimediaFactice::journalCommun(), attendu);
         QVERIFY(f->enLecture());

@@ -30,18 +30,30 @@ private slots:
     {
         QTest::addColumn<QString>("adresse");
         QTest::addColumn<QString>("ouverte");
-        QTest::newRow("https") << "https://x" << "https://x";
-        QTest::newRow("http with blanks around") << "  http://exemple.fr/page  " << "http://exemple.fr/page";
-        QTest::newRow("www") << "www.x.fr" << "http://www.x.fr";
-        QTest::newRow("WWW upper case") << "WWW.X.FR/a" << "http://WWW.X.FR/a";
-        QTest::newRow("file") << "file:///etc/passwd" << "";
-        QTest::newRow("javascript") << "javascript:x" << "";
-        QTest::newRow("program") << "/bin/sh" << "";
-        QTest::newRow("windows path") << "C:\\windows\\system32\\calc.exe" << "";
-        QTest::newRow("mail") << "mailto:a@b.fr" << "";
-        QTest::newRow("no host") << "http:///etc" << "";
-        QTest::newRow("control character") << "http://x.fr/\n-a" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("https") << "https://x"
+                               << "https://x";
+        QTest::newRow("http with blanks around") << "  http://exemple.fr/page  "
+                                                 << "http://exemple.fr/page";
+        QTest::newRow("www") << "www.x.fr"
+                             << "http://www.x.fr";
+        QTest::newRow("WWW upper case") << "WWW.X.FR/a"
+                                        << "http://WWW.X.FR/a";
+        QTest::newRow("file") << "file:///etc/passwd"
+                              << "";
+        QTest::newRow("javascript") << "javascript:x"
+                                    << "";
+        QTest::newRow("program") << "/bin/sh"
+                                 << "";
+        QTest::newRow("windows path") << "C:\\windows\\system32\\calc.exe"
+                                      << "";
+        QTest::newRow("mail") << "mailto:a@b.fr"
+                              << "";
+        QTest::newRow("no host") << "http:///etc"
+                                 << "";
+        QTest::newRow("control character") << "http://x.fr/\n-a"
+                                           << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void liens()
     {
@@ -68,7 +80,7 @@ private slots:
         t.start();
         Pause::attendre(7000);
         QVERIFY(t.elapsed() < 1000);
-        QCOMPARE(Pause::demandes(), QList<int>{7000});
+        QCOMPARE(Pause::demandes(), QList<int> { 7000 });
         Pause::definirEchelle(1);
     }
 
@@ -81,7 +93,8 @@ private slots:
         // During the wait timers run, keys are dropped.
         QTimer::singleShot(5, &saisie, [&] {
             minuterie = true;
-            QCoreApplication::postEvent(&saisie, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
+            QCoreApplication::postEvent(
+                &saisie, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
         });
         QVERIFY(!Pause::enCours());
         Pause::attendre(80);
@@ -90,7 +103,8 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(saisie.text(), QString());
         // Afterwards keys work again, and laisserPasser lets them through.
-        QCoreApplication::postEvent(&saisie, new QKeyEvent(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, QStringLiteral("b")));
+        QCoreApplication::postEvent(
+            &saisie, new QKeyEvent(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, QStringLiteral("b")));
         Pause::laisserPasser();
         QCOMPARE(saisie.text(), QStringLiteral("b"));
     }
@@ -117,11 +131,11 @@ private slots:
     void programmes()
     {
         QTemporaryDir dir;
-        QVERIFY(!Programmes::demarrer(QStringLiteral("touch"), {dir.filePath(QStringLiteral("x"))}));
+        QVERIFY(!Programmes::demarrer(QStringLiteral("touch"), { dir.filePath(QStringLiteral("x")) }));
         QVERIFY(!Programmes::demarrer(QStringLiteral("/etc/passwd"), {}));
         // Arguments reach the program as they are, never through a shell.
         const QString nom = dir.filePath(QStringLiteral("a; touch pirate $(id)"));
-        QVERIFY(Programmes::demarrer(QStringLiteral("/usr/bin/touch"), {nom}, true));
+        QVERIFY(Programmes::demarrer(QStringLiteral("/usr/bin/touch"), { nom }, true));
         QTRY_VERIFY(QFile::exists(nom));
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("pirate"))));
 
@@ -148,7 +162,7 @@ private slots:
         if (!Imprimantes::parDefaut().isEmpty())
             QVERIFY(reelles.contains(Imprimantes::parDefaut()));
 
-        Imprimantes::remplacer({QStringLiteral("Bureau"), QStringLiteral("Salon")}, QStringLiteral("Salon"));
+        Imprimantes::remplacer({ QStringLiteral("Bureau"), QStringLiteral("Salon") }, QStringLiteral("Salon"));
         ImprimanteCourante::reinitialiser();
         ImprimanteCourante::setSortiePdf(dir.filePath(QStringLiteral("page.pdf")));
         QCOMPARE(ImprimanteCourante::nom(), QStringLiteral("Salon"));
@@ -183,8 +197,9 @@ private slots:
         QWidget w;
         w.resize(200, 100);
         Ecran::centrer(&w);
-        QCOMPARE(w.pos(), QPoint(s->geometry().x() + (s->geometry().width() - 200) / 2,
-                                 s->geometry().y() + (s->geometry().height() - 100) / 2));
+        QCOMPARE(w.pos(),
+            QPoint(s->geometry().x() + (s->geometry().width() - 200) / 2,
+                s->geometry().y() + (s->geometry().height() - 100) / 2));
         Ecran::centrer(nullptr);
     }
 

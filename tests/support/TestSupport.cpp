@@ -57,8 +57,8 @@ QString saveGrab(QWidget *widget, const QString &name)
     return path;
 }
 
-Fiche ficheDeTest(const QString &question, const QString &reponse, const QString &motsCles, const QString &visage,
-                  const QString &son)
+Fiche ficheDeTest(
+    const QString &question, const QString &reponse, const QString &motsCles, const QString &visage, const QString &son)
 {
     Fiche f;
     f.visage = visage;

@@ -33,4 +33,4 @@ QString saveGrab(QWidget *widget, const QString &name);
 
 // An entry with the fields a test cares about; "Content.ima", no sound, not closing.
 Fiche ficheDeTest(const QString &question, const QString &reponse, const QString &motsCles = QString(),
-                  const QString &visage = QStringLiteral("Content.ima"), const QString &son = QString());
+    const QString &visage = QStringLiteral("Content.ima"), const QString &son = QString());

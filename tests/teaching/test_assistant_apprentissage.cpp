@@ -12,8 +12,8 @@
 #include "OuvrirFichier.h"
 #include "Pause.h"
 #include "PressePapiers.h"
-#include "RecordFile.h"
 #include "RechercheReponses.h"
+#include "RecordFile.h"
 #include "ServicesFenetre.h"
 #include "TestSupport.h"
 
@@ -24,7 +24,8 @@
 #include <QPlainTextEdit>
 #include <QtTest>
 
-namespace {
+namespace
+{
 
 class ServicesFactices : public ServicesFenetre
 {
@@ -34,12 +35,12 @@ public:
     EtatZoubiko &etat() override { return e; }
     void jouerSon(const QString &f, bool) override { journal << QStringLiteral("son ") + f; }
     void afficherVisage(const QString &f) override { journal << QStringLiteral("visage ") + f; }
-    void visageTemporaire(const QString &, const QString &, int) override {}
+    void visageTemporaire(const QString &, const QString &, int) override { }
     void afficherAccueil() override { journal << QStringLiteral("accueil"); }
     void direTexte(const QString &t, int) override { journal << QStringLiteral("dire ") + t; }
-    void ouvrirApprentissage(const QString &) override {}
-    void fermerApprentissage() override {}
-    void pause(int) override {}
+    void ouvrirApprentissage(const QString &) override { }
+    void fermerApprentissage() override { }
+    void pause(int) override { }
     void arreterSon() override { journal << QStringLiteral("arret"); }
 };
 
@@ -47,7 +48,8 @@ public:
 void copierMedia(const TempProgramFolder &dir)
 {
     const QDir source(QStringLiteral(ZK_PROGRAM_DIR));
-    for (const QString &f : source.entryList({QStringLiteral("*.ima"), QStringLiteral("note_musique.bmp")}, QDir::Files))
+    for (const QString &f :
+        source.entryList({ QStringLiteral("*.ima"), QStringLiteral("note_musique.bmp") }, QDir::Files))
         QFile::copy(source.filePath(f), dir.file(f));
 }
 
@@ -60,7 +62,7 @@ QImage couleurUnie(QColor c, QSize s = QSize(40, 30))
 
 QStringList fichiersImg(const TempProgramFolder &dir)
 {
-    QStringList out = QDir(dir.path()).entryList({QStringLiteral("*.img"), QStringLiteral("*.txt")}, QDir::Files);
+    QStringList out = QDir(dir.path()).entryList({ QStringLiteral("*.img"), QStringLiteral("*.txt") }, QDir::Files);
     out.removeAll(QStringLiteral("Temporaire.img"));
     return out;
 }
@@ -82,7 +84,7 @@ class TestAssistantApprentissage : public QObject
 
     // Face step to the actions step with an answer and keywords.
     void jusquAuxActions(const QString &reponse = QStringLiteral("Un chat est un animal."),
-                         const QString &motsCles = QStringLiteral("chat"))
+        const QString &motsCles = QStringLiteral("chat"))
     {
         m_a->ouvrir(QStringLiteral("Qu'est-ce qu'un chat ?"));
         m_a->Image25_Click();
@@ -167,12 +169,18 @@ private slots:
         QTest::addColumn<QString>("reponse");
         QTest::addColumn<QString>("motsCles");
         QTest::addColumn<bool>("passe");
-        QTest::newRow("invites") << "Ecris ici !" << "Ecris ici !" << false;
-        QTest::newRow("invite avec blancs") << "  Ecris ici !  " << "chat" << false;
-        QTest::newRow("blancs") << "   " << "chat" << false;
-        QTest::newRow("mots-cles invite") << "Oui" << "  Ecris ici !  " << false;
-        QTest::newRow("invite modifiee") << "Ecris ici ! oui" << "chat" << true;
-        QTest::newRow("autre casse") << "ecris ici !" << "chat" << true;
+        QTest::newRow("invites") << "Ecris ici !"
+                                 << "Ecris ici !" << false;
+        QTest::newRow("invite avec blancs") << "  Ecris ici !  "
+                                            << "chat" << false;
+        QTest::newRow("blancs") << "   "
+                                << "chat" << false;
+        QTest::newRow("mots-cles invite") << "Oui"
+                                          << "  Ecris ici !  " << false;
+        QTest::newRow("invite modifiee") << "Ecris ici ! oui"
+                                         << "chat" << true;
+        QTest::newRow("autre casse") << "ecris ici !"
+                                     << "chat" << true;
     }
     void etapeTexteExigeReponseEtMotsCles()
     {
@@ -200,12 +208,18 @@ private slots:
     {
         QTest::addColumn<QString>("avant");
         QTest::addColumn<QString>("apres");
-        QTest::newRow("invite") << "Ecris ici !" << "";
-        QTest::newRow("invite et blancs") << "  Ecris ici !  " << "";
-        QTest::newRow("autre casse") << "ecris ici !" << "ecris ici !";
-        QTest::newRow("sans point") << "Ecris ici" << "Ecris ici";
-        QTest::newRow("saut de ligne") << "Ecris ici !\n" << "Ecris ici !\n";
-        QTest::newRow("texte") << "Un chat" << "Un chat";
+        QTest::newRow("invite") << "Ecris ici !"
+                                << "";
+        QTest::newRow("invite et blancs") << "  Ecris ici !  "
+                                          << "";
+        QTest::newRow("autre casse") << "ecris ici !"
+                                     << "ecris ici !";
+        QTest::newRow("sans point") << "Ecris ici"
+                                    << "Ecris ici";
+        QTest::newRow("saut de ligne") << "Ecris ici !\n"
+                                       << "Ecris ici !\n";
+        QTest::newRow("texte") << "Un chat"
+                               << "Un chat";
     }
     void clicEnleveInvite()
     {
@@ -214,7 +228,7 @@ private slots:
         m_a->ouvrir(QStringLiteral("Q"));
         m_a->Image25_Click();
         m_a->Image25_Click();
-        for (QPlainTextEdit *b : {texte()->boiteReponse(), texte()->boiteMotsCles()}) {
+        for (QPlainTextEdit *b : { texte()->boiteReponse(), texte()->boiteMotsCles() }) {
             b->setPlainText(avant);
             cliquer(b->viewport());
             QCOMPARE(b->toPlainText(), apres);
@@ -259,7 +273,10 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("sans nom") << "www.chats.fr" << EtapeActions::inviteNomLien() << "Text7"
                                   << "Tu dois taper un nom pour ce lien !";
-        QTest::newRow("sans adresse") << "  " << "Les chats" << "Text5" << "Tu dois taper une adresse internet !";
+        QTest::newRow("sans adresse") << "  "
+                                      << "Les chats"
+                                      << "Text5"
+                                      << "Tu dois taper une adresse internet !";
     }
     void lienIncompletArreteEnregistrement()
     {
@@ -308,10 +325,12 @@ private slots:
         const QByteArray avant = m_dir->read(QStringLiteral("Secrets.bsg"));
         m_dialogues->repondreValidation(QStringLiteral("tulipe"));
         m_a->Image25_Click();
-        QCOMPARE(m_dialogues->boites(), (QStringList{QStringLiteral("MessageValidation"), QStringLiteral("MessageInformation")}));
+        QCOMPARE(m_dialogues->boites(),
+            (QStringList { QStringLiteral("MessageValidation"), QStringLiteral("MessageInformation") }));
         QCOMPARE(m_dialogues->requetes().first().texte,
-                 QStringLiteral("040") + QStringLiteral("Cette base de données est protégée par un mot de passe. "
-                                                       "Pour enregistrer des données sur celle-ci, tu dois saisir le mot de passe :"));
+            QStringLiteral("040")
+                + QStringLiteral("Cette base de données est protégée par un mot de passe. "
+                                 "Pour enregistrer des données sur celle-ci, tu dois saisir le mot de passe :"));
         QCOMPARE(m_dialogues->requetes().first().majuscule, QStringLiteral("Non"));
         QCOMPARE(m_dir->read(QStringLiteral("Secrets.bsg")), avant);
         QCOMPARE(m_a->etape(), AssistantApprentissage::Etape::Actions);
@@ -332,9 +351,10 @@ private slots:
         jusquAuxActions();
         m_dialogues->repondreQuestion(QStringLiteral("Non"), true);
         m_a->Image25_Click();
-        QCOMPARE(m_dialogues->boites(), QStringList{QStringLiteral("MessageQuestionNpa")});
+        QCOMPARE(m_dialogues->boites(), QStringList { QStringLiteral("MessageQuestionNpa") });
         QCOMPARE(m_dialogues->textes().first(),
-                 QStringLiteral("Es-tu sûr d'avoir sélectionné la bonne base pour l'enregistrement de cette réponse ?\n\n[ Animaux ]"));
+            QStringLiteral(
+                "Es-tu sûr d'avoir sélectionné la bonne base pour l'enregistrement de cette réponse ?\n\n[ Animaux ]"));
         QCOMPARE(Base::finFiches(QStringLiteral("Animaux")), 0);
         QVERIFY(FichierNpa::nePlusDemander(FichierNpa::base()));
 
@@ -423,10 +443,14 @@ private slots:
     {
         QTest::addColumn<QString>("courante");
         QTest::addColumn<QString>("proposee");
-        QTest::newRow("vide") << "" << "Animaux";
-        QTest::newRow("inconnue") << "Plantes" << "Animaux";
-        QTest::newRow("autre casse") << "zoo" << "Animaux";
-        QTest::newRow("exacte") << "Zoo" << "Zoo";
+        QTest::newRow("vide") << ""
+                              << "Animaux";
+        QTest::newRow("inconnue") << "Plantes"
+                                  << "Animaux";
+        QTest::newRow("autre casse") << "zoo"
+                                     << "Animaux";
+        QTest::newRow("exacte") << "Zoo"
+                                << "Zoo";
     }
     void basePropose()
     {
@@ -443,7 +467,7 @@ private slots:
         jusquAuxActions();
         QFile::remove(m_dir->file(QStringLiteral("Animaux.bsg")));
         m_a->Image25_Click();
-        QCOMPARE(m_dialogues->boites(), QStringList{QStringLiteral("MessageInformation")});
+        QCOMPARE(m_dialogues->boites(), QStringList { QStringLiteral("MessageInformation") });
         QVERIFY(m_dialogues->textes().first().contains(QStringLiteral("introuvable")));
         QVERIFY(!QFileInfo::exists(m_dir->file(QStringLiteral(".bsg"))));
         QVERIFY(!QFileInfo::exists(m_dir->file(QStringLiteral("Animaux.bsg"))));
@@ -456,9 +480,10 @@ private slots:
         QCOMPARE(actions()->baseCible(), QString());
         m_a->Image25_Click();
         QCOMPARE(m_dialogues->textes(),
-                 QStringList{QStringLiteral("Il n'y a aucune base de données dans laquelle enregistrer ta réponse !")});
-        QCOMPARE(QDir(m_dir->path()).entryList({QStringLiteral("*.bsg"), QStringLiteral(".bsg")}, QDir::Files | QDir::Hidden),
-                 QStringList());
+            QStringList { QStringLiteral("Il n'y a aucune base de données dans laquelle enregistrer ta réponse !") });
+        QCOMPARE(QDir(m_dir->path())
+                     .entryList({ QStringLiteral("*.bsg"), QStringLiteral(".bsg") }, QDir::Files | QDir::Hidden),
+            QStringList());
     }
 
     void echecAnnexeLaisseLaBaseIntacte()
@@ -474,7 +499,8 @@ private slots:
         const QString photo = m_dir->file(QStringLiteral("photo.png"));
         QVERIFY(couleurUnie(Qt::blue).save(photo));
         OuvrirFichier::remplacer([&] {
-            EchangeOuvrir::ecrireReponse({QStringLiteral("photo.png"), QStringLiteral("D:") + QString(m_dir->path()).replace(QLatin1Char('/'), QLatin1Char('\\'))});
+            EchangeOuvrir::ecrireReponse({ QStringLiteral("photo.png"),
+                QStringLiteral("D:") + QString(m_dir->path()).replace(QLatin1Char('/'), QLatin1Char('\\')) });
         });
         m_dialogues->repondreChoix(1);
         actions()->emplacement(0)->clic();
@@ -487,7 +513,7 @@ private slots:
         m_a->Image25_Click();
         QCOMPARE(m_dir->read(QStringLiteral("Animaux.bsg")), avant);
         QCOMPARE(fichiersImg(*m_dir), QStringList());
-        QCOMPARE(m_dialogues->boites(), QStringList{QStringLiteral("MessageCritique")});
+        QCOMPARE(m_dialogues->boites(), QStringList { QStringLiteral("MessageCritique") });
         QVERIFY(m_dialogues->textes().first().startsWith(QStringLiteral("Ta réponse n'a pas pu être enregistrée.")));
         QVERIFY(m_a->estAffiche());
         QCOMPARE(m_a->etape(), AssistantApprentissage::Etape::Actions);
@@ -532,8 +558,8 @@ private slots:
         PressePapiers::ecrire(couleurUnie(Qt::red));
         e->clic();
         QCOMPARE(m_dialogues->requetes().last().choix,
-                 (QStringList{QStringLiteral("Ouvrir une image"), QStringLiteral("Coller une image du presse-papier"),
-                              QString(), QString(), QString()}));
+            (QStringList { QStringLiteral("Ouvrir une image"), QStringLiteral("Coller une image du presse-papier"),
+                QString(), QString(), QString() }));
         QVERIFY(PressePapiers::aImage());
         QVERIFY(e->estVide());
 
@@ -542,7 +568,8 @@ private slots:
         QVERIFY(!e->estVide());
         QVERIFY(QFileInfo::exists(m_dir->file(QStringLiteral("Temporaire.img"))));
         e->clic(); // filled: four choices, none taken
-        QCOMPARE(m_dialogues->requetes().last().choix.value(3), QStringLiteral("Copier cette image dans le presse-papier"));
+        QCOMPARE(
+            m_dialogues->requetes().last().choix.value(3), QStringLiteral("Copier cette image dans le presse-papier"));
         QVERIFY(PressePapiers::aImage());
 
         // Copy puts the picture at its own size, Delete empties the slot.
@@ -568,7 +595,8 @@ private slots:
     {
         jusquAuxActions();
         EmplacementImage *e = actions()->emplacement(0);
-        const QString dossier = QStringLiteral("D:") + QString(m_dir->path()).replace(QLatin1Char('/'), QLatin1Char('\\'));
+        const QString dossier
+            = QStringLiteral("D:") + QString(m_dir->path()).replace(QLatin1Char('/'), QLatin1Char('\\'));
         QVERIFY(couleurUnie(Qt::blue, QSize(60, 30)).save(m_dir->file(QStringLiteral("bleu.bmp")), "BMP"));
         m_dir->write(QStringLiteral("faux.bmp"), "pas une image");
 
@@ -588,7 +616,7 @@ private slots:
         QCOMPARE(DossierMemorise::lire(DossierMemorise::apprentissage()), QString());
 
         // Not a picture: the message, but its folder is remembered.
-        reponse = {QStringLiteral("faux.bmp"), dossier};
+        reponse = { QStringLiteral("faux.bmp"), dossier };
         m_dialogues->repondreChoix(1);
         e->clic();
         QCOMPARE(m_dialogues->textes().last(), EmplacementImage::texteFormatIncorrect());
@@ -596,7 +624,7 @@ private slots:
         QCOMPARE(DossierMemorise::lire(DossierMemorise::apprentissage()), dossier);
 
         // A picture: the path in the Windows form, the next open starts there.
-        reponse = {QStringLiteral("bleu.bmp"), dossier};
+        reponse = { QStringLiteral("bleu.bmp"), dossier };
         m_dialogues->repondreChoix(1);
         actions()->emplacement(1)->clic();
         QCOMPARE(vue.dossierDepart, dossier);
@@ -628,7 +656,8 @@ private slots:
     {
         QVERIFY(FichierNpa::marquer(FichierNpa::base()));
         const Parametres p;
-        QCOMPARE(RechercheReponses::chercher(QStringLiteral("Qu'est-ce qu'un chat ?"), p).issue, ResultatRecherche::AucuneReponse);
+        QCOMPARE(RechercheReponses::chercher(QStringLiteral("Qu'est-ce qu'un chat ?"), p).issue,
+            ResultatRecherche::AucuneReponse);
         jusquAuxActions(QStringLiteral("Un petit félin."), QStringLiteral("chat"));
         m_a->Image25_Click();
         const ResultatRecherche r = RechercheReponses::chercher(QStringLiteral("Qu'est-ce qu'un chat ?"), p);

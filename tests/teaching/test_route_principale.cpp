@@ -17,11 +17,12 @@
 #include "Plateforme.h"
 #include "Zoubiko.h"
 
-namespace {
+namespace
+{
 class ZoubikoTest : public Zoubiko
 {
 protected:
-    void terminerProgramme() override {}
+    void terminerProgramme() override { }
 };
 } // namespace
 #endif
@@ -89,7 +90,9 @@ private slots:
         demander(QStringLiteral("Qu'est-ce qu'un chat ?"));
         QTRY_VERIFY(z.panneauReponses()->estAffiche());
         QVERIFY(!a->estAffiche());
-        QVERIFY(z.findChild<QLabel *>(QStringLiteral("Label1"))->text().contains(QStringLiteral("J'ai trouvé ta réponse !")));
+        QVERIFY(z.findChild<QLabel *>(QStringLiteral("Label1"))
+                    ->text()
+                    .contains(QStringLiteral("J'ai trouvé ta réponse !")));
         saveGrab(&z, QStringLiteral("teaching_road_found"));
         Horloge::remplacer(nullptr);
 #endif
