@@ -1,5 +1,6 @@
 #include "Zoubiko.h"
 
+#include "Apparence.h"
 #include "AssistantApprentissage.h"
 #include "Base.h"
 #include "BoutonImage.h"
@@ -26,7 +27,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,60 +37,8 @@
 
 namespace
 {
-int px(int twips)
-{
-    return Twips::versPixels(twips);
-}
 
-QRect px(int x, int y, int w, int h)
-{
-    return QRect(px(x), px(y), px(w), px(h));
-}
-
-const QColor Gris(0x80, 0x80, 0x80);
 constexpr int LongueurQuestion = 100;
-
-// The controls that take the "Dosis" family at start, each keeping its size.
-const QStringList &controlesDosis()
-{
-    static const QStringList noms = [] {
-        QStringList l;
-        for (const char *n : { "Text1", "Label47", "List7", "List3", "Text16", "Text6", "Label2", "Label3", "Label4",
-                 "List1", "List2", "Label12", "Label19", "Label20", "Label10", "Label11", "Label13", "Label17",
-                 "Label15", "Label14", "Label16", "Text5", "Text7", "Label6", "Text3", "Text4", "Label8", "Label7",
-                 "Label9", "Label5", "Text2", "Label21", "Label30", "Label23", "Label22", "Label27", "Label28",
-                 "Label24", "Label25", "Label26", "Label29", "Label31", "Label32", "Text8", "Text9", "Text10", "Text11",
-                 "Text12", "Text13", "Text14", "List4", "List5", "List6", "Label33", "Label37", "Label41", "Label39",
-                 "Label50", "Label36", "Label35", "Label34", "Label43", "Label44", "Label45", "Label46", "Label38",
-                 "Label40", "Label42", "Label53", "Label54", "Label55", "Label56" })
-            l << QString::fromLatin1(n);
-        return l;
-    }();
-    return noms;
-}
-
-bool dosisDisponible()
-{
-    const auto contient = [] {
-        for (const QString &f : QFontDatabase::families())
-            if (f.compare(QLatin1String("Dosis"), Qt::CaseInsensitive) == 0)
-                return true;
-        return false;
-    };
-    if (contient())
-        return true;
-    // The font file shipped in the program folder, when the system lacks the family.
-    if (DossierProgramme::existe(QStringLiteral("dosis.light.ttf")))
-        QFontDatabase::addApplicationFont(DossierProgramme::fichier(QStringLiteral("dosis.light.ttf")));
-    return contient();
-}
-
-void taillePolice(QWidget *w, int points)
-{
-    QFont f = w->font();
-    f.setPointSize(points);
-    w->setFont(f);
-}
 
 // The speech area: a soft light panel over the background.
 class ZoneParole : public QWidget
@@ -160,18 +108,18 @@ void Zoubiko::construire()
     setWindowFlag(Qt::FramelessWindowHint);
     setMouseTracking(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+    pal.setColor(QPalette::Window, Apparence::FondFenetre);
     setPalette(pal);
-    m_fond = DessinsZoubiko::fond(QSize(px(LargeurTwips), px(HauteurTwips)));
+    m_fond = DessinsZoubiko::fond(QSize(Twips::versPixels(LargeurTwips), Twips::versPixels(HauteurTwips)));
 
     // Speech area, always shown.
     m_zone = new ZoneParole(this);
     m_zone->setObjectName(QStringLiteral("Picture4"));
-    m_zone->setGeometry(px(390, 375, 6600, 11820));
+    m_zone->setGeometry(Twips::rect(390, 375, 6600, 11820));
 
     m_visage = new QLabel(m_zone);
     m_visage->setObjectName(QStringLiteral("Picture1"));
-    m_visage->setGeometry(px(0, 165, 6600, 6300));
+    m_visage->setGeometry(Twips::rect(0, 165, 6600, 6300));
     m_visage->setMouseTracking(true);
     m_visage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_visage->setPixmap(QPixmap::fromImage(DessinVisage::visage(DessinVisage::Expression::Original)));
@@ -179,13 +127,13 @@ void Zoubiko::construire()
 
     m_yeux = new QLabel(m_visage);
     m_yeux->setObjectName(QStringLiteral("Image8"));
-    m_yeux->resize(px(4515), px(1245));
+    m_yeux->resize(Twips::versPixels(4515), Twips::versPixels(1245));
     m_yeux->setPixmap(QPixmap::fromImage(DessinVisage::paupieres()));
     m_yeux->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_yeux->hide();
     m_bouche = new QLabel(m_visage);
     m_bouche->setObjectName(QStringLiteral("Image9"));
-    m_bouche->resize(px(2925), px(1395));
+    m_bouche->resize(Twips::versPixels(2925), Twips::versPixels(1395));
     m_bouche->setPixmap(QPixmap::fromImage(DessinVisage::boucheSommeil()));
     m_bouche->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_bouche->hide();
@@ -193,27 +141,27 @@ void Zoubiko::construire()
     m_parole = new QLabel(m_zone);
     m_parole->setObjectName(QStringLiteral("Label1"));
     // A little wider than designed, so that the greeting holds on two lines at 24 points.
-    m_parole->setGeometry(px(240, 6480, 6120, 1380));
+    m_parole->setGeometry(Twips::rect(240, 6480, 6120, 1380));
     m_parole->setWordWrap(true);
     m_parole->setAlignment(Qt::AlignCenter);
     m_parole->setAttribute(Qt::WA_TranslucentBackground);
     {
         QPalette p = m_parole->palette();
-        p.setColor(QPalette::WindowText, Gris);
+        p.setColor(QPalette::WindowText, Apparence::Gris);
         m_parole->setPalette(p);
     }
-    taillePolice(m_parole, 24);
+    Apparence::appliquerDosis(m_parole, 24);
 
     m_question = new QPlainTextEdit(m_zone);
     m_question->setObjectName(QStringLiteral("Text1"));
-    m_question->setGeometry(px(675, 8265, 5250, 2160));
+    m_question->setGeometry(Twips::rect(675, 8265, 5250, 2160));
     m_question->setFrameShape(QFrame::NoFrame);
     m_question->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_question->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_question->setTabChangesFocus(true);
     m_question->setStyleSheet(
         QStringLiteral("#Text1 { background: #FFFFFF; color: #808080; border-radius: 14px; padding: 6px; }"));
-    taillePolice(m_question, 18);
+    Apparence::appliquerDosis(m_question, 18);
     m_question->viewport()->setMouseTracking(true);
     m_question->viewport()->installEventFilter(this);
     connect(m_question, &QPlainTextEdit::textChanged, this, [this] {
@@ -243,7 +191,7 @@ void Zoubiko::construire()
     };
     for (const auto &b : barre) {
         *b.bouton = new BoutonImage(QString::fromLatin1(b.nom), QString::fromLatin1(b.cle), m_zone);
-        (*b.bouton)->setGeometry(px(b.x, yBarre, 1125, 1125));
+        (*b.bouton)->setGeometry(Twips::rect(b.x, yBarre, 1125, 1125));
         (*b.bouton)->installEventFilter(this);
     }
     m_quitter->surClic([this] { Image3_Click(); });
@@ -263,7 +211,7 @@ void Zoubiko::construire()
     m_reponses->setAttribute(Qt::WA_NoMousePropagation);
     m_reponses->hide();
     m_vignettes = new PanneauVignettes(*this, this);
-    m_vignettes->move(px(390), px(375));
+    m_vignettes->move(Twips::versPixels(390), Twips::versPixels(375));
     m_vignettes->setAttribute(Qt::WA_NoMousePropagation);
     m_vignettes->hide();
     m_reponses->lierVignettes(m_vignettes);
@@ -272,35 +220,35 @@ void Zoubiko::construire()
 
     m_composition = new QLabel(QStringLiteral("Composition du texte en cours..."), this);
     m_composition->setObjectName(QStringLiteral("Text16"));
-    m_composition->setGeometry(px(1035, 8580, 5790, 1830));
+    m_composition->setGeometry(Twips::rect(1035, 8580, 5790, 1830));
     m_composition->setAlignment(Qt::AlignCenter);
     m_composition->setWordWrap(true);
     m_composition->setStyleSheet(QStringLiteral("#Text16 { background: #FFFFFF; border-radius: 14px; }"));
     {
         QPalette p = m_composition->palette();
-        p.setColor(QPalette::WindowText, QColor(102, 135, 212));
+        p.setColor(QPalette::WindowText, Apparence::BleuAction);
         m_composition->setPalette(p);
     }
-    taillePolice(m_composition, 18);
+    Apparence::appliquerDosis(m_composition, 18);
     m_composition->hide();
 
     // New-base offer, over the question box.
     m_nouvelleBase = new Encart(this);
     m_nouvelleBase->setObjectName(QStringLiteral("Picture2"));
-    m_nouvelleBase->resize(px(5250), px(2160));
+    m_nouvelleBase->resize(Twips::versPixels(5250), Twips::versPixels(2160));
     m_oui = new BoutonImage(QStringLiteral("Image1"), QStringLiteral("OuiBase"), m_nouvelleBase);
     m_non = new BoutonImage(QStringLiteral("Image10"), QStringLiteral("NonBase"), m_nouvelleBase);
-    m_oui->setGeometry(px(1275, 540, 900, 900));
-    m_non->setGeometry(px(3075, 540, 900, 900));
+    m_oui->setGeometry(Twips::rect(1275, 540, 900, 900));
+    m_non->setGeometry(Twips::rect(3075, 540, 900, 900));
     m_oui->surClic([this] { Image1_Click(); });
     m_non->surClic([this] { Image10_Click(); });
     m_nomBase = new QLineEdit(m_nouvelleBase);
     m_nomBase->setObjectName(QStringLiteral("Text2"));
-    m_nomBase->setGeometry(px(150, 420, 4950, 1320));
+    m_nomBase->setGeometry(Twips::rect(150, 420, 4950, 1320));
     m_nomBase->setAlignment(Qt::AlignCenter);
     m_nomBase->setFrame(false);
     m_nomBase->setStyleSheet(QStringLiteral("#Text2 { background: #FFFFFF; color: #808080; }"));
-    taillePolice(m_nomBase, 18);
+    Apparence::appliquerDosis(m_nomBase, 18);
     m_nomBase->setMouseTracking(true);
     m_nomBase->installEventFilter(this);
     m_nomBase->hide();
@@ -310,7 +258,7 @@ void Zoubiko::construire()
     // Beyond the shown area: the focus holder, the timers, the sound device.
     m_focus = new QPlainTextEdit(this);
     m_focus->setObjectName(QStringLiteral("TextSetFocus"));
-    m_focus->setGeometry(px(7600), px(300), 30, 30);
+    m_focus->setGeometry(Twips::versPixels(7600), Twips::versPixels(300), 30, 30);
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     connect(m_timer1, &QTimer::timeout, this, &Zoubiko::Timer1_Timer);
@@ -325,38 +273,22 @@ void Zoubiko::construire()
 
 void Zoubiko::Form_Load()
 {
-    appliquerDosis();
     RechercheWindows::premierDemarrage(QDir::rootPath());
     m_etat.parametres = Parametres::lire(true);
     chargerDecor();
     afficherVisage(TableVisages::original());
-    resize(px(LargeurTwips), px(HauteurTwips));
+    resize(Twips::versPixels(LargeurTwips), Twips::versPixels(HauteurTwips));
     Ecran::centrer(this);
-    m_reponses->move(0, px(6600));
+    m_reponses->move(0, Twips::versPixels(6600));
     m_reponses->raise();
-    m_yeux->move(px(990), px(1560));
-    m_bouche->move(px(1920), px(3960));
+    m_yeux->move(Twips::versPixels(990), Twips::versPixels(1560));
+    m_bouche->move(Twips::versPixels(1920), Twips::versPixels(3960));
     m_timer1->start(5000);
     m_question->setPlainText(invitationQuestion());
-    m_nouvelleBase->move(px(1050), px(8655));
+    m_nouvelleBase->move(Twips::versPixels(1050), Twips::versPixels(8655));
     m_etat.motSalutation = salutation(Horloge::courante().maintenant());
     direTexte(texteAccueil(m_etat.motSalutation), 24);
     m_secondesInactif = 0;
-}
-
-void Zoubiko::appliquerDosis()
-{
-    if (!dosisDisponible())
-        return;
-    const auto famille = [](QWidget *w) {
-        QFont f = w->font();
-        f.setFamily(QStringLiteral("Dosis"));
-        w->setFont(f);
-    };
-    famille(m_parole);
-    for (const QString &nom : controlesDosis())
-        for (QWidget *w : findChildren<QWidget *>(nom))
-            famille(w);
 }
 
 void Zoubiko::chargerDecor()
@@ -435,7 +367,7 @@ void Zoubiko::afficherAccueil()
 
 void Zoubiko::direTexte(const QString &texte, int taillePoints)
 {
-    taillePolice(m_parole, taillePoints);
+    Apparence::taillePolice(m_parole, taillePoints);
     m_parole->setText(texte);
     m_parole->show();
 }
@@ -813,7 +745,7 @@ void Zoubiko::refuserNom(const QString &texte)
 void Zoubiko::placerAssistant()
 {
     m_assistant = new AssistantApprentissage(*this, this);
-    m_assistant->move(px(390), px(375));
+    m_assistant->move(Twips::versPixels(390), Twips::versPixels(375));
     m_assistant->setAttribute(Qt::WA_NoMousePropagation);
     m_assistant->hide();
     connect(m_assistant, &AssistantApprentissage::reinitialisation, this, &Zoubiko::reinitialiserFenetre);

@@ -100,7 +100,6 @@ private:
     void placerAssistant();
     void reinitialiserFenetre();
     void Form_Load();
-    void appliquerDosis();
     void chargerDecor();
     void RechercherReponses();
     void PremiereReponse(const Fiche &fiche, const QString &reponse);
