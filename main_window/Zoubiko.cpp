@@ -24,6 +24,7 @@
 #include "TableVisages.h"
 #include "Texte.h"
 #include "Twips.h"
+#include "Veille.h"
 
 #include <QApplication>
 #include <QDir>
@@ -77,11 +78,6 @@ protected:
     }
 };
 } // namespace
-
-QString Zoubiko::salutation(const QDateTime &maintenant)
-{
-    return maintenant.time().hour() >= 18 ? QStringLiteral("Bonsoir") : QStringLiteral("Bonjour");
-}
 
 QString Zoubiko::texteAccueil(const QString &motSalutation)
 {
@@ -286,9 +282,9 @@ void Zoubiko::Form_Load()
     m_timer1->start(5000);
     m_question->setPlainText(invitationQuestion());
     m_nouvelleBase->move(Twips::versPixels(1050), Twips::versPixels(8655));
-    m_etat.motSalutation = salutation(Horloge::courante().maintenant());
+    m_etat.motSalutation = Veille::salutation(Horloge::courante().maintenant());
     direTexte(texteAccueil(m_etat.motSalutation), 24);
-    m_secondesInactif = 0;
+    m_veille.reveiller();
 }
 
 void Zoubiko::chargerDecor()
@@ -379,36 +375,31 @@ void Zoubiko::focusCache()
 
 void Zoubiko::Timer1_Timer()
 {
-    if (m_etat.visageTemporaireActif)
+    switch (m_veille.tic(m_etat)) {
+    case Veille::Effet::Aucun:
         return;
-    m_etat.motSalutation = salutation(Horloge::courante().maintenant());
-    // Asleep, the count goes on; it stops growing once well past the threshold.
-    m_secondesInactif = std::min(m_secondesInactif + 5, 10 * SeuilSommeil);
-    if (m_secondesInactif >= SeuilSommeil) {
+    case Veille::Effet::Sommeil:
         m_yeux->show();
         m_bouche->show();
         return;
-    }
-    if (m_yeux->isVisibleTo(m_visage))
+    case Veille::Effet::Clignement:
+        // A tick that comes during the blink's own wait leaves it alone.
+        if (m_yeux->isVisibleTo(m_visage))
+            return;
+        m_yeux->show();
+        Pause::laisserPasser();
+        Pause::attendre(200);
+        m_yeux->hide();
         return;
-    m_yeux->show();
-    Pause::laisserPasser();
-    Pause::attendre(200);
-    m_yeux->hide();
+    }
 }
 
 void Zoubiko::Reveiller()
 {
-    if (m_secondesInactif >= SeuilSommeil) {
+    if (m_veille.reveiller()) {
         m_yeux->hide();
         m_bouche->hide();
     }
-    m_secondesInactif = 0;
-}
-
-bool Zoubiko::endormi() const
-{
-    return m_bouche->isVisibleTo(m_visage);
 }
 
 void Zoubiko::pause(int millisecondes)

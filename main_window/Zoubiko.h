@@ -3,6 +3,7 @@
 #include "EtatZoubiko.h"
 #include "RoutageTouches.h"
 #include "ServicesFenetre.h"
+#include "Veille.h"
 
 #include <QHash>
 #include <QPixmap>
@@ -30,13 +31,10 @@ class Zoubiko : public QWidget, public ServicesFenetre
 public:
     static constexpr int LargeurTwips = 7395;
     static constexpr int HauteurTwips = 12630;
-    static constexpr int SeuilSommeil = 60;
 
     static QString invitationQuestion() { return QStringLiteral("Ecris ici !"); }
     static QString invitationNomBase() { return QStringLiteral("Ecris ici le nom de ta base !"); }
     static QString questionQuitter() { return QStringLiteral("Es-tu sûr de vouloir me quitter ?"); }
-    // "Bonjour", or "Bonsoir" from 18:00.
-    static QString salutation(const QDateTime &maintenant);
     static QString texteAccueil(const QString &motSalutation);
 
     explicit Zoubiko(QWidget *parent = nullptr);
@@ -76,8 +74,7 @@ public:
     QWidget *zoneParole() const { return m_zone; }
 
     RoutageTouches::Etat etatTouches() const;
-    int secondesInactif() const { return m_secondesInactif; }
-    bool endormi() const;
+    const Veille &veille() const { return m_veille; }
     QString visageCourant() const { return m_visageCourant; }
     bool travailEnCours() const { return m_travail; }
     int nombreRecherches() const { return m_nombreRecherches; }
@@ -113,7 +110,7 @@ private:
     bool actionsBloquees() const;
 
     EtatZoubiko m_etat;
-    int m_secondesInactif = 0;
+    Veille m_veille;
     QString m_visageCourant;
     bool m_travail = false; // a search or a base creation runs
     int m_nombreRecherches = 0;

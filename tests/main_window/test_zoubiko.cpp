@@ -158,30 +158,30 @@ private slots:
         auto *bouche = w<QLabel>("Image9");
         for (int i = 0; i < 11; ++i)
             m_z->Timer1_Timer();
-        QCOMPARE(m_z->secondesInactif(), 55);
+        QCOMPARE(m_z->veille().secondesInactif(), 55);
         QCOMPARE(Pause::demandes(), QList<int>(11, 200)); // one blink a tick
-        QVERIFY(!yeux->isVisibleTo(m_z.get()) && !m_z->endormi());
+        QVERIFY(!yeux->isVisibleTo(m_z.get()) && !m_z->veille().endormi());
         m_z->Timer1_Timer();
         QVERIFY(yeux->isVisibleTo(m_z.get()) && bouche->isVisibleTo(m_z.get()));
-        QVERIFY(m_z->endormi());
+        QVERIFY(m_z->veille().endormi());
         m_z->Timer1_Timer(); // asleep it stays asleep, without blinking
         QCOMPARE(Pause::demandes().size(), 11);
         saveGrab(m_z.get(), QStringLiteral("zoubiko_endormi"));
 
         // The pointer over the speech line does not wake; over the face it does.
         QTest::mouseMove(w("Label1"));
-        QVERIFY(m_z->endormi());
+        QVERIFY(m_z->veille().endormi());
         QTest::mouseMove(w("Picture1"), QPoint(200, 200));
-        QVERIFY(!m_z->endormi());
+        QVERIFY(!m_z->veille().endormi());
         QVERIFY(!yeux->isVisibleTo(m_z.get()));
-        QCOMPARE(m_z->secondesInactif(), 0);
+        QCOMPARE(m_z->veille().secondesInactif(), 0);
 
         // Typing in the question box wakes too.
         for (int i = 0; i < 12; ++i)
             m_z->Timer1_Timer();
-        QVERIFY(m_z->endormi());
+        QVERIFY(m_z->veille().endormi());
         QTest::keyClick(w("Text1"), Qt::Key_A);
-        QVERIFY(!m_z->endormi());
+        QVERIFY(!m_z->veille().endormi());
     }
 
     void visageTemporaireSuspendLeCompte()
@@ -195,12 +195,12 @@ private slots:
         QCOMPARE(m_z->findChild<QTimer *>(QStringLiteral("Timer2"))->interval(), 3000);
         for (int i = 0; i < 20; ++i)
             m_z->Timer1_Timer();
-        QCOMPARE(m_z->secondesInactif(), 5);
+        QCOMPARE(m_z->veille().secondesInactif(), 5);
         m_z->Timer2_Timer();
         QCOMPARE(m_z->visageCourant(), QStringLiteral("Original.ima"));
         QVERIFY(!m_z->etat().visageTemporaireActif);
         m_z->Timer1_Timer();
-        QCOMPARE(m_z->secondesInactif(), 10);
+        QCOMPARE(m_z->veille().secondesInactif(), 10);
         QCOMPARE(sonsJoues(), QStringList { QStringLiteral("Ho ho.wav") });
     }
 
