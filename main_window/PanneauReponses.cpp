@@ -123,6 +123,21 @@ PanneauReponses::PanneauReponses(ServicesFenetre &services, QWidget *parent)
     appliquerDisposition(false);
     m_popup->hide();
     hide();
+
+    PanneauFenetre popup;
+    popup.place = PanneauFenetre::Place::Picture19;
+    popup.affiche = [this] { return m_listeAffichee && m_affiche; };
+    popup.echap = [this] { fermerListe(); };
+    services.enregistrerPanneau(popup);
+    PanneauFenetre panneau;
+    panneau.place = PanneauFenetre::Place::Picture16;
+    panneau.affiche = [this] { return m_affiche; };
+    panneau.echap = [this] {
+        fermer();
+        m_services.fermerApprentissage();
+    };
+    panneau.entree = PanneauFenetre::Entree::Boite;
+    services.enregistrerPanneau(panneau);
 }
 
 void PanneauReponses::lierVignettes(PanneauVignettes *vignettes)

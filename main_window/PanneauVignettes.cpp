@@ -92,6 +92,17 @@ PanneauVignettes::PanneauVignettes(ServicesFenetre &services, QWidget *parent)
 
     charger({});
     hide();
+
+    PanneauFenetre agrandissement;
+    agrandissement.place = PanneauFenetre::Place::Picture21;
+    agrandissement.affiche = [this] { return m_agrandi && m_affiche; };
+    agrandissement.echap = [this] { fermerAgrandissement(); };
+    services.enregistrerPanneau(agrandissement);
+    PanneauFenetre vignettes;
+    vignettes.place = PanneauFenetre::Place::Picture20;
+    vignettes.affiche = [this] { return m_affiche; };
+    vignettes.echap = [this] { fermer(); };
+    services.enregistrerPanneau(vignettes);
 }
 
 int PanneauVignettes::nombrePages(int images)

@@ -2,7 +2,6 @@
 
 #include "Apparence.h"
 #include "AssistantApprentissage.h"
-#include "Base.h"
 #include "BoutonImage.h"
 #include "ChargeurImages.h"
 #include "DessinVisage.h"
@@ -14,7 +13,7 @@
 #include "GardeOccupation.h"
 #include "Hasard.h"
 #include "Horloge.h"
-#include "NomBase.h"
+#include "PanneauNouvelleBase.h"
 #include "PanneauReponses.h"
 #include "PanneauVignettes.h"
 #include "Pause.h"
@@ -30,7 +29,6 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -60,29 +58,7 @@ protected:
         p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 22, 22);
     }
 };
-
-// A white box with rounded corners (new-base panel).
-class Encart : public QWidget
-{
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(200, 210, 230), 2));
-        p.setBrush(Qt::white);
-        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 16, 16);
-    }
-};
 } // namespace
-
-QString Zoubiko::texteAccueil(const QString &motSalutation)
-{
-    return motSalutation + QStringLiteral(", je m'appelle Zoubiko, quelle est ta demande ?");
-}
 
 Zoubiko::Zoubiko(QWidget *parent)
     : QWidget(parent)
@@ -202,17 +178,21 @@ void Zoubiko::construire()
         });
     }
 
-    // The answer panel lies in the speech area, over the toolbar.
+    // The panels, each registering itself for the keys. The answer panel lies
+    // in the speech area, over the toolbar; the others cover the speech area.
     m_reponses = new PanneauReponses(*this, m_zone);
     m_reponses->setAttribute(Qt::WA_NoMousePropagation);
     m_reponses->hide();
     m_vignettes = new PanneauVignettes(*this, this);
-    m_vignettes->move(Twips::versPixels(390), Twips::versPixels(375));
-    m_vignettes->setAttribute(Qt::WA_NoMousePropagation);
-    m_vignettes->hide();
+    placerSurZone(m_vignettes);
     m_reponses->lierVignettes(m_vignettes);
-
-    placerAssistant();
+    m_assistant = new AssistantApprentissage(*this, this);
+    placerSurZone(m_assistant);
+    // The wizard's reset also closes panels of the window.
+    connect(m_assistant, &AssistantApprentissage::reinitialisation, this, &Zoubiko::reinitialiserFenetre);
+    // While the save celebrates, the question box steps aside.
+    connect(m_assistant, &AssistantApprentissage::celebration, this,
+        [this](bool enCours) { m_question->setVisible(!enCours); });
 
     m_composition = new QLabel(QStringLiteral("Composition du texte en cours..."), this);
     m_composition->setObjectName(QStringLiteral("Text16"));
@@ -228,28 +208,8 @@ void Zoubiko::construire()
     Apparence::appliquerDosis(m_composition, 18);
     m_composition->hide();
 
-    // New-base offer, over the question box.
-    m_nouvelleBase = new Encart(this);
-    m_nouvelleBase->setObjectName(QStringLiteral("Picture2"));
-    m_nouvelleBase->resize(Twips::versPixels(5250), Twips::versPixels(2160));
-    m_oui = new BoutonImage(QStringLiteral("Image1"), QStringLiteral("OuiBase"), m_nouvelleBase);
-    m_non = new BoutonImage(QStringLiteral("Image10"), QStringLiteral("NonBase"), m_nouvelleBase);
-    m_oui->setGeometry(Twips::rect(1275, 540, 900, 900));
-    m_non->setGeometry(Twips::rect(3075, 540, 900, 900));
-    m_oui->surClic([this] { Image1_Click(); });
-    m_non->surClic([this] { Image10_Click(); });
-    m_nomBase = new QLineEdit(m_nouvelleBase);
-    m_nomBase->setObjectName(QStringLiteral("Text2"));
-    m_nomBase->setGeometry(Twips::rect(150, 420, 4950, 1320));
-    m_nomBase->setAlignment(Qt::AlignCenter);
-    m_nomBase->setFrame(false);
-    m_nomBase->setStyleSheet(QStringLiteral("#Text2 { background: #FFFFFF; color: #808080; }"));
-    Apparence::appliquerDosis(m_nomBase, 18);
-    m_nomBase->setMouseTracking(true);
-    m_nomBase->installEventFilter(this);
-    m_nomBase->hide();
-    connect(m_nomBase, &QLineEdit::textChanged, this, [this] { Reveiller(); });
-    m_nouvelleBase->hide();
+    // The offer of a new base, over the question box.
+    m_nouvelleBase = new PanneauNouvelleBase(*this, this);
 
     // Beyond the shown area: the focus holder, the timers, the sound device.
     m_focus = new QPlainTextEdit(this);
@@ -281,9 +241,8 @@ void Zoubiko::Form_Load()
     m_bouche->move(Twips::versPixels(1920), Twips::versPixels(3960));
     m_timer1->start(5000);
     m_question->setPlainText(invitationQuestion());
-    m_nouvelleBase->move(Twips::versPixels(1050), Twips::versPixels(8655));
     m_etat.motSalutation = Veille::salutation(Horloge::courante().maintenant());
-    direTexte(texteAccueil(m_etat.motSalutation), 24);
+    direAccueil();
     m_veille.reveiller();
 }
 
@@ -336,13 +295,8 @@ void Zoubiko::afficherVisage(const QString &fichier)
 
 void Zoubiko::visageTemporaire(const QString &visage, const QString &son, int millisecondes)
 {
-    visageTemporaireSon(visage, son, millisecondes, false);
-}
-
-void Zoubiko::visageTemporaireSon(const QString &visage, const QString &son, int millisecondes, bool apresRecherche)
-{
     afficherVisage(visage);
-    jouerSon(son, apresRecherche);
+    jouerSon(son);
     m_timer2->stop();
     m_timer2->start(millisecondes);
     m_etat.visageTemporaireActif = true;
@@ -357,7 +311,7 @@ void Zoubiko::Timer2_Timer()
 void Zoubiko::afficherAccueil()
 {
     m_question->setPlainText(invitationQuestion());
-    direTexte(texteAccueil(m_etat.motSalutation), 24);
+    direAccueil();
     focusCache();
 }
 
@@ -407,6 +361,16 @@ void Zoubiko::pause(int millisecondes)
     Pause::attendre(millisecondes);
 }
 
+void Zoubiko::laisserPasser()
+{
+    Pause::laisserPasser();
+}
+
+QString Zoubiko::question() const
+{
+    return m_question->toPlainText();
+}
+
 void Zoubiko::mouseMoveEvent(QMouseEvent *event)
 {
     // Form_MouseMove: the pointer over the band around the panels.
@@ -429,45 +393,34 @@ RoutageTouches::Etat Zoubiko::etatTouches() const
 {
     RoutageTouches::Etat e;
     e.occupe = m_etat.occupe;
-    const auto externe = [this](RoutageTouches::Panneau p) {
-        const auto it = m_externes.constFind(int(p));
-        return it != m_externes.cend() && it->affiche && it->affiche();
-    };
-    using P = RoutageTouches::Panneau;
-    e.picture19 = m_reponses->listeAffichee() && m_reponses->estAffiche();
-    e.picture36 = externe(P::Picture36);
-    e.picture35 = externe(P::Picture35);
-    e.picture28 = externe(P::Picture28);
-    e.picture27 = externe(P::Picture27);
-    e.picture26 = externe(P::Picture26);
-    e.picture25 = externe(P::Picture25);
-    e.picture21 = m_vignettes->agrandissementAffiche() && m_vignettes->estAffiche();
-    e.picture20 = m_vignettes->estAffiche();
-    e.picture16 = m_reponses->estAffiche();
-    e.picture5 = externe(P::Picture5);
-    e.picture3 = externe(P::Picture3);
-    e.text2 = m_text2Affiche;
-    e.picture8 = m_etapeTexte && m_etapeTexte();
-    e.blocageEntreeMotsCles = m_etat.blocageEntreeMotsCles;
-    e.blocageEntreeQuestionFiche = m_etat.blocageEntreeQuestionFiche;
-    e.blocageEntreeMotsClesFiche = m_etat.blocageEntreeMotsClesFiche;
+    for (const PanneauFenetre &p : m_panneaux)
+        e.panneaux << RoutageTouches::releve(p);
     e.question = m_question->toPlainText();
     return e;
 }
 
+const PanneauFenetre *Zoubiko::panneau(PanneauFenetre::Place place) const
+{
+    for (const PanneauFenetre &p : m_panneaux)
+        if (p.place == place)
+            return &p;
+    return nullptr;
+}
+
 bool Zoubiko::actionsBloquees() const
 {
-    return m_etat.occupe || m_travail || m_termine;
+    return m_etat.occupe || m_etat.travail || m_termine;
 }
 
 bool Zoubiko::Form_KeyPress(int code)
 {
     // A search or a creation lets events run: keys typed meanwhile do nothing.
-    if (m_travail || m_termine)
+    if (m_etat.travail || m_termine)
         return code == 13;
     using A = RoutageTouches::Action;
-    using P = RoutageTouches::Panneau;
     const RoutageTouches::Decision d = RoutageTouches::touche(etatTouches(), code);
+    // A copy: what the panel runs may register another panel.
+    const PanneauFenetre p = panneau(d.panneau) ? *panneau(d.panneau) : PanneauFenetre();
     switch (d.action) {
     case A::Rien:
         return false;
@@ -476,40 +429,17 @@ bool Zoubiko::Form_KeyPress(int code)
     case A::Quitter:
         Image3_Click();
         return true;
-    case A::CreerBase:
-        CreerBaseNommee();
+    case A::Fermer:
+        if (p.echap)
+            p.echap();
+        return true;
+    case A::Valider:
+        if (p.valider)
+            p.valider();
         return true;
     case A::Rechercher:
         RechercherReponses();
         return true;
-    case A::Fermer:
-        break;
-    }
-    switch (d.panneau) {
-    case P::Picture19:
-        m_reponses->fermerListe();
-        break;
-    case P::Picture21:
-        m_vignettes->fermerAgrandissement();
-        break;
-    case P::Picture20:
-        m_vignettes->fermer();
-        break;
-    case P::Picture16:
-        m_reponses->fermer();
-        Image18_Click();
-        break;
-    case P::Text2:
-        m_nouvelleBase->hide();
-        m_picture2Affiche = false;
-        m_nomBase->hide();
-        m_text2Affiche = false;
-        afficherAccueil();
-        break;
-    default:
-        if (auto echap = m_externes.value(int(d.panneau)).echap)
-            echap();
-        break;
     }
     return true;
 }
@@ -532,19 +462,17 @@ bool Zoubiko::eventFilter(QObject *objet, QEvent *event)
         if (code == 0)
             break;
         const bool bloquer = Form_KeyPress(code);
-        // The question and name boxes never take a line break.
-        const bool boiteDeSaisie = w == m_question || w == m_question->viewport() || w == m_nomBase || w == m_focus;
+        // The question box never takes a line break.
+        const bool boiteDeSaisie = w == m_question || w == m_question->viewport() || w == m_focus;
         return code == 13 && (bloquer || boiteDeSaisie);
     }
     case QEvent::MouseMove:
-        if (objet == m_visage || objet == m_question->viewport() || objet == m_nomBase)
+        if (objet == m_visage || objet == m_question->viewport())
             Reveiller();
         break;
     case QEvent::MouseButtonPress:
         if (objet == m_question->viewport() && Texte::sansBlancs(m_question->toPlainText()) == invitationQuestion())
             m_question->clear();
-        else if (objet == m_nomBase && Texte::sansBlancs(m_nomBase->text()) == invitationNomBase())
-            m_nomBase->clear();
         break;
     case QEvent::Enter:
         if (objet == m_quitter)
@@ -568,7 +496,7 @@ bool Zoubiko::eventFilter(QObject *objet, QEvent *event)
 
 void Zoubiko::RechercherReponses()
 {
-    GardeOccupation garde(m_travail);
+    GardeOccupation garde(m_etat.travail);
     if (!garde.acquis())
         return;
     ++m_nombreRecherches;
@@ -592,7 +520,7 @@ void Zoubiko::RechercherReponses()
     }
     switch (r.issue) {
     case ResultatRecherche::AucuneBase:
-        ProposerNouvelleBase();
+        m_nouvelleBase->proposer();
         break;
     case ResultatRecherche::AucuneReponse:
         ReactionSansReponse(r.baseDesactiveeVue);
@@ -644,117 +572,7 @@ void Zoubiko::ReactionSansReponse(bool baseDesactiveeVue)
     ouvrirApprentissage(Texte::sansBlancs(m_question->toPlainText()));
 }
 
-void Zoubiko::ProposerNouvelleBase()
-{
-    direTexte(QStringLiteral("Il n'y a aucune base de données dans laquelle je peux me référer pour te répondre. "
-                             "Veux-tu créer une nouvelle base ?"),
-        16);
-    visageTemporaireSon(QStringLiteral("Surpris.ima"), QStringLiteral("Ho ho.wav"), 3000, true);
-    m_oui->show();
-    m_non->show();
-    m_nomBase->hide();
-    m_text2Affiche = false;
-    m_nomBase->setText(invitationNomBase());
-    m_nouvelleBase->show();
-    m_nouvelleBase->raise();
-    m_picture2Affiche = true;
-}
-
-void Zoubiko::Image1_Click()
-{
-    if (m_travail)
-        return;
-    visageTemporaire(QStringLiteral("Content.ima"), QStringLiteral("Content.wav"), 2000);
-    direTexte(QStringLiteral("Quel est le nom de cette nouvelle et merveilleuse base de données ?"), 20);
-    m_oui->hide();
-    m_non->hide();
-    m_nomBase->show();
-    m_text2Affiche = true;
-}
-
-void Zoubiko::Image10_Click()
-{
-    if (m_travail)
-        return;
-    visageTemporaire(QStringLiteral("Triste.ima"), QStringLiteral("Déçu.wav"), 3000);
-    m_nouvelleBase->hide();
-    m_picture2Affiche = false;
-    afficherAccueil();
-}
-
-void Zoubiko::CreerBaseNommee()
-{
-    GardeOccupation garde(m_travail);
-    if (!garde.acquis())
-        return;
-    const QString saisi = m_nomBase->text();
-    // The box still showing its hint counts as empty.
-    if (Texte::sansBlancs(saisi).isEmpty() || Texte::estInvite(saisi, invitationNomBase()))
-        return;
-    const QString nom = Texte::sansBlancs(saisi);
-    const QString raison = NomBase::verifier(nom);
-    if (!raison.isEmpty()) {
-        const bool signe = std::any_of(nom.cbegin(), nom.cend(),
-            [](QChar c) { return QStringLiteral("\\/:*?\"<>|").contains(c) || c.unicode() < 32; });
-        refuserNom(signe ? QStringLiteral("Ton nom de base ne doit comporter aucun signe ! Je t'invite à recommencer !")
-                         : raison + QStringLiteral(" Je t'invite à recommencer !"));
-        return;
-    }
-    // An existing base keeps its header (author, password, search switch).
-    if (Base::existe(nom)) {
-        refuserNom(QStringLiteral("Cette base existe déjà ! Je t'invite à choisir un autre nom !"));
-        return;
-    }
-    QString erreur;
-    if (!Base::creer(nom, true, &erreur)) {
-        refuserNom(erreur.isEmpty() ? QStringLiteral("Je n'ai pas pu créer cette base ! Je t'invite à recommencer !")
-                                    : erreur);
-        return;
-    }
-    direTexte(QStringLiteral("Ta base est maintenant créée et tu vas pouvoir répondre à ta demande !"), 18);
-    focusCache();
-    Pause::laisserPasser();
-    afficherVisage(QStringLiteral("Content.ima"));
-    jouerSon(QStringLiteral("Bouh.wav"));
-    pause(5000);
-    afficherVisage(TableVisages::original());
-    m_nomBase->hide();
-    m_text2Affiche = false;
-    ouvrirApprentissage(Texte::sansBlancs(m_question->toPlainText()));
-}
-
-void Zoubiko::refuserNom(const QString &texte)
-{
-    direTexte(texte, 17);
-    m_nomBase->setText(invitationNomBase());
-    focusCache();
-    visageTemporaire(QStringLiteral("Neutre.ima"), QStringLiteral("Ah ben non.wav"), 3000);
-}
-
 // ---- Teaching wizard ----
-
-void Zoubiko::placerAssistant()
-{
-    m_assistant = new AssistantApprentissage(*this, this);
-    m_assistant->move(Twips::versPixels(390), Twips::versPixels(375));
-    m_assistant->setAttribute(Qt::WA_NoMousePropagation);
-    m_assistant->hide();
-    connect(m_assistant, &AssistantApprentissage::reinitialisation, this, &Zoubiko::reinitialiserFenetre);
-    // While the save celebrates, the question box steps aside.
-    connect(m_assistant, &AssistantApprentissage::celebration, this,
-        [this](bool enCours) { m_question->setVisible(!enCours); });
-    using P = RoutageTouches::Panneau;
-    enregistrerPanneau(
-        P::Picture5, [this] { return m_assistant->estAffiche() && m_assistant->listeAffichee(); },
-        [this] { m_assistant->masquerListe(); });
-    enregistrerPanneau(
-        P::Picture3, [this] { return m_assistant->estAffiche(); }, [this] { Image18_Click(); });
-    m_ouvrirAssistant = [this](const QString &question) {
-        m_assistant->ouvrir(question);
-        m_assistant->raise();
-    };
-    m_etapeTexte = [this] { return m_assistant->estAffiche() && m_assistant->etapeTexteAffichee(); };
-}
 
 void Zoubiko::arreterSon()
 {
@@ -763,44 +581,40 @@ void Zoubiko::arreterSon()
 
 void Zoubiko::ouvrirApprentissage(const QString &question)
 {
-    if (m_ouvrirAssistant) {
-        m_ouvrirAssistant(question);
-        return;
-    }
-    // No wizard in this build: back to the greeting.
-    Image18_Click();
+    m_assistant->ouvrir(question);
+    m_assistant->raise();
 }
 
-void Zoubiko::Image18_Click()
+void Zoubiko::fermerApprentissage()
 {
-    if (m_assistant) {
-        // The wizard's own reset hides it, empties it and brings the greeting back.
-        m_assistant->Image18_Click();
-        return;
-    }
-    arreterSon();
-    m_etat.blocageEntreeMotsCles = 1;
-    m_etat.blocageEntreeQuestionFiche = 1;
-    m_etat.blocageEntreeMotsClesFiche = 1;
-    reinitialiserFenetre();
-    afficherAccueil();
+    // The wizard's own reset hides it, empties it and brings the greeting back.
+    m_assistant->Image18_Click();
 }
 
 void Zoubiko::reinitialiserFenetre()
 {
-    m_nouvelleBase->hide();
-    m_picture2Affiche = false;
-    m_nomBase->hide();
-    m_text2Affiche = false;
+    m_nouvelleBase->fermer();
     m_reponses->fermerListe();
     m_vignettes->fermer();
     m_question->show();
 }
 
-void Zoubiko::enregistrerPanneau(
-    RoutageTouches::Panneau panneau, std::function<bool()> affiche, std::function<void()> echap)
+void Zoubiko::placerSurZone(QWidget *panneau)
 {
-    m_externes.insert(int(panneau), PanneauExterne { std::move(affiche), std::move(echap) });
+    panneau->move(Twips::versPixels(QPoint(390, 375)));
+    panneau->setAttribute(Qt::WA_NoMousePropagation);
+    panneau->hide();
+}
+
+void Zoubiko::enregistrerPanneau(const PanneauFenetre &panneau)
+{
+    // One registration a place: a later one replaces it.
+    for (PanneauFenetre &p : m_panneaux)
+        if (p.place == panneau.place) {
+            p = panneau;
+            return;
+        }
+    m_panneaux << panneau;
 }
 
 void Zoubiko::brancherBouton(const QString &nom, std::function<void()> action)

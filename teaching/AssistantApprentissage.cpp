@@ -178,6 +178,20 @@ AssistantApprentissage::AssistantApprentissage(ServicesFenetre &services, QWidge
     m_recommencer->hide();
     hide();
     installEventFilter(this);
+
+    PanneauFenetre liste;
+    liste.place = PanneauFenetre::Place::Picture5;
+    liste.affiche = [this] { return m_affiche && listeAffichee(); };
+    liste.echap = [this] { masquerListe(); };
+    services.enregistrerPanneau(liste);
+    PanneauFenetre assistant;
+    assistant.place = PanneauFenetre::Place::Picture3;
+    assistant.affiche = [this] { return m_affiche; };
+    assistant.echap = [this] { Image18_Click(); };
+    assistant.entree = PanneauFenetre::Entree::Boite;
+    // Enter in the keyword box of the text step must not break the line.
+    assistant.bloqueEntree = [this] { return etapeTexteAffichee() && m_services.etat().blocageEntreeMotsCles == 1; };
+    services.enregistrerPanneau(assistant);
 }
 
 QString AssistantApprentissage::question() const
@@ -509,18 +523,11 @@ bool AssistantApprentissage::enregistrer()
     Image18_Click();
 
     emit celebration(true);
-    Pause::laisserPasser();
-    m_services.direTexte(texteSucces(), 24);
-    m_services.afficherVisage(QStringLiteral("Content.ima"));
-    m_services.jouerSon(QStringLiteral("Bouh.wav"));
-    Pause::attendre(3000);
-    m_services.afficherVisage(TableVisages::original());
+    m_services.celebrer(texteSucces(), 24, 3000);
     emit celebration(false);
-    m_services.direTexte(
-        m_services.etat().motSalutation + QStringLiteral(", je m'appelle Zoubiko, quelle est ta demande ?"), 24);
+    m_services.direAccueil();
 
     m_services.etat().baseCourante = base;
-    emit ficheEnregistree(base);
     return true;
 }
 
