@@ -266,6 +266,15 @@ bool Base::enregistrerFiche(const QString &nom, int k, const EcritureFiche &ecri
         return false;
     }
     const int emplacement = k == NouvelleFiche ? fin : k;
+    // Side files named by the other bases, read only when needed.
+    std::optional<QSet<QString>> ailleurs;
+    const auto nommeAilleurs = [&](const QString &n) {
+        if (autres.contains(n.toLower()))
+            return true;
+        if (!ailleurs)
+            ailleurs = annexesDesAutres(nom);
+        return ailleurs->contains(n.toLower());
+    };
 
     // Side files first, each under a fresh name; one that takes the place of
     // a kept name moves there once the entry is written.
@@ -288,7 +297,8 @@ bool Base::enregistrerFiche(const QString &nom, int k, const EcritureFiche &ecri
             return false;
         }
         ecrits << neuf;
-        if (nomReutilisable(champ, extension))
+        // A name another entry shares keeps its content for that entry.
+        if (nomReutilisable(champ, extension) && !nommeAilleurs(champ))
             remplacements << qMakePair(neuf, champ);
         else
             champ = neuf;
@@ -343,16 +353,9 @@ bool Base::enregistrerFiche(const QString &nom, int k, const EcritureFiche &ecri
     QSet<QString> gardes;
     for (const QString &a : f.annexes())
         gardes.insert(a.toLower());
-    QStringList lachees;
     for (const QString &a : ancienne.annexes())
-        if (!gardes.contains(a.toLower()) && !autres.contains(a.toLower()))
-            lachees << a;
-    if (!lachees.isEmpty()) {
-        const QSet<QString> ailleurs = annexesDesAutres(nom);
-        for (const QString &a : std::as_const(lachees))
-            if (!ailleurs.contains(a.toLower()))
-                supprimerAnnexe(a);
-    }
+        if (!gardes.contains(a.toLower()) && !nommeAilleurs(a))
+            supprimerAnnexe(a);
     if (ecrite)
         *ecrite = f;
     return true;

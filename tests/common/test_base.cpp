@@ -248,14 +248,15 @@ private slots:
         QCOMPARE(t.read(ecrite.photo1), QByteArray("un"));
         QCOMPARE(Base::texteReponse(ecrite), QString(600, QLatin1Char('x')));
 
-        // In place: a new long answer and a new picture 1 keep their names, picture 3
-        // is emptied (another base still names it), a new picture 2 gets a new name.
+        // In place: a new long answer and a new picture 1 keep their names, a new
+        // picture 2 gets a new name, and so does a new picture 3, whose old file
+        // another base names.
         Base::EcritureFiche r;
         r.fiche = ecrite;
         r.fiche.reponse = QString(700, QLatin1Char('y'));
-        r.fiche.photo3.clear();
         r.photos[0] = image("nouveau");
         r.photos[1] = image("deux");
+        r.photos[2] = image("trois bis");
         Fiche reecrite;
         QVERIFY2(Base::enregistrerFiche(QStringLiteral("B"), 1, r, &reecrite, &erreur), qPrintable(erreur));
         QCOMPARE(reecrite.fichierReponse, ecrite.fichierReponse);
@@ -263,7 +264,8 @@ private slots:
         QCOMPARE(reecrite.photo1, ecrite.photo1);
         QCOMPARE(t.read(reecrite.photo1), QByteArray("nouveau"));
         QCOMPARE(t.read(reecrite.photo2), QByteArray("deux"));
-        QVERIFY(reecrite.photo3.isEmpty());
+        QVERIFY(reecrite.photo3 != ecrite.photo3);
+        QCOMPARE(t.read(reecrite.photo3), QByteArray("trois bis"));
         QCOMPARE(t.read(ecrite.photo3), QByteArray("trois"));
         QCOMPARE(Base::fiches(QStringLiteral("B")).size(), 2);
         QCOMPARE(Base::lireFiche(QStringLiteral("B"), 0)->question, QStringLiteral("avant"));
