@@ -15,6 +15,8 @@
 #include <QSaveFile>
 #include <QSet>
 
+#include <filesystem>
+
 namespace
 {
 constexpr int L = Base::Longueur;
@@ -62,9 +64,9 @@ QSet<QString> annexesDesAutres(const QString &sauf)
             continue;
         LecteurBase lecteur(Base::chemin(nom));
         while (lecteur.suivant() && !lecteur.estFinFiches())
-            for (int j : { 4, 6, 10, 11 })
-                if (!lecteur.texteBrut(j).isEmpty())
-                    out.insert(lecteur.texte(j).toLower());
+            for (Fiche::Champ c : Fiche::ChampsAnnexes)
+                if (!lecteur.texteBrut(c).isEmpty())
+                    out.insert(lecteur.texte(c).toLower());
     }
     return out;
 }
@@ -104,15 +106,7 @@ EnTeteBase Base::lireEnTete(const QString &nom)
     EnTeteBase e;
     if (!existe(nom))
         return e;
-    RecordFile f(chemin(nom), L, RecordFile::Mode::ReadOnly);
-    const QByteArray raw = f.readRaw(1, 3);
-    const QByteArrayView v(raw);
-    const auto record
-        = [&v](int i) { return qsizetype(i) * L < v.size() ? v.sliced(qsizetype(i) * L) : QByteArrayView(); };
-    e.auteur = RecordFile::decodeText(record(0).first(std::min<qsizetype>(L, record(0).size())));
-    e.motDePasse = RecordFile::decodeText(record(1).first(std::min<qsizetype>(L, record(1).size())));
-    e.nePasLire = RecordFile::decodeText(record(2).first(std::min<qsizetype>(L, record(2).size())));
-    return e;
+    return LecteurBase(chemin(nom)).enTete();
 }
 
 bool Base::ecrireEnTete(
@@ -139,11 +133,15 @@ bool Base::ecrireEnTete(
     bool ok;
     if (nouveauMotDePasse) {
         QStringList records = { auteur, digest, exclusion };
-        while (records.size() < 9)
+        while (records.size() < EnTeteBase::Enregistrements)
             records << QString();
-        ok = f.writeTexts(1, records);
+        ok = f.writeTexts(EnTeteBase::EnregistrementAuteur, records);
     } else {
-        ok = f.writeText(1, auteur) && f.writeTexts(3, { exclusion, {}, {}, {}, {}, {}, {} });
+        QStringList suite = { exclusion };
+        while (suite.size() < EnTeteBase::Enregistrements - EnTeteBase::EnregistrementNePasLire + 1)
+            suite << QString();
+        ok = f.writeText(EnTeteBase::EnregistrementAuteur, auteur)
+            && f.writeTexts(EnTeteBase::EnregistrementNePasLire, suite);
     }
     if (!ok)
         definir(erreur, ecritureImpossible(f.errorString()));
@@ -199,49 +197,182 @@ std::optional<Fiche> Base::lireFiche(const QString &nom, int k)
 
 namespace
 {
-// An entry without an answer would become the end slot and hide the later ones;
-// a base that vanished is not created again by a write.
-bool ficheEcrivable(const QString &nom, const Fiche &fiche, QString *erreur)
+// A side-file name a save may write under again: a bare name of this
+// extension, either free or a regular file of the program folder.
+bool nomReutilisable(const QString &nom, const QString &extension)
 {
-    if (fiche.estFinFiches()) {
-        definir(erreur, QStringLiteral("Une fiche doit avoir une réponse."));
+    if (nom.isEmpty() || !DossierProgramme::estNomNu(nom) || !nom.endsWith(extension, Qt::CaseInsensitive)
+        || estTemporaire(nom))
         return false;
-    }
-    if (!Base::existe(nom)) {
-        definir(erreur, baseIntrouvable());
-        return false;
-    }
-    return true;
+    const QFileInfo fi(DossierProgramme::fichier(nom));
+    return (!fi.exists() && !fi.isSymLink()) || Base::estAnnexeSure(nom);
+}
+
+// Puts a file over another of the program folder in one step.
+bool remplacer(const QString &source, const QString &cible)
+{
+    std::error_code e;
+    std::filesystem::rename(QFile::encodeName(DossierProgramme::fichier(source)).toStdString(),
+        QFile::encodeName(DossierProgramme::fichier(cible)).toStdString(), e);
+    return !e;
 }
 } // namespace
 
-bool Base::ajouterFiche(const QString &nom, const Fiche &fiche, QString *erreur)
+bool Base::enregistrerFiche(const QString &nom, int k, const EcritureFiche &ecriture, Fiche *ecrite, QString *erreur)
 {
-    if (!ficheEcrivable(nom, fiche, erreur))
-        return false;
-    const int fin = finFiches(nom);
-    RecordFile f(chemin(nom), L);
-    if (!f.writeTexts(premierEnregistrement(fin), fiche.champs())) {
-        definir(erreur, ecritureImpossible(f.errorString()));
+    if (!existe(nom)) {
+        definir(erreur, baseIntrouvable());
         return false;
     }
+    Fiche f = ecriture.fiche;
+    const QString reponse = f.reponse;
+    const bool longue = estReponseLongue(reponse);
+    // An entry without an answer would become the end slot and hide the later ones.
+    if (reponse.isEmpty() && f.fichierReponse.isEmpty()) {
+        definir(erreur, QStringLiteral("Une fiche doit avoir une réponse."));
+        return false;
+    }
+
+    // One walk: the end slot, the entry replaced and the side files the others name.
+    LecteurBase lecteur(chemin(nom));
+    if (!lecteur.estOuvert()) {
+        definir(erreur, baseIntrouvable());
+        return false;
+    }
+    int fin = 0;
+    QByteArray avant; // the bytes the entry covers, to put back should the write fail
+    Fiche ancienne;
+    QSet<QString> autres;
+    while (true) {
+        const bool present = lecteur.suivant();
+        if (!present || lecteur.estFinFiches()) {
+            fin = lecteur.indice();
+            if (k == NouvelleFiche)
+                avant = lecteur.emplacement().toByteArray();
+            break;
+        }
+        if (lecteur.indice() == k) {
+            ancienne = lecteur.fiche();
+            avant = lecteur.emplacement().toByteArray();
+        } else {
+            for (Fiche::Champ c : Fiche::ChampsAnnexes)
+                if (!lecteur.texteBrut(c).isEmpty())
+                    autres.insert(lecteur.texte(c).toLower());
+        }
+    }
+    const qint64 tailleAvant = lecteur.taille();
+    if (k != NouvelleFiche && (k < 0 || k >= fin)) {
+        definir(erreur, QStringLiteral("Cette fiche n'existe pas."));
+        return false;
+    }
+    const int emplacement = k == NouvelleFiche ? fin : k;
+    // Side files named by the other bases, read only when needed.
+    std::optional<QSet<QString>> ailleurs;
+    const auto nommeAilleurs = [&](const QString &n) {
+        if (autres.contains(n.toLower()))
+            return true;
+        if (!ailleurs)
+            ailleurs = annexesDesAutres(nom);
+        return ailleurs->contains(n.toLower());
+    };
+
+    // Side files first, each under a fresh name; one that takes the place of
+    // a kept name moves there once the entry is written.
+    NomFichierAnnexe noms;
+    QStringList ecrits;
+    QList<QPair<QString, QString>> remplacements;
+    const auto defaire = [&ecrits] {
+        for (const QString &n : std::as_const(ecrits))
+            QFile::remove(DossierProgramme::fichier(n));
+    };
+    const auto ecrireAnnexe = [&](QString &champ, const QString &extension, const EcrireAnnexe &ecrire) {
+        const QString neuf = noms.nouveau(extension);
+        QString e;
+        if (neuf.isEmpty() || !ecrire(neuf, &e)) {
+            // A copy that failed half-way may have left a file behind.
+            if (!neuf.isEmpty() && DossierProgramme::existe(neuf))
+                ecrits << neuf;
+            defaire();
+            definir(erreur, e.isEmpty() ? QStringLiteral("Un fichier de la fiche n'a pu être écrit.") : e);
+            return false;
+        }
+        ecrits << neuf;
+        // A name another entry shares keeps its content for that entry.
+        if (nomReutilisable(champ, extension) && !nommeAilleurs(champ))
+            remplacements << qMakePair(neuf, champ);
+        else
+            champ = neuf;
+        return true;
+    };
+
+    if (longue) {
+        f.reponse.clear();
+        const EcrireAnnexe texte
+            = [&reponse](const QString &n, QString *e) { return ecrireReponseLongue(n, reponse, e); };
+        if (!ecrireAnnexe(f.fichierReponse, QStringLiteral(".txt"), texte))
+            return false;
+    } else if (!reponse.isEmpty()) {
+        f.reponse = versCrLf(reponse);
+        f.fichierReponse.clear();
+    }
+    for (int i = 0; i < 3; ++i)
+        if (ecriture.photos[i]
+            && !ecrireAnnexe(f.champ(Fiche::ChampsPhotos[i]), QStringLiteral(".img"), ecriture.photos[i]))
+            return false;
+
+    const QString path = chemin(nom);
+    QString echec;
+    {
+        RecordFile base(path, L);
+        if (!base.writeTexts(premierEnregistrement(emplacement), f.champs()))
+            echec = base.errorString().isEmpty() ? QStringLiteral("erreur d'écriture") : base.errorString();
+    } // closed here, so that nothing it still holds lands after the bytes put back
+    if (!echec.isEmpty()) {
+        QFile remis(path);
+        if (remis.open(QIODevice::ReadWrite)) {
+            if (!avant.isEmpty() && remis.seek(qint64(premierEnregistrement(emplacement) - 1) * L))
+                remis.write(avant);
+            remis.resize(tailleAvant);
+        }
+        defaire();
+        definir(erreur, ecritureImpossible(echec));
+        return false;
+    }
+
+    bool toutRemplace = true;
+    for (const auto &[neuf, garde] : std::as_const(remplacements))
+        if (!remplacer(neuf, garde)) {
+            QFile::remove(DossierProgramme::fichier(neuf));
+            toutRemplace = false;
+        }
+    if (!toutRemplace)
+        definir(
+            erreur, QStringLiteral("La fiche a été enregistrée, mais un de ses fichiers a gardé son ancien contenu."));
+
+    // Side files the entry dropped go, unless something still names them.
+    QSet<QString> gardes;
+    for (const QString &a : f.annexes())
+        gardes.insert(a.toLower());
+    for (const QString &a : ancienne.annexes())
+        if (!gardes.contains(a.toLower()) && !nommeAilleurs(a))
+            supprimerAnnexe(a);
+    if (ecrite)
+        *ecrite = f;
     return true;
+}
+
+bool Base::ajouterFiche(const QString &nom, const Fiche &fiche, QString *erreur)
+{
+    return enregistrerFiche(nom, NouvelleFiche, { fiche, {} }, nullptr, erreur);
 }
 
 bool Base::reecrireFiche(const QString &nom, int k, const Fiche &fiche, QString *erreur)
 {
-    if (!ficheEcrivable(nom, fiche, erreur))
-        return false;
-    if (k < 0 || k >= finFiches(nom)) {
+    if (k < 0) {
         definir(erreur, QStringLiteral("Cette fiche n'existe pas."));
         return false;
     }
-    RecordFile f(chemin(nom), L);
-    if (!f.writeTexts(premierEnregistrement(k), fiche.champs())) {
-        definir(erreur, ecritureImpossible(f.errorString()));
-        return false;
-    }
-    return true;
+    return enregistrerFiche(nom, k, { fiche, {} }, nullptr, erreur);
 }
 
 bool Base::supprimerFiche(const QString &nom, int k, QString *erreur)
@@ -267,8 +398,8 @@ bool Base::supprimerFiche(const QString &nom, int k, QString *erreur)
     };
     const auto estFin = [&](int slot) {
         const qint64 b = debut + SlotBytes * slot;
-        return LecteurBase::texteBrut(record(b + 3 * L)).isEmpty()
-            && LecteurBase::texteBrut(record(b + 4 * L)).isEmpty();
+        return Fiche::estFin(
+            [&](Fiche::Champ c) { return LecteurBase::texteBrut(record(b + qint64(c) * L)).isEmpty(); });
     };
     int fin = 0;
     while (!estFin(fin))
@@ -278,8 +409,8 @@ bool Base::supprimerFiche(const QString &nom, int k, QString *erreur)
         return false;
     }
     QStringList champsSupprimes;
-    for (int j : { 4, 6, 10, 11 })
-        champsSupprimes << RecordFile::decodeText(record(debut + SlotBytes * k + qint64(j) * L));
+    for (Fiche::Champ c : Fiche::ChampsAnnexes)
+        champsSupprimes << RecordFile::decodeText(record(debut + SlotBytes * k + qint64(c) * L));
 
     // Fields +0 to +11 of every later slot, the end slot included, move down one.
     const qint64 besoin = debut + SlotBytes * (fin - 1) + qint64(L) * Fiche::ChampsDeplaces;
@@ -529,7 +660,7 @@ ResultatMotDePasse Base::verifierEtMettreANiveau(const QString &nom, const QStri
         const QString digest = MotDePasse::hacher(saisi);
         if (!digest.isEmpty()) {
             RecordFile f(chemin(nom), L);
-            f.writeText(2, digest) && f.flush();
+            f.writeText(EnTeteBase::EnregistrementMotDePasse, digest) && f.flush();
         }
     }
     return ResultatMotDePasse::Accepte;

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -17,12 +18,13 @@ class Base
 {
 public:
     static constexpr int Longueur = 500; // record length
-    static constexpr int PremiereFiche = 10; // record of field +0 of entry 0
+    static constexpr int PremiereFiche = EnTeteBase::Enregistrements + 1; // record of field +0 of entry 0
     static constexpr int LimiteReponse = 490; // longer answers go to a ".txt" side file
     static constexpr int LimiteTexteLong = 64000;
 
     static QString nomFichier(const QString &nom); // nom + ".bsg"
-    static int premierEnregistrement(int k) { return PremiereFiche + Fiche::NombreChamps * k; }
+    static constexpr int premierEnregistrement(int k) { return PremiereFiche + Fiche::NombreChamps * k; }
+    static constexpr int enregistrement(int k, Fiche::Champ c) { return premierEnregistrement(k) + c; }
 
     // Bases of the program folder in listing order (regular files only).
     static QStringList noms();
@@ -41,7 +43,35 @@ public:
     static int finFiches(const QString &nom);
     static std::optional<Fiche> lireFiche(const QString &nom, int k);
 
-    // The entry goes into the end slot in one checked write of its fifteen records.
+    // Writes a side file's content under the bare name given.
+    using EcrireAnnexe = std::function<bool(const QString &nomFichier, QString *erreur)>;
+
+    // An entry as a save receives it.
+    struct EcritureFiche {
+        // The fields to store. `reponse` holds the whole answer, of any length:
+        // a long one goes to a ".txt" side file (under `fichierReponse` when
+        // that names one, else under a new name); a short one empties
+        // `fichierReponse`; with `reponse` "" the side file `fichierReponse`
+        // names is kept as it is. `photo1` to `photo3` name the picture side
+        // files kept ("" = an empty slot).
+        Fiche fiche;
+        // A new picture for slot 1, 2 or 3 (unset = none): written under the
+        // slot's name when it has one, else under a new ".img" name.
+        std::array<EcrireAnnexe, 3> photos;
+    };
+    static constexpr int NouvelleFiche = -1;
+
+    // The one save of an entry, new (k = NouvelleFiche, into the end slot) or
+    // in place of entry k. The side files are written first, then the fifteen
+    // records in one checked write. On any failure the side files just written
+    // are removed and the base keeps its bytes: false and a French text. Once
+    // the entry is written, a side file that entry k named and no longer names
+    // is deleted unless another entry of a base still names it. `ecrite` gets
+    // the fields as stored. The base is read once. True with `erreur` set: the
+    // entry is written, but a picture or answer kept its former content.
+    static bool enregistrerFiche(
+        const QString &nom, int k, const EcritureFiche &ecriture, Fiche *ecrite = nullptr, QString *erreur = nullptr);
+    // The same without new pictures.
     static bool ajouterFiche(const QString &nom, const Fiche &fiche, QString *erreur = nullptr);
     static bool reecrireFiche(const QString &nom, int k, const Fiche &fiche, QString *erreur = nullptr);
     // Later entries move down one slot (the file keeps its length), then the

@@ -14,6 +14,9 @@ public:
     static QString parDefaut() { return QStringLiteral("c:\\windows"); }
 
     static bool dejaCherche(); // record 1 of the marker is "1"
-    static bool enregistrer(const QString &dossier); // the folder in lower case, then the marker
+    // The start-up step's marker: read, then set to "1". True when it held any text already.
+    static bool poserMarque();
+    static bool ecrireDossier(const QString &dossier); // in lower case
+    static bool enregistrer(const QString &dossier); // the folder, then the marker
     static QString lire();
 };

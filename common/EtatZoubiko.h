@@ -8,6 +8,7 @@
 struct EtatZoubiko {
     QString motSalutation = QStringLiteral("Bonjour");
     bool occupe = false; // a copy to or from a drive runs
+    bool travail = false; // a search or a base creation runs: keys and the toolbar wait
     QString baseCourante;
     bool visageTemporaireActif = false;
     int blocageEntreeMotsCles = 0; // Enter-blocking flags

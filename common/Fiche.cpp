@@ -1,35 +1,47 @@
 #include "Fiche.h"
 
+namespace
+{
+// The members in record order: the one place that ties a field to its record.
+constexpr QString Fiche::*Ordre[Fiche::ChampsDeplaces] = { &Fiche::visage, &Fiche::son, &Fiche::question,
+    &Fiche::reponse, &Fiche::fichierReponse, &Fiche::motsCles, &Fiche::photo1, &Fiche::adresseInternet, &Fiche::nomLien,
+    &Fiche::fermerApresReponse, &Fiche::photo2, &Fiche::photo3 };
+} // namespace
+
+QString &Fiche::champ(Champ c)
+{
+    return this->*Ordre[c];
+}
+
+const QString &Fiche::champ(Champ c) const
+{
+    return this->*Ordre[c];
+}
+
 QStringList Fiche::champs() const
 {
-    return { visage, son, question, reponse, fichierReponse, motsCles, photo1, adresseInternet, nomLien,
-        fermerApresReponse, photo2, photo3, QString(), QString(), QString() };
+    QStringList out;
+    out.reserve(NombreChamps);
+    for (int c = 0; c < ChampsDeplaces; ++c)
+        out << champ(Champ(c));
+    while (out.size() < NombreChamps)
+        out << QString();
+    return out;
 }
 
 Fiche Fiche::depuisChamps(const QStringList &c)
 {
-    const auto at = [&c](int i) { return i < c.size() ? c.at(i) : QString(); };
     Fiche f;
-    f.visage = at(0);
-    f.son = at(1);
-    f.question = at(2);
-    f.reponse = at(3);
-    f.fichierReponse = at(4);
-    f.motsCles = at(5);
-    f.photo1 = at(6);
-    f.adresseInternet = at(7);
-    f.nomLien = at(8);
-    f.fermerApresReponse = at(9);
-    f.photo2 = at(10);
-    f.photo3 = at(11);
+    for (int i = 0; i < ChampsDeplaces && i < c.size(); ++i)
+        f.champ(Champ(i)) = c.at(i);
     return f;
 }
 
 QStringList Fiche::annexes() const
 {
     QStringList out;
-    for (const QString *s : { &fichierReponse, &photo1, &photo2, &photo3 })
-        if (!s->isEmpty())
-            out << *s;
+    for (Champ c : ChampsAnnexes)
+        if (!champ(c).isEmpty())
+            out << champ(c);
     return out;
 }

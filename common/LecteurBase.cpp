@@ -1,15 +1,16 @@
 #include "LecteurBase.h"
 
+#include "Base.h"
 #include "Win1252.h"
 
 #include <QtEndian>
 
 namespace
 {
-constexpr int L = 500;
+constexpr int L = Base::Longueur;
 constexpr int Champs = Fiche::NombreChamps;
 constexpr qint64 SlotBytes = qint64(L) * Champs;
-constexpr qint64 Debut = qint64(L) * 9; // records 1 to 9 are the header
+constexpr qint64 Debut = qint64(L) * (Base::PremiereFiche - 1); // the header before slot 0
 // The read buffer outlives each walk, so that reading many bases allocates once.
 thread_local QByteArray t_reserve;
 } // namespace
@@ -46,7 +47,10 @@ bool LecteurBase::suivant()
     const qint64 inBuffer = SlotBytes * (next - m_premierSlot);
     if (m_slot < 0 || next < m_premierSlot || inBuffer + SlotBytes > m_buffer.size()) {
         if (!m_file.seek(start)) {
+            // An unreadable slot ends the walk like one beyond the file.
+            m_slot = next;
             m_buffer.resize(0);
+            m_premierSlot = next;
             return false;
         }
         // One buffer for the whole walk, never larger than what is left of the file.
@@ -60,14 +64,24 @@ bool LecteurBase::suivant()
     return true;
 }
 
-QByteArrayView LecteurBase::enregistrement(int j) const
+QByteArrayView LecteurBase::enregistrement(int c) const
 {
-    if (j < 0 || j >= Champs || m_slot < m_premierSlot)
+    if (c < 0 || c >= Champs || m_slot < m_premierSlot)
         return {};
-    const qint64 off = SlotBytes * (m_slot - m_premierSlot) + qint64(L) * j;
+    const qint64 off = SlotBytes * (m_slot - m_premierSlot) + qint64(L) * c;
     if (off >= m_buffer.size())
         return {};
     return QByteArrayView(m_buffer).sliced(off, std::min<qint64>(L, m_buffer.size() - off));
+}
+
+QByteArrayView LecteurBase::emplacement() const
+{
+    if (m_slot < m_premierSlot)
+        return {};
+    const qint64 off = SlotBytes * (m_slot - m_premierSlot);
+    if (off >= m_buffer.size())
+        return {};
+    return QByteArrayView(m_buffer).sliced(off, std::min<qint64>(SlotBytes, m_buffer.size() - off));
 }
 
 QByteArrayView LecteurBase::texteBrut(QByteArrayView record)
@@ -78,30 +92,36 @@ QByteArrayView LecteurBase::texteBrut(QByteArrayView record)
     return record.sliced(2, std::min<qsizetype>(count, record.size() - 2));
 }
 
-QString LecteurBase::texte(int j) const
+QString LecteurBase::texte(Fiche::Champ c) const
 {
-    return Win1252::decode(texteBrut(j));
+    return Win1252::decode(texteBrut(c));
 }
 
 Fiche LecteurBase::fiche() const
 {
     Fiche f;
-    QString *champs[Fiche::ChampsDeplaces] = { &f.visage, &f.son, &f.question, &f.reponse, &f.fichierReponse,
-        &f.motsCles, &f.photo1, &f.adresseInternet, &f.nomLien, &f.fermerApresReponse, &f.photo2, &f.photo3 };
-    for (int j = 0; j < Fiche::ChampsDeplaces; ++j)
-        *champs[j] = texte(j);
+    for (int c = 0; c < Fiche::ChampsDeplaces; ++c)
+        f.champ(Fiche::Champ(c)) = texte(Fiche::Champ(c));
     return f;
 }
 
-QString LecteurBase::enTete(int n)
+EnTeteBase LecteurBase::enTete()
 {
     if (!m_enTeteLu) {
         m_enTeteLu = true;
         if (m_file.isOpen() && m_file.seek(0))
             m_enTete = m_file.read(Debut);
     }
-    const qint64 off = qint64(L) * (n - 1);
-    if (n < 1 || n > 9 || off >= m_enTete.size())
-        return {};
-    return Win1252::decode(texteBrut(QByteArrayView(m_enTete).sliced(off, std::min<qint64>(L, m_enTete.size() - off))));
+    const auto texte = [this](int n) {
+        const qint64 off = qint64(L) * (n - 1);
+        if (off >= m_enTete.size())
+            return QString();
+        return Win1252::decode(
+            texteBrut(QByteArrayView(m_enTete).sliced(off, std::min<qint64>(L, m_enTete.size() - off))));
+    };
+    EnTeteBase e;
+    e.auteur = texte(EnTeteBase::EnregistrementAuteur);
+    e.motDePasse = texte(EnTeteBase::EnregistrementMotDePasse);
+    e.nePasLire = texte(EnTeteBase::EnregistrementNePasLire);
+    return e;
 }

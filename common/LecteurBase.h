@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EnTeteBase.h"
 #include "Fiche.h"
 
 #include <QByteArray>
@@ -19,20 +20,27 @@ public:
     LecteurBase &operator=(const LecteurBase &) = delete;
 
     bool estOuvert() const { return m_file.isOpen(); }
-    // Moves to the next slot (slot 0 first); false once no slot begins in the file.
+    qint64 taille() const { return m_taille; } // bytes of the file when it was opened
+    // Moves to the next slot (slot 0 first); false once no slot begins in the
+    // file (or the file cannot be read there), the slot then being empty.
     bool suivant();
     int indice() const { return m_slot; }
 
-    // Raw record of field j (0 to 14) of the current slot; short or empty at the end.
-    QByteArrayView enregistrement(int j) const;
-    // The Windows-1252 bytes of the text of field j (count clamped to the record).
-    QByteArrayView texteBrut(int j) const { return texteBrut(enregistrement(j)); }
-    QString texte(int j) const;
-    bool estFinFiches() const { return texteBrut(3).isEmpty() && texteBrut(4).isEmpty(); }
+    // Raw record of field c (0 to 14) of the current slot; short or empty at the end.
+    QByteArrayView enregistrement(int c) const;
+    // The bytes of the current slot as they are in the file (short at its end).
+    QByteArrayView emplacement() const;
+    // The Windows-1252 bytes of the text of field c (count clamped to the record).
+    QByteArrayView texteBrut(Fiche::Champ c) const { return texteBrut(enregistrement(c)); }
+    QString texte(Fiche::Champ c) const;
+    bool estFinFiches() const
+    {
+        return Fiche::estFin([this](Fiche::Champ c) { return texteBrut(c).isEmpty(); });
+    }
     Fiche fiche() const;
 
-    // Header record n (1 to 9), read once on first use.
-    QString enTete(int n);
+    // Records 1 to 3, read once on first use.
+    EnTeteBase enTete();
 
     static QByteArrayView texteBrut(QByteArrayView record);
 

@@ -1,21 +1,31 @@
 #pragma once
 
 #include "EtatZoubiko.h"
+#include "PanneauFenetre.h"
 
 #include <QString>
 
-// Routines of the main window that the panels of other folders call.
+#include <functional>
+
+// What the main window offers its panels. A panel of any folder gets it at
+// construction, registers itself with enregistrerPanneau and, when it owns a
+// toolbar button, attaches to it with brancherBouton.
 class ServicesFenetre
 {
 public:
     virtual ~ServicesFenetre() = default;
+
+    // The greeting of the speech line for this word ("Bonjour" or "Bonsoir").
+    static QString texteAccueil(const QString &motSalutation);
 
     virtual EtatZoubiko &etat() = 0;
     // Plays a sound of the program folder unless every sound is cut;
     // `apresRecherche` also honours "no sound after an answer".
     virtual void jouerSon(const QString &fichier, bool apresRecherche = false) = 0;
     virtual void afficherVisage(const QString &fichier) = 0;
+    // A face and its sound ("" for none) for a while, then the usual face again.
     virtual void visageTemporaire(const QString &visage, const QString &son, int millisecondes) = 0;
+    // The question box back to its hint, the greeting, the keyboard focus set aside.
     virtual void afficherAccueil() = 0;
     virtual void direTexte(const QString &texte, int taillePoints) = 0; // the speech line
     virtual void ouvrirApprentissage(const QString &question) = 0;
@@ -23,4 +33,28 @@ public:
     virtual void pause(int millisecondes) = 0;
     // Closes the sound device: any playing sound stops.
     virtual void arreterSon() { }
+    // Lets pending events run, so that what was just shown is painted.
+    virtual void laisserPasser() { }
+    // The text of the question box.
+    virtual QString question() const { return {}; }
+    // Moves the keyboard focus to the hidden holder, away from every box.
+    virtual void focusCache() { }
+    // A sign of the child: the idle count starts again, a sleeping character wakes.
+    virtual void reveiller() { }
+
+    // The panel joins the key routing (see PanneauFenetre).
+    virtual void enregistrerPanneau(const PanneauFenetre &panneau) { (void)panneau; }
+    // A click on the toolbar button `nom` ("Image2", "Image64", "Image65") runs
+    // `action`, except while a copy, a search or a base creation runs.
+    virtual void brancherBouton(const QString &nom, std::function<void()> action)
+    {
+        (void)nom;
+        (void)action;
+    }
+
+    // The greeting on the speech line, the question box left as it is.
+    void direAccueil();
+    // A success: the text on the speech line, the happy face and "Bouh.wav",
+    // a wait, then the usual face again.
+    void celebrer(const QString &texte, int taillePoints, int millisecondes);
 };

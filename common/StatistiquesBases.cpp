@@ -55,7 +55,7 @@ StatistiquesBases StatistiquesBases::calculer()
         // The end slot's keywords count too, before the end test.
         while (true) {
             lecteur.suivant();
-            s.motsCles += compter(lecteur.texteBrut(5));
+            s.motsCles += compter(lecteur.texteBrut(Fiche::MotsCles));
             if (lecteur.estFinFiches())
                 break;
             ++s.fiches;

@@ -75,7 +75,7 @@ QFont BoiteMessage::police(qreal points)
 
 QRect BoiteMessage::rectTwips(int x, int y, int largeur, int hauteur)
 {
-    return QRect(Twips::versPixels(x), Twips::versPixels(y), Twips::versPixels(largeur), Twips::versPixels(hauteur));
+    return Twips::rect(x, y, largeur, hauteur);
 }
 
 void BoiteMessage::tailleTwips(int hauteur)

@@ -1,5 +1,6 @@
 #include "PanneauReponses.h"
 
+#include "Apparence.h"
 #include "BoutonImage.h"
 #include "CompositionReponses.h"
 #include "Dialogues.h"
@@ -24,11 +25,6 @@
 namespace
 {
 
-int px(int twips)
-{
-    return qRound(double(twips) / Twips::ParPixel);
-}
-
 QString &adressePageProduit()
 {
     static QString adresse = PanneauReponses::pageProduitParDefaut();
@@ -49,18 +45,15 @@ constexpr int GauchePopupLiens = 1650;
 constexpr int GauchePopupQuestions = 105;
 
 const QColor CouleurTexte(60, 60, 60);
-const QColor CouleurTitre(102, 135, 212);
 
 QListWidget *nouvelleListe(const QString &nom, QWidget *parent)
 {
     auto *liste = new QListWidget(parent);
     liste->setObjectName(nom);
-    liste->setGeometry(px(225), px(165), px(4365), px(2130));
+    liste->setGeometry(Twips::rect(225, 165, 4365, 2130));
     liste->setFrameShape(QFrame::NoFrame);
     liste->setStyleSheet(QStringLiteral("QListWidget { background: #C0C0C0; color: #0000FF; }"));
-    QFont dosis(QStringLiteral("Dosis"));
-    dosis.setPointSize(12);
-    liste->setFont(dosis);
+    Apparence::appliquerDosis(liste, 12);
     liste->setCursor(Qt::PointingHandCursor);
     liste->setMouseTracking(true);
     return liste;
@@ -84,8 +77,8 @@ PanneauReponses::PanneauReponses(ServicesFenetre &services, QWidget *parent)
 {
     setObjectName(QStringLiteral("Picture16"));
     QPalette fond = palette();
-    fond.setColor(QPalette::Window, QColor(240, 240, 240));
-    fond.setColor(QPalette::Base, QColor(240, 240, 240));
+    fond.setColor(QPalette::Window, Apparence::GrisClair);
+    fond.setColor(QPalette::Base, Apparence::GrisClair);
     setPalette(fond);
     setAutoFillBackground(true);
     setMouseTracking(true);
@@ -96,9 +89,7 @@ PanneauReponses::PanneauReponses(ServicesFenetre &services, QWidget *parent)
     m_texte->setFrameShape(QFrame::NoFrame);
     m_texte->setPalette(fond);
     m_texte->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    QFont dosis(QStringLiteral("Dosis"));
-    dosis.setPointSize(13);
-    m_texte->setFont(dosis); // the window later sets the family again and keeps this size
+    Apparence::appliquerDosis(m_texte, 13);
     m_texte->viewport()->setMouseTracking(true);
     m_texte->viewport()->installEventFilter(this);
 
@@ -118,7 +109,7 @@ PanneauReponses::PanneauReponses(ServicesFenetre &services, QWidget *parent)
     m_popup->setAttribute(Qt::WA_StyledBackground);
     m_popup->setStyleSheet(
         QStringLiteral("#Picture19 { background: #C0C0C0; border: 2px solid #8C8C8C; border-radius: 6px; }"));
-    m_popup->resize(px(4815), px(2490));
+    m_popup->resize(Twips::versPixels(4815), Twips::versPixels(2490));
     m_popup->setMouseTracking(true);
     m_popup->installEventFilter(this);
     m_listeLiens = nouvelleListe(QStringLiteral("List3"), m_popup);
@@ -128,10 +119,25 @@ PanneauReponses::PanneauReponses(ServicesFenetre &services, QWidget *parent)
     connect(m_listeQuestions, &QListWidget::itemClicked, this,
         [this](QListWidgetItem *ligne) { List8_Click(m_listeQuestions->row(ligne)); });
 
-    resize(px(LargeurPanneau), px(Petite.hauteur));
+    resize(Twips::versPixels(LargeurPanneau), Twips::versPixels(Petite.hauteur));
     appliquerDisposition(false);
     m_popup->hide();
     hide();
+
+    PanneauFenetre popup;
+    popup.place = PanneauFenetre::Place::Picture19;
+    popup.affiche = [this] { return m_listeAffichee && m_affiche; };
+    popup.echap = [this] { fermerListe(); };
+    services.enregistrerPanneau(popup);
+    PanneauFenetre panneau;
+    panneau.place = PanneauFenetre::Place::Picture16;
+    panneau.affiche = [this] { return m_affiche; };
+    panneau.echap = [this] {
+        fermer();
+        m_services.fermerApprentissage();
+    };
+    panneau.entree = PanneauFenetre::Entree::Boite;
+    services.enregistrerPanneau(panneau);
 }
 
 void PanneauReponses::lierVignettes(PanneauVignettes *vignettes)
@@ -145,17 +151,17 @@ void PanneauReponses::appliquerDisposition(bool pleinePage)
 {
     m_pleinePage = pleinePage;
     const Disposition &d = pleinePage ? Pleine : Petite;
-    setGeometry(x(), px(d.haut), px(LargeurPanneau), px(d.hauteur));
-    m_texte->setGeometry(px(240), px(200), px(6120), px(d.hauteurTexte));
-    const int haut = px(d.hautBoutons);
-    const int cote = px(900);
-    m_questions->setGeometry(px(150), haut, cote, cote);
+    setGeometry(x(), Twips::versPixels(d.haut), Twips::versPixels(LargeurPanneau), Twips::versPixels(d.hauteur));
+    m_texte->setGeometry(Twips::rect(240, 200, 6120, d.hauteurTexte));
+    const int haut = Twips::versPixels(d.hautBoutons);
+    const int cote = Twips::versPixels(900);
+    m_questions->setGeometry(Twips::versPixels(150), haut, cote, cote);
     m_imprimer->move(m_imprimer->x(), haut);
     m_imprimer->resize(cote, cote);
-    m_liensBouton->setGeometry(px(GaucheLiens), haut, cote, cote);
-    m_taille->setGeometry(px(4650), haut, cote, cote);
-    m_fermer->setGeometry(px(5550), haut, cote, cote);
-    m_popup->move(m_popup->x(), px(d.hautPopup));
+    m_liensBouton->setGeometry(Twips::versPixels(GaucheLiens), haut, cote, cote);
+    m_taille->setGeometry(Twips::versPixels(4650), haut, cote, cote);
+    m_fermer->setGeometry(Twips::versPixels(5550), haut, cote, cote);
+    m_popup->move(m_popup->x(), Twips::versPixels(d.hautPopup));
 }
 
 void PanneauReponses::afficher(const ResultatRecherche &resultat)
@@ -181,7 +187,7 @@ void PanneauReponses::afficher(const ResultatRecherche &resultat)
     const bool avecLiens = !m_liens.isEmpty();
     const bool avecImages = !resultat.imagesTrouvees.isEmpty() && !resultat.imagesTrouvees.first().isEmpty();
     m_liensBouton->setVisible(avecLiens);
-    m_imprimer->move(px(avecLiens ? GaucheImprimerAvecLiens : GaucheLiens), m_imprimer->y());
+    m_imprimer->move(Twips::versPixels(avecLiens ? GaucheImprimerAvecLiens : GaucheLiens), m_imprimer->y());
     m_imprimer->setVisible(avecImages);
     imagesNormales();
     if (m_vignettes)
@@ -206,7 +212,7 @@ void PanneauReponses::afficher(const ResultatRecherche &resultat)
         QTextCharFormat f;
         f.setFontWeight(QFont::Bold);
         f.setFontPointSize(titre.taillePoints);
-        f.setForeground(CouleurTitre);
+        f.setForeground(Apparence::BleuAction);
         c.mergeCharFormat(f);
     }
 
@@ -258,7 +264,7 @@ void PanneauReponses::Image43_Click()
 
 void PanneauReponses::montrerListe(bool liens)
 {
-    m_popup->move(px(liens ? GauchePopupLiens : GauchePopupQuestions), m_popup->y());
+    m_popup->move(Twips::versPixels(liens ? GauchePopupLiens : GauchePopupQuestions), m_popup->y());
     m_listeLiens->setVisible(liens);
     m_listeQuestions->setVisible(!liens);
     m_popup->show();

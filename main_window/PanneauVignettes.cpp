@@ -1,6 +1,7 @@
 #include "PanneauVignettes.h"
 
 #include "Ajustement.h"
+#include "Apparence.h"
 #include "BoutonImage.h"
 #include "ChargeurImages.h"
 #include "Dialogues.h"
@@ -17,29 +18,6 @@
 
 namespace
 {
-
-int px(double twips)
-{
-    return qRound(twips / Twips::ParPixel);
-}
-
-QSize px(const QSize &twips)
-{
-    return QSize(px(twips.width()), px(twips.height()));
-}
-
-QRect px(const QRect &twips)
-{
-    return QRect(px(twips.x()), px(twips.y()), px(twips.width()), px(twips.height()));
-}
-
-void fond(QWidget *w, const QColor &couleur)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, couleur);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
 
 // Cells row by row: 1 and 2 on top, 5 and 6 at the bottom (twips).
 constexpr int HauteurCase = 3265;
@@ -72,14 +50,14 @@ PanneauVignettes::PanneauVignettes(ServicesFenetre &services, QWidget *parent)
     , m_services(services)
 {
     setObjectName(QStringLiteral("Picture20"));
-    resize(px(6600), px(11820));
-    fond(this, QColor(0xC0, 0xC0, 0xC0));
+    resize(Twips::versPixels(6600), Twips::versPixels(11820));
+    Apparence::fond(this, Apparence::GrisMoyen);
 
     for (int k = 1; k <= ImagesParPage; ++k) {
         auto *cadre = new QWidget(this);
         cadre->setObjectName(QStringLiteral("Vignette%1").arg(k));
-        cadre->setGeometry(px(QRect(origineCase(k), QSize(largeurCase(k), HauteurCase))));
-        fond(cadre, QColor(240, 240, 240));
+        cadre->setGeometry(Twips::versPixels(QRect(origineCase(k), QSize(largeurCase(k), HauteurCase))));
+        Apparence::fond(cadre, Apparence::GrisClair);
         auto *boite = new QLabel(cadre);
         boite->setObjectName(QStringLiteral("SVignette%1").arg(k));
         boite->installEventFilter(this);
@@ -88,34 +66,43 @@ PanneauVignettes::PanneauVignettes(ServicesFenetre &services, QWidget *parent)
     }
 
     m_precedente = new BoutonImage(QStringLiteral("Image51"), QStringLiteral("Precedent"), this);
-    m_precedente->setGeometry(px(QRect(135, 10860, 900, 900)));
+    m_precedente->setGeometry(Twips::versPixels(QRect(135, 10860, 900, 900)));
     m_precedente->surClic([this] { Image51_Click(); });
     m_numeroPage = new QLabel(this);
     m_numeroPage->setObjectName(QStringLiteral("Label18"));
-    m_numeroPage->setGeometry(px(QRect(930, 11040, 1155, 540)));
+    m_numeroPage->setGeometry(Twips::versPixels(QRect(930, 11040, 1155, 540)));
     m_numeroPage->setAlignment(Qt::AlignCenter);
     m_numeroPage->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    QFont dosis(QStringLiteral("Dosis"));
-    dosis.setPointSizeF(20.25);
-    m_numeroPage->setFont(dosis);
+    Apparence::appliquerDosis(m_numeroPage, 20.25);
     m_suivante = new BoutonImage(QStringLiteral("Image50"), QStringLiteral("Suivant"), this);
-    m_suivante->setGeometry(px(QRect(1995, 10860, 900, 900)));
+    m_suivante->setGeometry(Twips::versPixels(QRect(1995, 10860, 900, 900)));
     m_suivante->surClic([this] { Image50_Click(); });
     m_fermer = new BoutonImage(QStringLiteral("Image49"), QStringLiteral("Fermer"), this);
-    m_fermer->setGeometry(px(QRect(5550, 10860, 900, 900)));
+    m_fermer->setGeometry(Twips::versPixels(QRect(5550, 10860, 900, 900)));
     m_fermer->surClic([this] { Image49_Click(); });
 
     m_vueAgrandie = new QWidget(this);
     m_vueAgrandie->setObjectName(QStringLiteral("Picture21"));
-    m_vueAgrandie->setGeometry(px(QRect(0, 0, LargeurAgrandissement, HauteurAgrandissement)));
-    fond(m_vueAgrandie, QColor(0xC0, 0xC0, 0xC0));
+    m_vueAgrandie->setGeometry(Twips::versPixels(QRect(0, 0, LargeurAgrandissement, HauteurAgrandissement)));
+    Apparence::fond(m_vueAgrandie, Apparence::GrisMoyen);
     m_imageAgrandie = new QLabel(m_vueAgrandie);
     m_imageAgrandie->setObjectName(QStringLiteral("Picture22"));
-    fond(m_imageAgrandie, QColor(0xE0, 0xE0, 0xE0));
+    Apparence::fond(m_imageAgrandie, Apparence::FondFenetre);
     m_imageAgrandie->installEventFilter(this);
 
     charger({});
     hide();
+
+    PanneauFenetre agrandissement;
+    agrandissement.place = PanneauFenetre::Place::Picture21;
+    agrandissement.affiche = [this] { return m_agrandi && m_affiche; };
+    agrandissement.echap = [this] { fermerAgrandissement(); };
+    services.enregistrerPanneau(agrandissement);
+    PanneauFenetre vignettes;
+    vignettes.place = PanneauFenetre::Place::Picture20;
+    vignettes.affiche = [this] { return m_affiche; };
+    vignettes.echap = [this] { fermer(); };
+    services.enregistrerPanneau(vignettes);
 }
 
 int PanneauVignettes::nombrePages(int images)
@@ -197,7 +184,7 @@ void PanneauVignettes::dessinerVignette(int k, const QString &image)
     boite->hide();
     QImage img;
     const QSize taille = chargerImage(image, img)
-        ? px(AjusterCouvrant(img.size() * Twips::ParPixel, QSize(largeurCase(k), HauteurCase)))
+        ? Twips::versPixels(AjusterCouvrant(img.size() * Twips::ParPixel, QSize(largeurCase(k), HauteurCase)))
         : QSize();
     if (taille.isEmpty()) {
         // Unreadable: the cell shows its background but still offers its menu.
@@ -268,7 +255,7 @@ void PanneauVignettes::agrandir(const QString &image)
         m_imageAgrandie->clear();
         m_imageAgrandie->setGeometry(m_vueAgrandie->rect());
     } else {
-        const QRect r = px(cible);
+        const QRect r = Twips::versPixels(cible);
         m_imageAgrandie->setGeometry(r);
         m_imageAgrandie->setPixmap(redimensionnee(img, r.size()));
     }

@@ -3,7 +3,6 @@
 #include "CheminWindows.h"
 #include "DossierProgramme.h"
 #include "DossierWindows.h"
-#include "RecordFile.h"
 
 #include <QDir>
 
@@ -48,11 +47,6 @@ QString RechercheWindows::chercher(const QString &racine)
 
 void RechercheWindows::premierDemarrage(const QString &racine)
 {
-    const QString marque = DossierProgramme::fichier(DossierWindows::nomMarque());
-    const QString lu = RecordFile::read(marque, DossierWindows::LongueurMarque, 1);
-    RecordFile::write(marque, DossierWindows::LongueurMarque, 1, QStringLiteral("1"));
-    if (!lu.isEmpty())
-        return;
-    RecordFile::write(
-        DossierProgramme::fichier(DossierWindows::nomFichier()), DossierWindows::Longueur, 1, chercher(racine));
+    if (!DossierWindows::poserMarque())
+        DossierWindows::ecrireDossier(chercher(racine));
 }

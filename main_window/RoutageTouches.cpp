@@ -2,42 +2,55 @@
 
 #include "Texte.h"
 
-#include <utility>
+namespace
+{
+// The first shown panel in Escape's order that passes the test.
+template <typename Test> RoutageTouches::Panneau premier(const RoutageTouches::Etat &e, Test test)
+{
+    auto trouve = RoutageTouches::Panneau::Aucune;
+    for (const RoutageTouches::EtatPanneau &p : e.panneaux)
+        if (p.affiche && p.panneau != RoutageTouches::Panneau::Aucune && test(p)
+            && (trouve == RoutageTouches::Panneau::Aucune || p.panneau < trouve))
+            trouve = p.panneau;
+    return trouve;
+}
+
+bool entreeEst(const RoutageTouches::Etat &e, RoutageTouches::Entree entree)
+{
+    return premier(e, [entree](const RoutageTouches::EtatPanneau &p) { return p.entree == entree; })
+        != RoutageTouches::Panneau::Aucune;
+}
+} // namespace
+
+RoutageTouches::EtatPanneau RoutageTouches::releve(const PanneauFenetre &p)
+{
+    EtatPanneau e;
+    e.panneau = p.place;
+    e.affiche = p.affiche && p.affiche();
+    e.entree = p.entree;
+    e.bloqueEntree = e.affiche && p.bloqueEntree && p.bloqueEntree();
+    return e;
+}
 
 RoutageTouches::Decision RoutageTouches::echap(const Etat &e)
 {
-    const std::pair<bool, Panneau> ordre[] = {
-        { e.picture19, Panneau::Picture19 },
-        { e.picture36, Panneau::Picture36 },
-        { e.picture35, Panneau::Picture35 },
-        { e.picture28, Panneau::Picture28 },
-        { e.picture27, Panneau::Picture27 },
-        { e.picture26, Panneau::Picture26 },
-        { e.picture25, Panneau::Picture25 },
-        { e.picture21, Panneau::Picture21 },
-        { e.picture20, Panneau::Picture20 },
-        { e.picture16, Panneau::Picture16 },
-        { e.picture5, Panneau::Picture5 },
-        { e.picture3, Panneau::Picture3 },
-        { e.text2, Panneau::Text2 },
-    };
-    for (const auto &[affiche, panneau] : ordre)
-        if (affiche)
-            return { Action::Fermer, panneau };
-    return { Action::Quitter, Panneau::Aucun };
+    const Panneau p = premier(e, [](const EtatPanneau &) { return true; });
+    if (p == Panneau::Aucune)
+        return { Action::Quitter, Panneau::Aucune };
+    return { Action::Fermer, p };
 }
 
 RoutageTouches::Decision RoutageTouches::entree(const Etat &e)
 {
-    if ((e.picture8 && e.blocageEntreeMotsCles == 1)
-        || (e.picture28 && (e.blocageEntreeQuestionFiche == 1 || e.blocageEntreeMotsClesFiche == 1)))
-        return { Action::BloquerEntree, Panneau::Aucun };
-    if (e.picture25 || e.picture16 || e.picture3)
+    if (premier(e, [](const EtatPanneau &p) { return p.bloqueEntree; }) != Panneau::Aucune)
+        return { Action::BloquerEntree, Panneau::Aucune };
+    if (entreeEst(e, Entree::Boite))
         return {};
-    if (e.text2)
-        return { Action::CreerBase, Panneau::Aucun };
+    const Panneau action = premier(e, [](const EtatPanneau &p) { return p.entree == Entree::Action; });
+    if (action != Panneau::Aucune)
+        return { Action::Valider, action };
     if (!Texte::sansBlancs(e.question).isEmpty())
-        return { Action::Rechercher, Panneau::Aucun };
+        return { Action::Rechercher, Panneau::Aucune };
     return {};
 }
 
@@ -47,44 +60,9 @@ RoutageTouches::Decision RoutageTouches::touche(const Etat &e, int code)
         return {};
     if (code == 27)
         return echap(e);
-    if (e.picture36)
+    if (entreeEst(e, Entree::Exclusive))
         return {};
     if (code == 13)
         return entree(e);
-    return {};
-}
-
-QString RoutageTouches::nom(Panneau p)
-{
-    switch (p) {
-    case Panneau::Aucun:
-        return {};
-    case Panneau::Picture19:
-        return QStringLiteral("Picture19");
-    case Panneau::Picture36:
-        return QStringLiteral("Picture36");
-    case Panneau::Picture35:
-        return QStringLiteral("Picture35");
-    case Panneau::Picture28:
-        return QStringLiteral("Picture28");
-    case Panneau::Picture27:
-        return QStringLiteral("Picture27");
-    case Panneau::Picture26:
-        return QStringLiteral("Picture26");
-    case Panneau::Picture25:
-        return QStringLiteral("Picture25");
-    case Panneau::Picture21:
-        return QStringLiteral("Picture21");
-    case Panneau::Picture20:
-        return QStringLiteral("Picture20");
-    case Panneau::Picture16:
-        return QStringLiteral("Picture16");
-    case Panneau::Picture5:
-        return QStringLiteral("Picture5");
-    case Panneau::Picture3:
-        return QStringLiteral("Picture3");
-    case Panneau::Text2:
-        return QStringLiteral("Text2");
-    }
     return {};
 }

@@ -1,7 +1,7 @@
 #include "Zoubiko.h"
 
+#include "Apparence.h"
 #include "AssistantApprentissage.h"
-#include "Base.h"
 #include "BoutonImage.h"
 #include "ChargeurImages.h"
 #include "DessinVisage.h"
@@ -13,7 +13,7 @@
 #include "GardeOccupation.h"
 #include "Hasard.h"
 #include "Horloge.h"
-#include "NomBase.h"
+#include "PanneauNouvelleBase.h"
 #include "PanneauReponses.h"
 #include "PanneauVignettes.h"
 #include "Pause.h"
@@ -23,13 +23,12 @@
 #include "TableVisages.h"
 #include "Texte.h"
 #include "Twips.h"
+#include "Veille.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -37,60 +36,8 @@
 
 namespace
 {
-int px(int twips)
-{
-    return Twips::versPixels(twips);
-}
 
-QRect px(int x, int y, int w, int h)
-{
-    return QRect(px(x), px(y), px(w), px(h));
-}
-
-const QColor Gris(0x80, 0x80, 0x80);
 constexpr int LongueurQuestion = 100;
-
-// The controls that take the "Dosis" family at start, each keeping its size.
-const QStringList &controlesDosis()
-{
-    static const QStringList noms = [] {
-        QStringList l;
-        for (const char *n : { "Text1", "Label47", "List7", "List3", "Text16", "Text6", "Label2", "Label3", "Label4",
-                 "List1", "List2", "Label12", "Label19", "Label20", "Label10", "Label11", "Label13", "Label17",
-                 "Label15", "Label14", "Label16", "Text5", "Text7", "Label6", "Text3", "Text4", "Label8", "Label7",
-                 "Label9", "Label5", "Text2", "Label21", "Label30", "Label23", "Label22", "Label27", "Label28",
-                 "Label24", "Label25", "Label26", "Label29", "Label31", "Label32", "Text8", "Text9", "Text10", "Text11",
-                 "Text12", "Text13", "Text14", "List4", "List5", "List6", "Label33", "Label37", "Label41", "Label39",
-                 "Label50", "Label36", "Label35", "Label34", "Label43", "Label44", "Label45", "Label46", "Label38",
-                 "Label40", "Label42", "Label53", "Label54", "Label55", "Label56" })
-            l << QString::fromLatin1(n);
-        return l;
-    }();
-    return noms;
-}
-
-bool dosisDisponible()
-{
-    const auto contient = [] {
-        for (const QString &f : QFontDatabase::families())
-            if (f.compare(QLatin1String("Dosis"), Qt::CaseInsensitive) == 0)
-                return true;
-        return false;
-    };
-    if (contient())
-        return true;
-    // The font file shipped in the program folder, when the system lacks the family.
-    if (DossierProgramme::existe(QStringLiteral("dosis.light.ttf")))
-        QFontDatabase::addApplicationFont(DossierProgramme::fichier(QStringLiteral("dosis.light.ttf")));
-    return contient();
-}
-
-void taillePolice(QWidget *w, int points)
-{
-    QFont f = w->font();
-    f.setPointSize(points);
-    w->setFont(f);
-}
 
 // The speech area: a soft light panel over the background.
 class ZoneParole : public QWidget
@@ -111,34 +58,7 @@ protected:
         p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 22, 22);
     }
 };
-
-// A white box with rounded corners (new-base panel).
-class Encart : public QWidget
-{
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(200, 210, 230), 2));
-        p.setBrush(Qt::white);
-        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 16, 16);
-    }
-};
 } // namespace
-
-QString Zoubiko::salutation(const QDateTime &maintenant)
-{
-    return maintenant.time().hour() >= 18 ? QStringLiteral("Bonsoir") : QStringLiteral("Bonjour");
-}
-
-QString Zoubiko::texteAccueil(const QString &motSalutation)
-{
-    return motSalutation + QStringLiteral(", je m'appelle Zoubiko, quelle est ta demande ?");
-}
 
 Zoubiko::Zoubiko(QWidget *parent)
     : QWidget(parent)
@@ -160,18 +80,18 @@ void Zoubiko::construire()
     setWindowFlag(Qt::FramelessWindowHint);
     setMouseTracking(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+    pal.setColor(QPalette::Window, Apparence::FondFenetre);
     setPalette(pal);
-    m_fond = DessinsZoubiko::fond(QSize(px(LargeurTwips), px(HauteurTwips)));
+    m_fond = DessinsZoubiko::fond(QSize(Twips::versPixels(LargeurTwips), Twips::versPixels(HauteurTwips)));
 
     // Speech area, always shown.
     m_zone = new ZoneParole(this);
     m_zone->setObjectName(QStringLiteral("Picture4"));
-    m_zone->setGeometry(px(390, 375, 6600, 11820));
+    m_zone->setGeometry(Twips::rect(390, 375, 6600, 11820));
 
     m_visage = new QLabel(m_zone);
     m_visage->setObjectName(QStringLiteral("Picture1"));
-    m_visage->setGeometry(px(0, 165, 6600, 6300));
+    m_visage->setGeometry(Twips::rect(0, 165, 6600, 6300));
     m_visage->setMouseTracking(true);
     m_visage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_visage->setPixmap(QPixmap::fromImage(DessinVisage::visage(DessinVisage::Expression::Original)));
@@ -179,13 +99,13 @@ void Zoubiko::construire()
 
     m_yeux = new QLabel(m_visage);
     m_yeux->setObjectName(QStringLiteral("Image8"));
-    m_yeux->resize(px(4515), px(1245));
+    m_yeux->resize(Twips::versPixels(4515), Twips::versPixels(1245));
     m_yeux->setPixmap(QPixmap::fromImage(DessinVisage::paupieres()));
     m_yeux->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_yeux->hide();
     m_bouche = new QLabel(m_visage);
     m_bouche->setObjectName(QStringLiteral("Image9"));
-    m_bouche->resize(px(2925), px(1395));
+    m_bouche->resize(Twips::versPixels(2925), Twips::versPixels(1395));
     m_bouche->setPixmap(QPixmap::fromImage(DessinVisage::boucheSommeil()));
     m_bouche->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_bouche->hide();
@@ -193,27 +113,27 @@ void Zoubiko::construire()
     m_parole = new QLabel(m_zone);
     m_parole->setObjectName(QStringLiteral("Label1"));
     // A little wider than designed, so that the greeting holds on two lines at 24 points.
-    m_parole->setGeometry(px(240, 6480, 6120, 1380));
+    m_parole->setGeometry(Twips::rect(240, 6480, 6120, 1380));
     m_parole->setWordWrap(true);
     m_parole->setAlignment(Qt::AlignCenter);
     m_parole->setAttribute(Qt::WA_TranslucentBackground);
     {
         QPalette p = m_parole->palette();
-        p.setColor(QPalette::WindowText, Gris);
+        p.setColor(QPalette::WindowText, Apparence::Gris);
         m_parole->setPalette(p);
     }
-    taillePolice(m_parole, 24);
+    Apparence::appliquerDosis(m_parole, 24);
 
     m_question = new QPlainTextEdit(m_zone);
     m_question->setObjectName(QStringLiteral("Text1"));
-    m_question->setGeometry(px(675, 8265, 5250, 2160));
+    m_question->setGeometry(Twips::rect(675, 8265, 5250, 2160));
     m_question->setFrameShape(QFrame::NoFrame);
     m_question->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_question->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_question->setTabChangesFocus(true);
     m_question->setStyleSheet(
         QStringLiteral("#Text1 { background: #FFFFFF; color: #808080; border-radius: 14px; padding: 6px; }"));
-    taillePolice(m_question, 18);
+    Apparence::appliquerDosis(m_question, 18);
     m_question->viewport()->setMouseTracking(true);
     m_question->viewport()->installEventFilter(this);
     connect(m_question, &QPlainTextEdit::textChanged, this, [this] {
@@ -243,7 +163,7 @@ void Zoubiko::construire()
     };
     for (const auto &b : barre) {
         *b.bouton = new BoutonImage(QString::fromLatin1(b.nom), QString::fromLatin1(b.cle), m_zone);
-        (*b.bouton)->setGeometry(px(b.x, yBarre, 1125, 1125));
+        (*b.bouton)->setGeometry(Twips::rect(b.x, yBarre, 1125, 1125));
         (*b.bouton)->installEventFilter(this);
     }
     m_quitter->surClic([this] { Image3_Click(); });
@@ -258,59 +178,43 @@ void Zoubiko::construire()
         });
     }
 
-    // The answer panel lies in the speech area, over the toolbar.
+    // The panels, each registering itself for the keys. The answer panel lies
+    // in the speech area, over the toolbar; the others cover the speech area.
     m_reponses = new PanneauReponses(*this, m_zone);
     m_reponses->setAttribute(Qt::WA_NoMousePropagation);
     m_reponses->hide();
     m_vignettes = new PanneauVignettes(*this, this);
-    m_vignettes->move(px(390), px(375));
-    m_vignettes->setAttribute(Qt::WA_NoMousePropagation);
-    m_vignettes->hide();
+    placerSurZone(m_vignettes);
     m_reponses->lierVignettes(m_vignettes);
-
-    placerAssistant();
+    m_assistant = new AssistantApprentissage(*this, this);
+    placerSurZone(m_assistant);
+    // The wizard's reset also closes panels of the window.
+    connect(m_assistant, &AssistantApprentissage::reinitialisation, this, &Zoubiko::reinitialiserFenetre);
+    // While the save celebrates, the question box steps aside.
+    connect(m_assistant, &AssistantApprentissage::celebration, this,
+        [this](bool enCours) { m_question->setVisible(!enCours); });
 
     m_composition = new QLabel(QStringLiteral("Composition du texte en cours..."), this);
     m_composition->setObjectName(QStringLiteral("Text16"));
-    m_composition->setGeometry(px(1035, 8580, 5790, 1830));
+    m_composition->setGeometry(Twips::rect(1035, 8580, 5790, 1830));
     m_composition->setAlignment(Qt::AlignCenter);
     m_composition->setWordWrap(true);
     m_composition->setStyleSheet(QStringLiteral("#Text16 { background: #FFFFFF; border-radius: 14px; }"));
     {
         QPalette p = m_composition->palette();
-        p.setColor(QPalette::WindowText, QColor(102, 135, 212));
+        p.setColor(QPalette::WindowText, Apparence::BleuAction);
         m_composition->setPalette(p);
     }
-    taillePolice(m_composition, 18);
+    Apparence::appliquerDosis(m_composition, 18);
     m_composition->hide();
 
-    // New-base offer, over the question box.
-    m_nouvelleBase = new Encart(this);
-    m_nouvelleBase->setObjectName(QStringLiteral("Picture2"));
-    m_nouvelleBase->resize(px(5250), px(2160));
-    m_oui = new BoutonImage(QStringLiteral("Image1"), QStringLiteral("OuiBase"), m_nouvelleBase);
-    m_non = new BoutonImage(QStringLiteral("Image10"), QStringLiteral("NonBase"), m_nouvelleBase);
-    m_oui->setGeometry(px(1275, 540, 900, 900));
-    m_non->setGeometry(px(3075, 540, 900, 900));
-    m_oui->surClic([this] { Image1_Click(); });
-    m_non->surClic([this] { Image10_Click(); });
-    m_nomBase = new QLineEdit(m_nouvelleBase);
-    m_nomBase->setObjectName(QStringLiteral("Text2"));
-    m_nomBase->setGeometry(px(150, 420, 4950, 1320));
-    m_nomBase->setAlignment(Qt::AlignCenter);
-    m_nomBase->setFrame(false);
-    m_nomBase->setStyleSheet(QStringLiteral("#Text2 { background: #FFFFFF; color: #808080; }"));
-    taillePolice(m_nomBase, 18);
-    m_nomBase->setMouseTracking(true);
-    m_nomBase->installEventFilter(this);
-    m_nomBase->hide();
-    connect(m_nomBase, &QLineEdit::textChanged, this, [this] { Reveiller(); });
-    m_nouvelleBase->hide();
+    // The offer of a new base, over the question box.
+    m_nouvelleBase = new PanneauNouvelleBase(*this, this);
 
     // Beyond the shown area: the focus holder, the timers, the sound device.
     m_focus = new QPlainTextEdit(this);
     m_focus->setObjectName(QStringLiteral("TextSetFocus"));
-    m_focus->setGeometry(px(7600), px(300), 30, 30);
+    m_focus->setGeometry(Twips::versPixels(7600), Twips::versPixels(300), 30, 30);
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     connect(m_timer1, &QTimer::timeout, this, &Zoubiko::Timer1_Timer);
@@ -325,38 +229,21 @@ void Zoubiko::construire()
 
 void Zoubiko::Form_Load()
 {
-    appliquerDosis();
     RechercheWindows::premierDemarrage(QDir::rootPath());
     m_etat.parametres = Parametres::lire(true);
     chargerDecor();
     afficherVisage(TableVisages::original());
-    resize(px(LargeurTwips), px(HauteurTwips));
+    resize(Twips::versPixels(LargeurTwips), Twips::versPixels(HauteurTwips));
     Ecran::centrer(this);
-    m_reponses->move(0, px(6600));
+    m_reponses->move(0, Twips::versPixels(6600));
     m_reponses->raise();
-    m_yeux->move(px(990), px(1560));
-    m_bouche->move(px(1920), px(3960));
+    m_yeux->move(Twips::versPixels(990), Twips::versPixels(1560));
+    m_bouche->move(Twips::versPixels(1920), Twips::versPixels(3960));
     m_timer1->start(5000);
     m_question->setPlainText(invitationQuestion());
-    m_nouvelleBase->move(px(1050), px(8655));
-    m_etat.motSalutation = salutation(Horloge::courante().maintenant());
-    direTexte(texteAccueil(m_etat.motSalutation), 24);
-    m_secondesInactif = 0;
-}
-
-void Zoubiko::appliquerDosis()
-{
-    if (!dosisDisponible())
-        return;
-    const auto famille = [](QWidget *w) {
-        QFont f = w->font();
-        f.setFamily(QStringLiteral("Dosis"));
-        w->setFont(f);
-    };
-    famille(m_parole);
-    for (const QString &nom : controlesDosis())
-        for (QWidget *w : findChildren<QWidget *>(nom))
-            famille(w);
+    m_etat.motSalutation = Veille::salutation(Horloge::courante().maintenant());
+    direAccueil();
+    m_veille.reveiller();
 }
 
 void Zoubiko::chargerDecor()
@@ -408,13 +295,8 @@ void Zoubiko::afficherVisage(const QString &fichier)
 
 void Zoubiko::visageTemporaire(const QString &visage, const QString &son, int millisecondes)
 {
-    visageTemporaireSon(visage, son, millisecondes, false);
-}
-
-void Zoubiko::visageTemporaireSon(const QString &visage, const QString &son, int millisecondes, bool apresRecherche)
-{
     afficherVisage(visage);
-    jouerSon(son, apresRecherche);
+    jouerSon(son);
     m_timer2->stop();
     m_timer2->start(millisecondes);
     m_etat.visageTemporaireActif = true;
@@ -429,13 +311,13 @@ void Zoubiko::Timer2_Timer()
 void Zoubiko::afficherAccueil()
 {
     m_question->setPlainText(invitationQuestion());
-    direTexte(texteAccueil(m_etat.motSalutation), 24);
+    direAccueil();
     focusCache();
 }
 
 void Zoubiko::direTexte(const QString &texte, int taillePoints)
 {
-    taillePolice(m_parole, taillePoints);
+    Apparence::taillePolice(m_parole, taillePoints);
     m_parole->setText(texte);
     m_parole->show();
 }
@@ -447,41 +329,46 @@ void Zoubiko::focusCache()
 
 void Zoubiko::Timer1_Timer()
 {
-    if (m_etat.visageTemporaireActif)
+    switch (m_veille.tic(m_etat)) {
+    case Veille::Effet::Aucun:
         return;
-    m_etat.motSalutation = salutation(Horloge::courante().maintenant());
-    // Asleep, the count goes on; it stops growing once well past the threshold.
-    m_secondesInactif = std::min(m_secondesInactif + 5, 10 * SeuilSommeil);
-    if (m_secondesInactif >= SeuilSommeil) {
+    case Veille::Effet::Sommeil:
         m_yeux->show();
         m_bouche->show();
         return;
-    }
-    if (m_yeux->isVisibleTo(m_visage))
+    case Veille::Effet::Clignement:
+        // A tick that comes during the blink's own wait leaves it alone.
+        if (m_yeux->isVisibleTo(m_visage))
+            return;
+        m_yeux->show();
+        Pause::laisserPasser();
+        Pause::attendre(200);
+        m_yeux->hide();
         return;
-    m_yeux->show();
-    Pause::laisserPasser();
-    Pause::attendre(200);
-    m_yeux->hide();
+    }
 }
 
 void Zoubiko::Reveiller()
 {
-    if (m_secondesInactif >= SeuilSommeil) {
+    if (m_veille.reveiller()) {
         m_yeux->hide();
         m_bouche->hide();
     }
-    m_secondesInactif = 0;
-}
-
-bool Zoubiko::endormi() const
-{
-    return m_bouche->isVisibleTo(m_visage);
 }
 
 void Zoubiko::pause(int millisecondes)
 {
     Pause::attendre(millisecondes);
+}
+
+void Zoubiko::laisserPasser()
+{
+    Pause::laisserPasser();
+}
+
+QString Zoubiko::question() const
+{
+    return m_question->toPlainText();
 }
 
 void Zoubiko::mouseMoveEvent(QMouseEvent *event)
@@ -506,45 +393,34 @@ RoutageTouches::Etat Zoubiko::etatTouches() const
 {
     RoutageTouches::Etat e;
     e.occupe = m_etat.occupe;
-    const auto externe = [this](RoutageTouches::Panneau p) {
-        const auto it = m_externes.constFind(int(p));
-        return it != m_externes.cend() && it->affiche && it->affiche();
-    };
-    using P = RoutageTouches::Panneau;
-    e.picture19 = m_reponses->listeAffichee() && m_reponses->estAffiche();
-    e.picture36 = externe(P::Picture36);
-    e.picture35 = externe(P::Picture35);
-    e.picture28 = externe(P::Picture28);
-    e.picture27 = externe(P::Picture27);
-    e.picture26 = externe(P::Picture26);
-    e.picture25 = externe(P::Picture25);
-    e.picture21 = m_vignettes->agrandissementAffiche() && m_vignettes->estAffiche();
-    e.picture20 = m_vignettes->estAffiche();
-    e.picture16 = m_reponses->estAffiche();
-    e.picture5 = externe(P::Picture5);
-    e.picture3 = externe(P::Picture3);
-    e.text2 = m_text2Affiche;
-    e.picture8 = m_etapeTexte && m_etapeTexte();
-    e.blocageEntreeMotsCles = m_etat.blocageEntreeMotsCles;
-    e.blocageEntreeQuestionFiche = m_etat.blocageEntreeQuestionFiche;
-    e.blocageEntreeMotsClesFiche = m_etat.blocageEntreeMotsClesFiche;
+    for (const PanneauFenetre &p : m_panneaux)
+        e.panneaux << RoutageTouches::releve(p);
     e.question = m_question->toPlainText();
     return e;
 }
 
+const PanneauFenetre *Zoubiko::panneau(PanneauFenetre::Place place) const
+{
+    for (const PanneauFenetre &p : m_panneaux)
+        if (p.place == place)
+            return &p;
+    return nullptr;
+}
+
 bool Zoubiko::actionsBloquees() const
 {
-    return m_etat.occupe || m_travail || m_termine;
+    return m_etat.occupe || m_etat.travail || m_termine;
 }
 
 bool Zoubiko::Form_KeyPress(int code)
 {
     // A search or a creation lets events run: keys typed meanwhile do nothing.
-    if (m_travail || m_termine)
+    if (m_etat.travail || m_termine)
         return code == 13;
     using A = RoutageTouches::Action;
-    using P = RoutageTouches::Panneau;
     const RoutageTouches::Decision d = RoutageTouches::touche(etatTouches(), code);
+    // A copy: what the panel runs may register another panel.
+    const PanneauFenetre p = panneau(d.panneau) ? *panneau(d.panneau) : PanneauFenetre();
     switch (d.action) {
     case A::Rien:
         return false;
@@ -553,40 +429,17 @@ bool Zoubiko::Form_KeyPress(int code)
     case A::Quitter:
         Image3_Click();
         return true;
-    case A::CreerBase:
-        CreerBaseNommee();
+    case A::Fermer:
+        if (p.echap)
+            p.echap();
+        return true;
+    case A::Valider:
+        if (p.valider)
+            p.valider();
         return true;
     case A::Rechercher:
         RechercherReponses();
         return true;
-    case A::Fermer:
-        break;
-    }
-    switch (d.panneau) {
-    case P::Picture19:
-        m_reponses->fermerListe();
-        break;
-    case P::Picture21:
-        m_vignettes->fermerAgrandissement();
-        break;
-    case P::Picture20:
-        m_vignettes->fermer();
-        break;
-    case P::Picture16:
-        m_reponses->fermer();
-        Image18_Click();
-        break;
-    case P::Text2:
-        m_nouvelleBase->hide();
-        m_picture2Affiche = false;
-        m_nomBase->hide();
-        m_text2Affiche = false;
-        afficherAccueil();
-        break;
-    default:
-        if (auto echap = m_externes.value(int(d.panneau)).echap)
-            echap();
-        break;
     }
     return true;
 }
@@ -609,19 +462,17 @@ bool Zoubiko::eventFilter(QObject *objet, QEvent *event)
         if (code == 0)
             break;
         const bool bloquer = Form_KeyPress(code);
-        // The question and name boxes never take a line break.
-        const bool boiteDeSaisie = w == m_question || w == m_question->viewport() || w == m_nomBase || w == m_focus;
+        // The question box never takes a line break.
+        const bool boiteDeSaisie = w == m_question || w == m_question->viewport() || w == m_focus;
         return code == 13 && (bloquer || boiteDeSaisie);
     }
     case QEvent::MouseMove:
-        if (objet == m_visage || objet == m_question->viewport() || objet == m_nomBase)
+        if (objet == m_visage || objet == m_question->viewport())
             Reveiller();
         break;
     case QEvent::MouseButtonPress:
         if (objet == m_question->viewport() && Texte::sansBlancs(m_question->toPlainText()) == invitationQuestion())
             m_question->clear();
-        else if (objet == m_nomBase && Texte::sansBlancs(m_nomBase->text()) == invitationNomBase())
-            m_nomBase->clear();
         break;
     case QEvent::Enter:
         if (objet == m_quitter)
@@ -645,7 +496,7 @@ bool Zoubiko::eventFilter(QObject *objet, QEvent *event)
 
 void Zoubiko::RechercherReponses()
 {
-    GardeOccupation garde(m_travail);
+    GardeOccupation garde(m_etat.travail);
     if (!garde.acquis())
         return;
     ++m_nombreRecherches;
@@ -669,7 +520,7 @@ void Zoubiko::RechercherReponses()
     }
     switch (r.issue) {
     case ResultatRecherche::AucuneBase:
-        ProposerNouvelleBase();
+        m_nouvelleBase->proposer();
         break;
     case ResultatRecherche::AucuneReponse:
         ReactionSansReponse(r.baseDesactiveeVue);
@@ -721,117 +572,7 @@ void Zoubiko::ReactionSansReponse(bool baseDesactiveeVue)
     ouvrirApprentissage(Texte::sansBlancs(m_question->toPlainText()));
 }
 
-void Zoubiko::ProposerNouvelleBase()
-{
-    direTexte(QStringLiteral("Il n'y a aucune base de données dans laquelle je peux me référer pour te répondre. "
-                             "Veux-tu créer une nouvelle base ?"),
-        16);
-    visageTemporaireSon(QStringLiteral("Surpris.ima"), QStringLiteral("Ho ho.wav"), 3000, true);
-    m_oui->show();
-    m_non->show();
-    m_nomBase->hide();
-    m_text2Affiche = false;
-    m_nomBase->setText(invitationNomBase());
-    m_nouvelleBase->show();
-    m_nouvelleBase->raise();
-    m_picture2Affiche = true;
-}
-
-void Zoubiko::Image1_Click()
-{
-    if (m_travail)
-        return;
-    visageTemporaire(QStringLiteral("Content.ima"), QStringLiteral("Content.wav"), 2000);
-    direTexte(QStringLiteral("Quel est le nom de cette nouvelle et merveilleuse base de données ?"), 20);
-    m_oui->hide();
-    m_non->hide();
-    m_nomBase->show();
-    m_text2Affiche = true;
-}
-
-void Zoubiko::Image10_Click()
-{
-    if (m_travail)
-        return;
-    visageTemporaire(QStringLiteral("Triste.ima"), QStringLiteral("Déçu.wav"), 3000);
-    m_nouvelleBase->hide();
-    m_picture2Affiche = false;
-    afficherAccueil();
-}
-
-void Zoubiko::CreerBaseNommee()
-{
-    GardeOccupation garde(m_travail);
-    if (!garde.acquis())
-        return;
-    const QString saisi = m_nomBase->text();
-    // The box still showing its hint counts as empty.
-    if (Texte::sansBlancs(saisi).isEmpty() || Texte::estInvite(saisi, invitationNomBase()))
-        return;
-    const QString nom = Texte::sansBlancs(saisi);
-    const QString raison = NomBase::verifier(nom);
-    if (!raison.isEmpty()) {
-        const bool signe = std::any_of(nom.cbegin(), nom.cend(),
-            [](QChar c) { return QStringLiteral("\\/:*?\"<>|").contains(c) || c.unicode() < 32; });
-        refuserNom(signe ? QStringLiteral("Ton nom de base ne doit comporter aucun signe ! Je t'invite à recommencer !")
-                         : raison + QStringLiteral(" Je t'invite à recommencer !"));
-        return;
-    }
-    // An existing base keeps its header (author, password, search switch).
-    if (Base::existe(nom)) {
-        refuserNom(QStringLiteral("Cette base existe déjà ! Je t'invite à choisir un autre nom !"));
-        return;
-    }
-    QString erreur;
-    if (!Base::creer(nom, true, &erreur)) {
-        refuserNom(erreur.isEmpty() ? QStringLiteral("Je n'ai pas pu créer cette base ! Je t'invite à recommencer !")
-                                    : erreur);
-        return;
-    }
-    direTexte(QStringLiteral("Ta base est maintenant créée et tu vas pouvoir répondre à ta demande !"), 18);
-    focusCache();
-    Pause::laisserPasser();
-    afficherVisage(QStringLiteral("Content.ima"));
-    jouerSon(QStringLiteral("Bouh.wav"));
-    pause(5000);
-    afficherVisage(TableVisages::original());
-    m_nomBase->hide();
-    m_text2Affiche = false;
-    ouvrirApprentissage(Texte::sansBlancs(m_question->toPlainText()));
-}
-
-void Zoubiko::refuserNom(const QString &texte)
-{
-    direTexte(texte, 17);
-    m_nomBase->setText(invitationNomBase());
-    focusCache();
-    visageTemporaire(QStringLiteral("Neutre.ima"), QStringLiteral("Ah ben non.wav"), 3000);
-}
-
 // ---- Teaching wizard ----
-
-void Zoubiko::placerAssistant()
-{
-    m_assistant = new AssistantApprentissage(*this, this);
-    m_assistant->move(px(390), px(375));
-    m_assistant->setAttribute(Qt::WA_NoMousePropagation);
-    m_assistant->hide();
-    connect(m_assistant, &AssistantApprentissage::reinitialisation, this, &Zoubiko::reinitialiserFenetre);
-    // While the save celebrates, the question box steps aside.
-    connect(m_assistant, &AssistantApprentissage::celebration, this,
-        [this](bool enCours) { m_question->setVisible(!enCours); });
-    using P = RoutageTouches::Panneau;
-    enregistrerPanneau(
-        P::Picture5, [this] { return m_assistant->estAffiche() && m_assistant->listeAffichee(); },
-        [this] { m_assistant->masquerListe(); });
-    enregistrerPanneau(
-        P::Picture3, [this] { return m_assistant->estAffiche(); }, [this] { Image18_Click(); });
-    m_ouvrirAssistant = [this](const QString &question) {
-        m_assistant->ouvrir(question);
-        m_assistant->raise();
-    };
-    m_etapeTexte = [this] { return m_assistant->estAffiche() && m_assistant->etapeTexteAffichee(); };
-}
 
 void Zoubiko::arreterSon()
 {
@@ -840,44 +581,40 @@ void Zoubiko::arreterSon()
 
 void Zoubiko::ouvrirApprentissage(const QString &question)
 {
-    if (m_ouvrirAssistant) {
-        m_ouvrirAssistant(question);
-        return;
-    }
-    // No wizard in this build: back to the greeting.
-    Image18_Click();
+    m_assistant->ouvrir(question);
+    m_assistant->raise();
 }
 
-void Zoubiko::Image18_Click()
+void Zoubiko::fermerApprentissage()
 {
-    if (m_assistant) {
-        // The wizard's own reset hides it, empties it and brings the greeting back.
-        m_assistant->Image18_Click();
-        return;
-    }
-    arreterSon();
-    m_etat.blocageEntreeMotsCles = 1;
-    m_etat.blocageEntreeQuestionFiche = 1;
-    m_etat.blocageEntreeMotsClesFiche = 1;
-    reinitialiserFenetre();
-    afficherAccueil();
+    // The wizard's own reset hides it, empties it and brings the greeting back.
+    m_assistant->Image18_Click();
 }
 
 void Zoubiko::reinitialiserFenetre()
 {
-    m_nouvelleBase->hide();
-    m_picture2Affiche = false;
-    m_nomBase->hide();
-    m_text2Affiche = false;
+    m_nouvelleBase->fermer();
     m_reponses->fermerListe();
     m_vignettes->fermer();
     m_question->show();
 }
 
-void Zoubiko::enregistrerPanneau(
-    RoutageTouches::Panneau panneau, std::function<bool()> affiche, std::function<void()> echap)
+void Zoubiko::placerSurZone(QWidget *panneau)
 {
-    m_externes.insert(int(panneau), PanneauExterne { std::move(affiche), std::move(echap) });
+    panneau->move(Twips::versPixels(QPoint(390, 375)));
+    panneau->setAttribute(Qt::WA_NoMousePropagation);
+    panneau->hide();
+}
+
+void Zoubiko::enregistrerPanneau(const PanneauFenetre &panneau)
+{
+    // One registration a place: a later one replaces it.
+    for (PanneauFenetre &p : m_panneaux)
+        if (p.place == panneau.place) {
+            p = panneau;
+            return;
+        }
+    m_panneaux << panneau;
 }
 
 void Zoubiko::brancherBouton(const QString &nom, std::function<void()> action)

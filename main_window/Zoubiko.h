@@ -1,10 +1,13 @@
 #pragma once
 
 #include "EtatZoubiko.h"
+#include "PanneauFenetre.h"
 #include "RoutageTouches.h"
 #include "ServicesFenetre.h"
+#include "Veille.h"
 
 #include <QHash>
+#include <QList>
 #include <QPixmap>
 #include <QWidget>
 
@@ -12,32 +15,28 @@
 
 class AssistantApprentissage;
 class BoutonImage;
+class PanneauNouvelleBase;
 class PanneauReponses;
 class PanneauVignettes;
 class PeripheriqueMultimedia;
 class QLabel;
-class QLineEdit;
 class QPlainTextEdit;
 class QTimer;
 struct Fiche;
 
 // The character's window: the speech area with the face, the speech line, the
 // question box and the toolbar; the panels of the other folders stacked over
-// it; the idle timers; the key routing; the search and its reactions.
+// it; the idle timers; the key routing over the registered panels; the search
+// and its reactions.
 class Zoubiko : public QWidget, public ServicesFenetre
 {
     Q_OBJECT
 public:
     static constexpr int LargeurTwips = 7395;
     static constexpr int HauteurTwips = 12630;
-    static constexpr int SeuilSommeil = 60;
 
     static QString invitationQuestion() { return QStringLiteral("Ecris ici !"); }
-    static QString invitationNomBase() { return QStringLiteral("Ecris ici le nom de ta base !"); }
     static QString questionQuitter() { return QStringLiteral("Es-tu sûr de vouloir me quitter ?"); }
-    // "Bonjour", or "Bonsoir" from 18:00.
-    static QString salutation(const QDateTime &maintenant);
-    static QString texteAccueil(const QString &motSalutation);
 
     explicit Zoubiko(QWidget *parent = nullptr);
     ~Zoubiko() override;
@@ -50,9 +49,15 @@ public:
     void afficherAccueil() override;
     void direTexte(const QString &texte, int taillePoints) override;
     void ouvrirApprentissage(const QString &question) override;
-    void fermerApprentissage() override { Image18_Click(); }
+    void fermerApprentissage() override;
     void pause(int millisecondes) override;
     void arreterSon() override;
+    void laisserPasser() override;
+    QString question() const override;
+    void focusCache() override;
+    void reveiller() override { Reveiller(); }
+    void enregistrerPanneau(const PanneauFenetre &panneau) override;
+    void brancherBouton(const QString &nom, std::function<void()> action) override;
 
     // Handlers, public so that tests drive them as the timers and clicks would.
     void Timer1_Timer();
@@ -60,31 +65,14 @@ public:
     void Reveiller();
     // The key handler: 27 Escape, 13 Enter. True when the key must not reach the box.
     bool Form_KeyPress(int code);
-    void Image1_Click(); // yes of the new-base offer
-    void Image10_Click(); // no of the new-base offer
     void Image3_Click(); // quit
     void Image94_Click(); // minimise
-    void Image18_Click(); // the wizard's reset: back to the greeting
 
-    // Seams for the panels of other folders. A panel registers its own shown
-    // flag and what Escape does to it; a toolbar button its action (ignored
-    // while a copy or a search runs).
-    void enregistrerPanneau(
-        RoutageTouches::Panneau panneau, std::function<bool()> affiche, std::function<void()> echap);
-    void brancherBouton(const QString &nom, std::function<void()> action);
-    // The container of the speech area's panels (the answer panel lies in it).
-    QWidget *zoneParole() const { return m_zone; }
-
-    RoutageTouches::Etat etatTouches() const;
-    int secondesInactif() const { return m_secondesInactif; }
-    bool endormi() const;
+    const Veille &veille() const { return m_veille; }
     QString visageCourant() const { return m_visageCourant; }
-    bool travailEnCours() const { return m_travail; }
     int nombreRecherches() const { return m_nombreRecherches; }
-    bool nouvelleBaseAffichee() const { return m_picture2Affiche; }
-    bool nomBaseActif() const { return m_text2Affiche; }
     PanneauReponses *panneauReponses() const { return m_reponses; }
-    PanneauVignettes *panneauVignettes() const { return m_vignettes; }
+    PanneauNouvelleBase *panneauNouvelleBase() const { return m_nouvelleBase; }
     AssistantApprentissage *assistant() const { return m_assistant; }
 
 protected:
@@ -97,40 +85,27 @@ protected:
 
 private:
     void construire();
-    void placerAssistant();
     void reinitialiserFenetre();
+    // A panel that covers the speech area: laid over it, hidden until it opens.
+    void placerSurZone(QWidget *panneau);
     void Form_Load();
-    void appliquerDosis();
     void chargerDecor();
     void RechercherReponses();
     void PremiereReponse(const Fiche &fiche, const QString &reponse);
     void ReactionSansReponse(bool baseDesactiveeVue);
-    void ProposerNouvelleBase();
-    void CreerBaseNommee();
-    void refuserNom(const QString &texte);
-    void visageTemporaireSon(const QString &visage, const QString &son, int millisecondes, bool apresRecherche);
-    void focusCache();
     void bulle(BoutonImage *bouton, const QString &texte);
     bool actionsBloquees() const;
+    RoutageTouches::Etat etatTouches() const;
+    const PanneauFenetre *panneau(PanneauFenetre::Place place) const;
 
     EtatZoubiko m_etat;
-    int m_secondesInactif = 0;
+    Veille m_veille;
     QString m_visageCourant;
-    bool m_travail = false; // a search or a base creation runs
     int m_nombreRecherches = 0;
-    bool m_picture2Affiche = false;
-    bool m_text2Affiche = false;
     bool m_termine = false;
     const QEvent *m_derniereTouche = nullptr;
     QObject *m_dernierRecepteur = nullptr;
-
-    struct PanneauExterne {
-        std::function<bool()> affiche;
-        std::function<void()> echap;
-    };
-    QHash<int, PanneauExterne> m_externes;
-    std::function<void(const QString &)> m_ouvrirAssistant;
-    std::function<bool()> m_etapeTexte;
+    QList<PanneauFenetre> m_panneaux;
     QHash<QString, std::function<void()>> m_actionsBarre;
 
     QPixmap m_fond;
@@ -141,10 +116,6 @@ private:
     QLabel *m_parole = nullptr; // Label1
     QPlainTextEdit *m_question = nullptr; // Text1
     QLabel *m_composition = nullptr; // Text16
-    QWidget *m_nouvelleBase = nullptr; // Picture2
-    BoutonImage *m_oui = nullptr; // Image1
-    BoutonImage *m_non = nullptr; // Image10
-    QLineEdit *m_nomBase = nullptr; // Text2
     QPlainTextEdit *m_focus = nullptr; // TextSetFocus
     BoutonImage *m_parametres = nullptr; // Image2
     BoutonImage *m_creerBase = nullptr; // Image64
@@ -154,7 +125,8 @@ private:
     QTimer *m_timer1 = nullptr;
     QTimer *m_timer2 = nullptr;
     PeripheriqueMultimedia *m_son = nullptr; // MMControl1
-    PanneauReponses *m_reponses = nullptr;
-    PanneauVignettes *m_vignettes = nullptr;
+    PanneauReponses *m_reponses = nullptr; // Picture16
+    PanneauVignettes *m_vignettes = nullptr; // Picture20
     AssistantApprentissage *m_assistant = nullptr; // Picture3
+    PanneauNouvelleBase *m_nouvelleBase = nullptr; // Picture2
 };

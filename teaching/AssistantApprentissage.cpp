@@ -1,5 +1,6 @@
 #include "AssistantApprentissage.h"
 
+#include "Apparence.h"
 #include "Base.h"
 #include "BoutonImage.h"
 #include "ChargeurImages.h"
@@ -13,7 +14,6 @@
 #include "ImagesBoutons.h"
 #include "Pause.h"
 #include "ServicesFenetre.h"
-#include "StyleAssistant.h"
 #include "TableSons.h"
 #include "TableVisages.h"
 #include "Twips.h"
@@ -29,10 +29,6 @@
 
 namespace
 {
-constexpr int px(int twips)
-{
-    return Twips::versPixels(twips);
-}
 
 QString sansExtension(const QString &fichier)
 {
@@ -74,97 +70,97 @@ AssistantApprentissage::AssistantApprentissage(ServicesFenetre &services, QWidge
     , m_services(services)
 {
     setObjectName(QStringLiteral("Picture3"));
-    setFixedSize(px(Largeur), px(Hauteur));
-    StyleAssistant::fond(this, Qt::white);
+    setFixedSize(Twips::versPixels(Largeur), Twips::versPixels(Hauteur));
+    Apparence::fond(this, Qt::white);
     setMouseTracking(true);
 
-    m_titre = libelle(QStringLiteral("Label2"), this, StyleAssistant::dosis(12));
+    m_titre = libelle(QStringLiteral("Label2"), this, Apparence::dosis(12));
     m_titre->setText(QStringLiteral("Tu m'as fait la demande suivante, mais je n'ai pas trouvé de réponse : "));
-    m_titre->setGeometry(px(120), px(90), px(5700), px(600));
+    m_titre->setGeometry(Twips::rect(120, 90, 5700, 600));
 
     m_fermer = new BoutonImage(
         QStringLiteral("Image18"), QStringLiteral("Fermer"), this, BoutonImage::DoubleClic::CommeClic);
-    m_fermer->move(px(Largeur) - m_fermer->width() - px(90), px(90));
+    m_fermer->move(Twips::versPixels(Largeur) - m_fermer->width() - Twips::versPixels(90), Twips::versPixels(90));
     m_fermer->surClic([this] { Image18_Click(); });
 
-    m_question = libelle(QStringLiteral("Label4"), this, StyleAssistant::dosis(14.25, true));
+    m_question = libelle(QStringLiteral("Label4"), this, Apparence::dosis(14.25, true));
     m_question->setStyleSheet(QStringLiteral("color: rgb(0, 0, 160);"));
-    m_question->setGeometry(px(120), px(690), px(6360), px(780));
+    m_question->setGeometry(Twips::rect(120, 690, 6360, 780));
 
-    m_invite = libelle(QStringLiteral("Label3"), this, StyleAssistant::dosis(13));
+    m_invite = libelle(QStringLiteral("Label3"), this, Apparence::dosis(13));
     m_invite->setStyleSheet(QStringLiteral("color: rgb(64, 64, 64);"));
     m_invite->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_invite->setGeometry(px(120), px(1530), px(5715), px(2100));
+    m_invite->setGeometry(Twips::rect(120, 1530, 5715, 2100));
 
     m_vignette = new QLabel(this);
     m_vignette->setObjectName(QStringLiteral("Picture7"));
     m_vignette->setScaledContents(true); // stretched to the box, proportions not kept
-    m_vignette->setGeometry(px(5160), px(1950), px(1320), px(1260));
+    m_vignette->setGeometry(Twips::rect(5160, 1950, 1320, 1260));
     m_vignette->hide();
 
     m_apercu = new QLabel(this);
     m_apercu->setObjectName(QStringLiteral("Image15"));
     m_apercu->setAlignment(Qt::AlignCenter);
-    m_apercu->setGeometry(0, px(3735), px(6600), px(6300));
+    m_apercu->setGeometry(0, Twips::versPixels(3735), Twips::versPixels(6600), Twips::versPixels(6300));
     m_apercu->setMouseTracking(true);
     m_apercu->installEventFilter(this);
 
-    m_legende = libelle(QStringLiteral("Label5"), this, StyleAssistant::dosis(16, true));
+    m_legende = libelle(QStringLiteral("Label5"), this, Apparence::dosis(16, true));
     m_legende->setAlignment(Qt::AlignCenter);
     m_legende->setStyleSheet(QStringLiteral("color: rgb(64, 64, 64);"));
-    m_legende->setGeometry(0, px(10080), px(6600), px(540));
+    m_legende->setGeometry(0, Twips::versPixels(10080), Twips::versPixels(6600), Twips::versPixels(540));
     m_legende->setMouseTracking(true);
     m_legende->installEventFilter(this);
 
     m_panneauListe = new QWidget(this);
     m_panneauListe->setObjectName(QStringLiteral("Picture5"));
-    m_panneauListe->setGeometry(0, px(4530), px(6600), px(5500));
-    StyleAssistant::fond(m_panneauListe, Qt::white);
+    m_panneauListe->setGeometry(0, Twips::versPixels(4530), Twips::versPixels(6600), Twips::versPixels(5500));
+    Apparence::fond(m_panneauListe, Qt::white);
     m_liste = new QListWidget(m_panneauListe);
     m_liste->setObjectName(QStringLiteral("List1"));
-    m_liste->setFont(StyleAssistant::dosis(14.25));
+    m_liste->setFont(Apparence::dosis(14.25));
     m_liste->setGeometry(m_panneauListe->rect());
     connect(
         m_liste, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { List1_Click(m_liste->row(item)); });
     m_panneauListe->hide();
 
     m_etapeTexte = new EtapeTexte(services.etat(), this);
-    m_etapeTexte->move(0, px(3735));
+    m_etapeTexte->move(0, Twips::versPixels(3735));
     m_etapeTexte->hide();
     m_etapeActions = new EtapeActions(services, this);
-    m_etapeActions->move(0, px(3735));
+    m_etapeActions->move(0, Twips::versPixels(3735));
     m_etapeActions->hide();
 
-    m_avertissement = libelle(QStringLiteral("Label9"), this, StyleAssistant::dosis(11, true));
+    m_avertissement = libelle(QStringLiteral("Label9"), this, Apparence::dosis(11, true));
     m_avertissement->setText(QStringLiteral("Tu dois indiquer une réponse et au moins un mot clé !"));
     m_avertissement->setStyleSheet(QStringLiteral("color: rgb(200, 0, 0);"));
-    m_avertissement->setGeometry(px(1245), px(10980), px(3750), px(780));
+    m_avertissement->setGeometry(Twips::rect(1245, 10980, 3750, 780));
     m_avertissement->hide();
     connect(m_etapeTexte, &EtapeTexte::saisie, m_avertissement, &QWidget::hide);
 
     m_precedent = new BoutonImage(
         QStringLiteral("Image16"), QStringLiteral("Precedent"), this, BoutonImage::DoubleClic::CommeClic);
-    m_precedent->move(px(120), px(11100));
+    m_precedent->move(Twips::versPixels(120), Twips::versPixels(11100));
     m_precedent->surClic([this] { Image16_Click(); });
     m_suivant = new BoutonImage(
         QStringLiteral("Image17"), QStringLiteral("Suivant"), this, BoutonImage::DoubleClic::CommeClic);
-    m_suivant->move(px(840), px(11100));
+    m_suivant->move(Twips::versPixels(840), Twips::versPixels(11100));
     m_suivant->surClic([this] { Image17_Click(); });
     m_boutonListe
         = new BoutonImage(QStringLiteral("Image28"), QStringLiteral("Bas"), this, BoutonImage::DoubleClic::CommeClic);
-    m_boutonListe->move(px(1560), px(11100));
+    m_boutonListe->move(Twips::versPixels(1560), Twips::versPixels(11100));
     m_boutonListe->surClic([this] { Image28_Click(); });
     m_recommencerSon = new BoutonImage(
         QStringLiteral("Image88"), QStringLiteral("Recommencer"), this, BoutonImage::DoubleClic::CommeClic);
-    m_recommencerSon->move(px(6480) - m_recommencerSon->width(), px(3855));
+    m_recommencerSon->move(Twips::versPixels(6480) - m_recommencerSon->width(), Twips::versPixels(3855));
     m_recommencerSon->surClic([this] { Image88_Click(); });
     m_recommencer = new BoutonImage(
         QStringLiteral("Image91"), QStringLiteral("Recommencer"), this, BoutonImage::DoubleClic::CommeClic);
-    m_recommencer->move(px(120), px(11100));
+    m_recommencer->move(Twips::versPixels(120), Twips::versPixels(11100));
     m_recommencer->surClic([this] { Image91_Click(); });
     m_etapeSuivante = new BoutonImage(
         QStringLiteral("Image25"), QStringLiteral("Continuer"), this, BoutonImage::DoubleClic::CommeClic);
-    m_etapeSuivante->move(px(6480) - m_etapeSuivante->width(), px(11100));
+    m_etapeSuivante->move(Twips::versPixels(6480) - m_etapeSuivante->width(), Twips::versPixels(11100));
     m_etapeSuivante->surClic([this] { Image25_Click(); });
 
     // A button's own hover puts its neighbours back to normal.
@@ -182,6 +178,20 @@ AssistantApprentissage::AssistantApprentissage(ServicesFenetre &services, QWidge
     m_recommencer->hide();
     hide();
     installEventFilter(this);
+
+    PanneauFenetre liste;
+    liste.place = PanneauFenetre::Place::Picture5;
+    liste.affiche = [this] { return m_affiche && listeAffichee(); };
+    liste.echap = [this] { masquerListe(); };
+    services.enregistrerPanneau(liste);
+    PanneauFenetre assistant;
+    assistant.place = PanneauFenetre::Place::Picture3;
+    assistant.affiche = [this] { return m_affiche; };
+    assistant.echap = [this] { Image18_Click(); };
+    assistant.entree = PanneauFenetre::Entree::Boite;
+    // Enter in the keyword box of the text step must not break the line.
+    assistant.bloqueEntree = [this] { return etapeTexteAffichee() && m_services.etat().blocageEntreeMotsCles == 1; };
+    services.enregistrerPanneau(assistant);
 }
 
 QString AssistantApprentissage::question() const
@@ -206,7 +216,7 @@ bool AssistantApprentissage::etapeTexteAffichee() const
 
 void AssistantApprentissage::largeurInvite(int twips)
 {
-    m_invite->setFixedWidth(px(twips));
+    m_invite->setFixedWidth(Twips::versPixels(twips));
 }
 
 void AssistantApprentissage::afficherApercu(const QString &fichier)
@@ -235,7 +245,7 @@ void AssistantApprentissage::ouvrirApprentissage()
              static_cast<QWidget *>(m_precedent), static_cast<QWidget *>(m_legende), static_cast<QWidget *>(m_suivant),
              static_cast<QWidget *>(m_etapeSuivante), static_cast<QWidget *>(m_fermer) })
         w->show();
-    m_panneauListe->move(0, px(4530));
+    m_panneauListe->move(0, Twips::versPixels(4530));
     m_panneauListe->hide();
     m_affiche = true;
     show();
@@ -291,9 +301,9 @@ void AssistantApprentissage::allerAuTexte()
         { static_cast<QWidget *>(m_boutonListe), static_cast<QWidget *>(m_apercu), static_cast<QWidget *>(m_precedent),
             static_cast<QWidget *>(m_legende), static_cast<QWidget *>(m_suivant) })
         w->hide();
-    m_etapeTexte->move(0, px(3735));
+    m_etapeTexte->move(0, Twips::versPixels(3735));
     m_etapeTexte->remettreInvites();
-    m_avertissement->move(px(1245), px(10980));
+    m_avertissement->move(Twips::versPixels(1245), Twips::versPixels(10980));
     m_avertissement->hide();
     m_services.etat().blocageEntreeMotsCles = 0;
     m_etapeTexte->show();
@@ -311,7 +321,7 @@ void AssistantApprentissage::allerAuxActions()
         return;
     }
     m_etapeTexte->hide();
-    m_etapeActions->move(0, px(3735));
+    m_etapeActions->move(0, Twips::versPixels(3735));
     m_etapeActions->preparer();
     m_etapeActions->show();
     m_etapeActions->raise();
@@ -513,18 +523,11 @@ bool AssistantApprentissage::enregistrer()
     Image18_Click();
 
     emit celebration(true);
-    Pause::laisserPasser();
-    m_services.direTexte(texteSucces(), 24);
-    m_services.afficherVisage(QStringLiteral("Content.ima"));
-    m_services.jouerSon(QStringLiteral("Bouh.wav"));
-    Pause::attendre(3000);
-    m_services.afficherVisage(TableVisages::original());
+    m_services.celebrer(texteSucces(), 24, 3000);
     emit celebration(false);
-    m_services.direTexte(
-        m_services.etat().motSalutation + QStringLiteral(", je m'appelle Zoubiko, quelle est ta demande ?"), 24);
+    m_services.direAccueil();
 
     m_services.etat().baseCourante = base;
-    emit ficheEnregistree(base);
     return true;
 }
 

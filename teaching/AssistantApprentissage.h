@@ -58,8 +58,6 @@ signals:
     void reinitialisation();
     // While the save celebrates, the separator and the question box are hidden.
     void celebration(bool enCours);
-    // An entry was written into this base.
-    void ficheEnregistree(const QString &base);
 
 protected:
     bool eventFilter(QObject *objet, QEvent *e) override;

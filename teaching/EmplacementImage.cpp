@@ -1,6 +1,7 @@
 #include "EmplacementImage.h"
 
 #include "Ajustement.h"
+#include "Apparence.h"
 #include "ChargeurImages.h"
 #include "CheminWindows.h"
 #include "Dialogues.h"
@@ -88,12 +89,9 @@ EmplacementImage::EmplacementImage(const Membre &membre, QString &chemin, QWidge
     m_legende->setObjectName(membre.legende);
     m_legende->setTextFormat(Qt::PlainText);
     m_legende->setAlignment(Qt::AlignCenter);
-    m_legende->setGeometry(
-        Twips::versPixels(135), Twips::versPixels(450), Twips::versPixels(930), Twips::versPixels(405));
+    m_legende->setGeometry(Twips::rect(135, 450, 930, 405));
     m_legende->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    QFont f(QStringLiteral("Dosis"));
-    f.setPointSizeF(12);
-    m_legende->setFont(f);
+    Apparence::appliquerDosis(m_legende, 12);
     m_legende->setCursor(boite->cursor());
     m_legende->installEventFilter(this);
 

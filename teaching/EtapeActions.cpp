@@ -1,5 +1,6 @@
 #include "EtapeActions.h"
 
+#include "Apparence.h"
 #include "Base.h"
 #include "BoutonImage.h"
 #include "DossierMemorise.h"
@@ -7,7 +8,6 @@
 #include "Pause.h"
 #include "SaisieLimitee.h"
 #include "ServicesFenetre.h"
-#include "StyleAssistant.h"
 #include "Texte.h"
 #include "Twips.h"
 #include "VerifierMotDePasse.h"
@@ -20,17 +20,15 @@
 
 namespace
 {
-constexpr int px(int twips)
-{
-    return Twips::versPixels(twips);
-}
+// Background of the picture slots.
+const QColor FondCadreImage(192, 192, 255);
 
 QLabel *libelle(const QString &nom, const QString &texte, QWidget *parent, const QRect &geo, double points = 14.25)
 {
     auto *l = new QLabel(texte, parent);
     l->setObjectName(nom);
     l->setTextFormat(Qt::PlainText);
-    l->setFont(StyleAssistant::dosis(points, true));
+    l->setFont(Apparence::dosis(points, true));
     l->setGeometry(geo);
     return l;
 }
@@ -47,81 +45,79 @@ EtapeActions::EtapeActions(ServicesFenetre &services, QWidget *parent)
     , m_services(services)
 {
     setObjectName(QStringLiteral("Picture10"));
-    setFixedSize(px(6600), px(7200));
-    StyleAssistant::fond(this, StyleAssistant::grisClair);
+    setFixedSize(Twips::versPixels(6600), Twips::versPixels(7200));
+    Apparence::fond(this, Apparence::GrisClair);
     setMouseTracking(true);
 
     libelle(QStringLiteral("Label10"), QStringLiteral("Actions supplémentaires :"), this,
-        QRect(px(120), px(60), px(6360), px(420)), 16);
-    libelle(QStringLiteral("Label11"), QStringLiteral("Ajouter des images :"), this,
-        QRect(px(120), px(1290), px(2520), px(420)));
+        Twips::rect(120, 60, 6360, 420), 16);
+    libelle(QStringLiteral("Label11"), QStringLiteral("Ajouter des images :"), this, Twips::rect(120, 1290, 2520, 420));
 
     const std::array<EmplacementImage::Membre, 3> membres = { {
         { QStringLiteral("Picture15"), QStringLiteral("Picture11"), QStringLiteral("Label12"),
-            DossierMemorise::apprentissage(), StyleAssistant::fondCadreAssistant },
+            DossierMemorise::apprentissage(), FondCadreImage },
         { QStringLiteral("Picture17"), QStringLiteral("Picture18"), QStringLiteral("Label19"),
-            DossierMemorise::apprentissage(), StyleAssistant::fondCadreAssistant },
+            DossierMemorise::apprentissage(), FondCadreImage },
         { QStringLiteral("Picture23"), QStringLiteral("Picture24"), QStringLiteral("Label20"),
-            DossierMemorise::apprentissage(), StyleAssistant::fondCadreAssistant },
+            DossierMemorise::apprentissage(), FondCadreImage },
     } };
     const std::array<int, 3> x = { 2715, 3930, 5145 };
     for (int i = 0; i < 3; ++i) {
         m_emplacements[i] = new EmplacementImage(membres[i], m_photos[i], this);
-        m_emplacements[i]->move(px(x[i]), px(915));
+        m_emplacements[i]->move(Twips::versPixels(x[i]), Twips::versPixels(915));
     }
 
     libelle(QStringLiteral("Label13"), QStringLiteral("Ajouter une adresse internet :"), this,
-        QRect(px(120), px(2280), px(6360), px(420)));
+        Twips::rect(120, 2280, 6360, 420));
     m_barre = new QWidget(this);
     m_barre->setObjectName(QStringLiteral("Shape3"));
-    m_barre->setGeometry(px(120), px(2760), px(120), px(420));
+    m_barre->setGeometry(Twips::rect(120, 2760, 120, 420));
     m_adresse = new QLineEdit(this);
     m_adresse->setObjectName(QStringLiteral("Text5"));
     m_adresse->setFrame(false);
-    m_adresse->setFont(StyleAssistant::dosis(14.25));
-    m_adresse->setGeometry(px(240), px(2760), px(6240), px(420));
+    m_adresse->setFont(Apparence::dosis(14.25));
+    m_adresse->setGeometry(Twips::rect(240, 2760, 6240, 420));
     SaisieLimitee::appliquer(m_adresse, MaxAdresse);
     m_adresse->installEventFilter(this);
 
-    libelle(
-        QStringLiteral("Label17"), QStringLiteral("Nom du lien :"), this, QRect(px(120), px(3360), px(1680), px(420)));
+    libelle(QStringLiteral("Label17"), QStringLiteral("Nom du lien :"), this, Twips::rect(120, 3360, 1680, 420));
     m_nomLien = new QLineEdit(this);
     m_nomLien->setObjectName(QStringLiteral("Text7"));
     m_nomLien->setFrame(false);
-    m_nomLien->setFont(StyleAssistant::dosis(14.25));
-    m_nomLien->setGeometry(px(1800), px(3360), px(4680), px(420));
+    m_nomLien->setFont(Apparence::dosis(14.25));
+    m_nomLien->setGeometry(Twips::rect(1800, 3360, 4680, 420));
     SaisieLimitee::appliquer(m_nomLien, MaxNomLien);
     m_nomLien->installEventFilter(this);
 
     libelle(QStringLiteral("Label15"), QStringLiteral("Dois-je me fermer suite à cette question ?"), this,
-        QRect(px(120), px(4080), px(5160), px(420)));
+        Twips::rect(120, 4080, 5160, 420));
     m_interrupteur = new BoutonImage(
         QStringLiteral("Image34"), QStringLiteral("InterrupteurArret"), this, BoutonImage::DoubleClic::CommeClic);
-    m_interrupteur->move(px(5520), px(4080));
+    m_interrupteur->move(Twips::versPixels(5520), Twips::versPixels(4080));
     m_interrupteur->surClic([this] { Image34_Click(); });
 
     m_libelleBase
         = libelle(QStringLiteral("Label14"), QStringLiteral("Dans quelle base dois-je enregistrer cette réponse ?"),
-            this, QRect(px(120), px(4740), px(6360), px(420)));
+            this, Twips::rect(120, 4740, 6360, 420));
     m_libelleBase->setMouseTracking(true);
     m_libelleBase->installEventFilter(this);
-    m_cible = libelle(QStringLiteral("Label16"), QString(), this, QRect(px(120), px(5220), px(5400), px(480)), 14.25);
+    m_cible = libelle(QStringLiteral("Label16"), QString(), this, Twips::rect(120, 5220, 5400, 480), 14.25);
     m_cible->setStyleSheet(QStringLiteral("color: rgb(0, 0, 160);"));
     m_cible->setMouseTracking(true);
     m_cible->installEventFilter(this);
     m_boutonListe
         = new BoutonImage(QStringLiteral("Image37"), QStringLiteral("Bas"), this, BoutonImage::DoubleClic::CommeClic);
-    m_boutonListe->move(px(5700), px(5160));
+    m_boutonListe->move(Twips::versPixels(5700), Twips::versPixels(5160));
     m_boutonListe->surClic([this] { Image37_Click(); });
 
     m_panneauListe = new QWidget(this);
     m_panneauListe->setObjectName(QStringLiteral("Picture12"));
-    m_panneauListe->setGeometry(px(1700), px(3495), px(4500), px(1650));
-    StyleAssistant::fond(m_panneauListe, Qt::white);
+    m_panneauListe->setGeometry(Twips::rect(1700, 3495, 4500, 1650));
+    Apparence::fond(m_panneauListe, Qt::white);
     m_listeBases = new QListWidget(m_panneauListe);
     m_listeBases->setObjectName(QStringLiteral("List2"));
-    m_listeBases->setFont(StyleAssistant::dosis(12));
-    m_listeBases->setGeometry(0, 0, px(4500), px(1650));
+    m_listeBases->setFont(Apparence::dosis(12));
+    m_listeBases->setGeometry(0, 0, Twips::versPixels(4500), Twips::versPixels(1650));
     connect(m_listeBases, &QListWidget::itemClicked, this,
         [this](QListWidgetItem *item) { List2_Click(m_listeBases->row(item)); });
     m_panneauListe->hide();
@@ -162,12 +158,12 @@ bool EtapeActions::listeBasesAffichee() const
 
 void EtapeActions::preparer()
 {
-    StyleAssistant::fond(this, StyleAssistant::grisClair);
-    StyleAssistant::couleurs(m_adresse, Qt::white, StyleAssistant::bleuAction);
-    StyleAssistant::fond(m_barre, StyleAssistant::bleuAction);
-    StyleAssistant::couleurs(m_nomLien, QColor(0, 0, 255), StyleAssistant::grisClair);
+    Apparence::fond(this, Apparence::GrisClair);
+    Apparence::couleurs(m_adresse, Qt::white, Apparence::BleuAction);
+    Apparence::fond(m_barre, Apparence::BleuAction);
+    Apparence::couleurs(m_nomLien, QColor(0, 0, 255), Apparence::GrisClair);
     for (EmplacementImage *e : m_emplacements)
-        e->definirFond(StyleAssistant::bleuAction);
+        e->definirFond(Apparence::BleuAction);
 
     const QStringList noms = Base::noms();
     m_listeBases->clear();
@@ -183,7 +179,7 @@ void EtapeActions::reinitialiser()
 {
     for (EmplacementImage *e : m_emplacements) {
         e->vider();
-        e->definirFond(StyleAssistant::fondCadreAssistant);
+        e->definirFond(FondCadreImage);
     }
     m_fermeture = false;
     m_interrupteur->definirImage(QStringLiteral("InterrupteurArret"));
@@ -197,7 +193,7 @@ void EtapeActions::reinitialiser()
 void EtapeActions::rangerListeBases()
 {
     m_panneauListe->hide();
-    m_panneauListe->move(px(1700), px(3495));
+    m_panneauListe->move(Twips::versPixels(1700), Twips::versPixels(3495));
 }
 
 void EtapeActions::Image34_Click()

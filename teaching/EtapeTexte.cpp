@@ -1,9 +1,9 @@
 #include "EtapeTexte.h"
 
+#include "Apparence.h"
 #include "BoutonImage.h"
 #include "EtatZoubiko.h"
 #include "SaisieLimitee.h"
-#include "StyleAssistant.h"
 #include "Texte.h"
 #include "Twips.h"
 
@@ -15,10 +15,6 @@
 
 namespace
 {
-constexpr int px(int twips)
-{
-    return Twips::versPixels(twips);
-}
 
 void enleverInvite(QPlainTextEdit *boite, const QString &invite)
 {
@@ -41,33 +37,33 @@ EtapeTexte::EtapeTexte(EtatZoubiko &etat, QWidget *parent)
     , m_etat(etat)
 {
     setObjectName(QStringLiteral("Picture8"));
-    setFixedSize(px(6600), px(7200));
-    StyleAssistant::fond(this, StyleAssistant::grisClair);
+    setFixedSize(Twips::versPixels(6600), Twips::versPixels(7200));
+    Apparence::fond(this, Apparence::GrisClair);
     setMouseTracking(true);
 
     auto *l6 = new QLabel(QStringLiteral("Texte de la réponse :"), this);
     l6->setObjectName(QStringLiteral("Label6"));
-    l6->setFont(StyleAssistant::dosis(14.25, true));
-    l6->setGeometry(px(120), px(60), px(6360), px(360));
+    l6->setFont(Apparence::dosis(14.25, true));
+    l6->setGeometry(Twips::rect(120, 60, 6360, 360));
 
     m_reponse = new QPlainTextEdit(this);
     m_reponse->setObjectName(QStringLiteral("Text3"));
     m_reponse->setFrameShape(QFrame::NoFrame);
-    m_reponse->setFont(StyleAssistant::dosis(14.25));
+    m_reponse->setFont(Apparence::dosis(14.25));
     m_reponse->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_reponse->setGeometry(px(120), px(450), px(6360), px(3600));
+    m_reponse->setGeometry(Twips::rect(120, 450, 6360, 3600));
     SaisieLimitee::appliquer(m_reponse, MaxReponse);
 
     m_libelleMotsCles = new QLabel(QStringLiteral("Mots clés qui déclencheront cette réponse :"), this);
     m_libelleMotsCles->setObjectName(QStringLiteral("Label7"));
-    m_libelleMotsCles->setFont(StyleAssistant::dosis(14.25, true));
-    m_libelleMotsCles->setGeometry(px(120), px(4230), px(5280), px(360));
+    m_libelleMotsCles->setFont(Apparence::dosis(14.25, true));
+    m_libelleMotsCles->setGeometry(Twips::rect(120, 4230, 5280, 360));
     m_libelleMotsCles->setMouseTracking(true);
     m_libelleMotsCles->installEventFilter(this);
 
     m_aide
         = new BoutonImage(QStringLiteral("Image31"), QStringLiteral("Aide"), this, BoutonImage::DoubleClic::CommeClic);
-    m_aide->move(px(5400), px(4080));
+    m_aide->move(Twips::versPixels(5400), Twips::versPixels(4080));
     m_aide->surSurvol([this] {
         m_bulle->show();
         m_bulle->raise();
@@ -76,13 +72,13 @@ EtapeTexte::EtapeTexte(EtatZoubiko &etat, QWidget *parent)
     m_motsCles = new QPlainTextEdit(this);
     m_motsCles->setObjectName(QStringLiteral("Text4"));
     m_motsCles->setFrameShape(QFrame::NoFrame);
-    m_motsCles->setFont(StyleAssistant::dosis(14.25));
+    m_motsCles->setFont(Apparence::dosis(14.25));
     m_motsCles->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_motsCles->setGeometry(px(120), px(4680), px(6360), px(1800));
+    m_motsCles->setGeometry(Twips::rect(120, 4680, 6360, 1800));
     SaisieLimitee::appliquer(m_motsCles, MaxMotsCles);
 
     for (QPlainTextEdit *b : { m_reponse, m_motsCles }) {
-        StyleAssistant::couleurs(b, StyleAssistant::texteSombre, StyleAssistant::grisClair);
+        Apparence::couleurs(b, Apparence::TexteSombre, Apparence::GrisClair);
         b->viewport()->installEventFilter(this);
         b->viewport()->setMouseTracking(true);
         b->installEventFilter(this);
@@ -92,7 +88,7 @@ EtapeTexte::EtapeTexte(EtatZoubiko &etat, QWidget *parent)
 
     m_bulle = new QWidget(this);
     m_bulle->setObjectName(QStringLiteral("Picture9"));
-    m_bulle->setGeometry(px(600), px(1500), px(5880), px(2700));
+    m_bulle->setGeometry(Twips::rect(600, 1500, 5880, 2700));
     m_bulle->setAutoFillBackground(true);
     m_bulle->setStyleSheet(QStringLiteral(
         "#Picture9 { background: rgb(255, 255, 225); border: 1px solid rgb(102, 135, 212); border-radius: 8px; }"));
@@ -102,8 +98,8 @@ EtapeTexte::EtapeTexte(EtatZoubiko &etat, QWidget *parent)
     m_texteBulle->setObjectName(QStringLiteral("Label8"));
     m_texteBulle->setTextFormat(Qt::PlainText);
     m_texteBulle->setWordWrap(true);
-    m_texteBulle->setFont(StyleAssistant::arial(10));
-    m_texteBulle->setGeometry(px(150), px(120), px(5580), px(2460));
+    m_texteBulle->setFont(Apparence::dosis(10));
+    m_texteBulle->setGeometry(Twips::rect(150, 120, 5580, 2460));
     m_texteBulle->setMouseTracking(true);
     m_texteBulle->installEventFilter(this);
     m_bulle->hide();
@@ -136,9 +132,9 @@ bool EtapeTexte::motsClesDonnes() const
 
 void EtapeTexte::remettreInvites()
 {
-    StyleAssistant::fond(this, StyleAssistant::grisClair);
+    Apparence::fond(this, Apparence::GrisClair);
     for (QPlainTextEdit *b : { m_reponse, m_motsCles }) {
-        StyleAssistant::couleurs(b, StyleAssistant::texteSombre, StyleAssistant::grisClair);
+        Apparence::couleurs(b, Apparence::TexteSombre, Apparence::GrisClair);
         b->setPlainText(invite());
     }
 }

@@ -85,9 +85,9 @@ bool correspond(const LecteurBase &lecteur, const Question &q)
     if (q.mots.isEmpty())
         return false;
     // The whole-question test is the same for every word.
-    if (q.entiereValide && egalMinuscule(lecteur.texteBrut(2), q.entiere))
+    if (q.entiereValide && egalMinuscule(lecteur.texteBrut(Fiche::Question), q.entiere))
         return true;
-    const QByteArrayView motsCles = lecteur.texteBrut(5);
+    const QByteArrayView motsCles = lecteur.texteBrut(Fiche::MotsCles);
     if (motsCles.isEmpty())
         return false;
     for (const Mot &mot : q.mots) {
@@ -187,7 +187,7 @@ public:
             }
             baseTrouvee = true;
             LecteurBase lecteur(Base::chemin(nom));
-            if (lecteur.enTete(3) == QLatin1String("1")) {
+            if (lecteur.enTete().estExclue()) {
                 m_r.baseDesactiveeVue = true;
                 continue;
             }

@@ -8,6 +8,10 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 namespace
 {
 Fiche entree(const QString &question, const QString &reponse, const QString &motsCles = QString())
@@ -49,6 +53,13 @@ Fiche ficheConnue()
     f.nomLien = QStringLiteral("Les volcans");
     f.fermerApresReponse = QStringLiteral("0");
     return f;
+}
+
+// A side-file writer's work: the bytes under a name of the program folder.
+bool ecrireDans(const QString &nom, const QByteArray &contenu)
+{
+    QFile f(DossierProgramme::fichier(nom));
+    return f.open(QIODevice::WriteOnly) && f.write(contenu) == contenu.size();
 }
 
 QStringList fichiers(const TempProgramFolder &t)
@@ -178,6 +189,136 @@ private slots:
         QCOMPARE(Base::lireFiche(QStringLiteral("B"), 2)->reponse, QStringLiteral("r2"));
         QVERIFY(!Base::lireFiche(QStringLiteral("B"), 3));
         QVERIFY(!Base::reecrireFiche(QStringLiteral("B"), 3, f));
+    }
+
+    // The one save, for a new entry and in place of entry k: side files first,
+    // names kept on a rewrite, dropped files deleted, everything undone on failure.
+    void enregistrerFiche()
+    {
+        TempProgramFolder t;
+        QVERIFY(Base::creer(QStringLiteral("B"), true));
+        QVERIFY(Base::creer(QStringLiteral("C"), true));
+        const auto image = [](const QByteArray &contenu) {
+            return [contenu](const QString &nom, QString *) { return ecrireDans(nom, contenu); };
+        };
+        const auto echoue = [](const QString &nom, QString *erreur) {
+            ecrireDans(nom, "moitié");
+            *erreur = QStringLiteral("Image introuvable.");
+            return false;
+        };
+
+        // New: a long answer and two pictures, each under a new name.
+        QVERIFY(Base::ajouterFiche(QStringLiteral("B"), entree(QStringLiteral("avant"), QStringLiteral("r"))));
+        Base::EcritureFiche e;
+        e.fiche = entree(QStringLiteral("q"), QString(600, QLatin1Char('x')), QStringLiteral("mot"));
+        e.photos[0] = image("un");
+        e.photos[2] = image("trois");
+        Fiche ecrite;
+        QString erreur;
+        QVERIFY2(
+            Base::enregistrerFiche(QStringLiteral("B"), Base::NouvelleFiche, e, &ecrite, &erreur), qPrintable(erreur));
+        QCOMPARE(Base::lireFiche(QStringLiteral("B"), 1), std::optional<Fiche>(ecrite));
+        QVERIFY(ecrite.reponse.isEmpty() && ecrite.fichierReponse.endsWith(QLatin1String(".txt")));
+        QCOMPARE(Base::texteReponse(ecrite), QString(600, QLatin1Char('x')));
+        QCOMPARE(t.read(ecrite.photo1), QByteArray("un"));
+        QVERIFY(ecrite.photo2.isEmpty());
+        QCOMPARE(t.read(ecrite.photo3), QByteArray("trois"));
+        // Another base names picture 3 too.
+        Fiche autre = entree(QStringLiteral("c"), QStringLiteral("c"));
+        autre.photo1 = ecrite.photo3;
+        QVERIFY(Base::ajouterFiche(QStringLiteral("C"), autre));
+
+        // Failures leave the base and every side file as they were.
+        const QByteArray base = t.read(QStringLiteral("B.bsg"));
+        const QStringList avant = fichiers(t);
+        Base::EcritureFiche rate;
+        rate.fiche = ecrite;
+        rate.fiche.reponse = QString(700, QLatin1Char('y'));
+        rate.photos[0] = image("nouveau");
+        rate.photos[1] = echoue;
+        QVERIFY(!Base::enregistrerFiche(QStringLiteral("B"), 1, rate, nullptr, &erreur));
+        QCOMPARE(erreur, QStringLiteral("Image introuvable."));
+        rate.photos[1] = {};
+        rate.fiche.motsCles = QStringLiteral("日本"); // refused by the records
+        QVERIFY(!Base::enregistrerFiche(QStringLiteral("B"), 1, rate, nullptr, &erreur));
+        QVERIFY(!Base::enregistrerFiche(QStringLiteral("B"), 2, rate, nullptr, &erreur));
+        QCOMPARE(erreur, QStringLiteral("Cette fiche n'existe pas."));
+        QCOMPARE(t.read(QStringLiteral("B.bsg")), base);
+        QCOMPARE(fichiers(t), avant);
+        QCOMPARE(t.read(ecrite.photo1), QByteArray("un"));
+        QCOMPARE(Base::texteReponse(ecrite), QString(600, QLatin1Char('x')));
+
+        // In place: a new long answer and a new picture 1 keep their names, a new
+        // picture 2 gets a new name, and so does a new picture 3, whose old file
+        // another base names.
+        Base::EcritureFiche r;
+        r.fiche = ecrite;
+        r.fiche.reponse = QString(700, QLatin1Char('y'));
+        r.photos[0] = image("nouveau");
+        r.photos[1] = image("deux");
+        r.photos[2] = image("trois bis");
+        Fiche reecrite;
+        QVERIFY2(Base::enregistrerFiche(QStringLiteral("B"), 1, r, &reecrite, &erreur), qPrintable(erreur));
+        QCOMPARE(reecrite.fichierReponse, ecrite.fichierReponse);
+        QCOMPARE(Base::texteReponse(reecrite), QString(700, QLatin1Char('y')));
+        QCOMPARE(reecrite.photo1, ecrite.photo1);
+        QCOMPARE(t.read(reecrite.photo1), QByteArray("nouveau"));
+        QCOMPARE(t.read(reecrite.photo2), QByteArray("deux"));
+        QVERIFY(reecrite.photo3 != ecrite.photo3);
+        QCOMPARE(t.read(reecrite.photo3), QByteArray("trois bis"));
+        QCOMPARE(t.read(ecrite.photo3), QByteArray("trois"));
+        QCOMPARE(Base::fiches(QStringLiteral("B")).size(), 2);
+        QCOMPARE(Base::lireFiche(QStringLiteral("B"), 0)->question, QStringLiteral("avant"));
+        QCOMPARE(Base::lireFiche(QStringLiteral("B"), 1), std::optional<Fiche>(reecrite));
+
+        // A short answer and an emptied slot: their side files go. A stored
+        // name that is not a side file of its kind is never written over.
+        QVERIFY(t.write(QStringLiteral("Paramètres.prm"), "réglages"));
+        r = {};
+        r.fiche = reecrite;
+        r.fiche.reponse = QStringLiteral("courte");
+        r.fiche.photo2.clear();
+        QVERIFY(Base::reecrireFiche(QStringLiteral("B"), 1, r.fiche));
+        QVERIFY(!QFile::exists(t.file(reecrite.fichierReponse)));
+        QVERIFY(!QFile::exists(t.file(reecrite.photo2)));
+        QCOMPARE(Base::lireFiche(QStringLiteral("B"), 1)->fichierReponse, QString());
+        Fiche piege = *Base::lireFiche(QStringLiteral("B"), 1);
+        piege.photo1 = QStringLiteral("Paramètres.prm");
+        QVERIFY(Base::reecrireFiche(QStringLiteral("B"), 1, piege));
+        r = {};
+        r.fiche = piege;
+        r.photos[0] = image("autre");
+        QVERIFY(Base::enregistrerFiche(QStringLiteral("B"), 1, r, &reecrite));
+        QVERIFY(reecrite.photo1.endsWith(QLatin1String(".img")));
+        QCOMPARE(t.read(QStringLiteral("Paramètres.prm")), QByteArray("réglages"));
+        QVERIFY(!QFile::exists(t.file(ecrite.photo1))); // dropped by the previous save
+    }
+
+    // A disk that fills up half-way through the records: the base gets its bytes back.
+    void enregistrerFicheDisquePlein()
+    {
+        TempProgramFolder t;
+        QVERIFY(Base::creer(QStringLiteral("B"), true));
+        QVERIFY(Base::ajouterFiche(QStringLiteral("B"), entree(QStringLiteral("q"), QStringLiteral("r"))));
+        const QByteArray avant = t.read(QStringLiteral("B.bsg"));
+        Base::EcritureFiche e;
+        e.fiche = entree(QStringLiteral("q2"), QString(600, QLatin1Char('x')));
+
+        struct rlimit ancienne;
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &ancienne), 0);
+        const auto ancienSignal = signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limite = ancienne;
+        limite.rlim_cur = rlim_t(avant.size() + 2000); // room for the side file, not for the records
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limite), 0);
+        QString erreur;
+        const bool ok = Base::enregistrerFiche(QStringLiteral("B"), Base::NouvelleFiche, e, nullptr, &erreur);
+        setrlimit(RLIMIT_FSIZE, &ancienne);
+        signal(SIGXFSZ, ancienSignal);
+
+        QVERIFY(!ok);
+        QVERIFY(erreur.startsWith(QStringLiteral("Impossible d'écrire dans la base de données")));
+        QCOMPARE(t.read(QStringLiteral("B.bsg")), avant);
+        QCOMPARE(fichiers(t), QStringList { QStringLiteral("B.bsg") });
     }
 
     void supprimerFiche_data()

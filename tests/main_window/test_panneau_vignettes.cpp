@@ -267,7 +267,7 @@ void TestPanneauVignettes::enlargeAndClose()
 
     // The tall picture covers its cell from the top left.
     auto *case1 = v.findChild<QLabel *>("SVignette1");
-    QCOMPARE(case1->geometry(), QRect(0, 0, 218, 871)); // 3265 x 13060 twips
+    QCOMPARE(case1->geometry(), QRect(0, 0, 217, 870)); // 3265 x 13060 twips, rounded down
 
     bool ferme = false;
     connect(&v, &PanneauVignettes::fermeture, [&] { ferme = true; });
@@ -278,7 +278,7 @@ void TestPanneauVignettes::enlargeAndClose()
     QVERIFY(v.agrandissementAffiche());
     QVERIFY(vue->isVisible());
     QVERIFY(!v.findChild<QWidget *>("Image50")->isVisible());
-    QCOMPARE(agrandie->geometry(), QRect(138, 0, 164, 657)); // 2463.75 x 9855 twips, centred
+    QCOMPARE(agrandie->geometry(), QRect(137, 0, 164, 657)); // 2463.75 x 9855 twips, centred, rounded down
     saveGrab(&fenetre, QStringLiteral("panneau_vignettes_agrandie"));
 
     // A right-button press on the picture closes the view only; the pager is back.

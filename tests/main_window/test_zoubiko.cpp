@@ -5,6 +5,7 @@
 #include "DossierProgramme.h"
 #include "Hasard.h"
 #include "Horloge.h"
+#include "PanneauNouvelleBase.h"
 #include "PanneauReponses.h"
 #include "Pause.h"
 #include "PeripheriqueMultimediaFactice.h"
@@ -158,30 +159,30 @@ private slots:
         auto *bouche = w<QLabel>("Image9");
         for (int i = 0; i < 11; ++i)
             m_z->Timer1_Timer();
-        QCOMPARE(m_z->secondesInactif(), 55);
+        QCOMPARE(m_z->veille().secondesInactif(), 55);
         QCOMPARE(Pause::demandes(), QList<int>(11, 200)); // one blink a tick
-        QVERIFY(!yeux->isVisibleTo(m_z.get()) && !m_z->endormi());
+        QVERIFY(!yeux->isVisibleTo(m_z.get()) && !m_z->veille().endormi());
         m_z->Timer1_Timer();
         QVERIFY(yeux->isVisibleTo(m_z.get()) && bouche->isVisibleTo(m_z.get()));
-        QVERIFY(m_z->endormi());
+        QVERIFY(m_z->veille().endormi());
         m_z->Timer1_Timer(); // asleep it stays asleep, without blinking
         QCOMPARE(Pause::demandes().size(), 11);
         saveGrab(m_z.get(), QStringLiteral("zoubiko_endormi"));
 
         // The pointer over the speech line does not wake; over the face it does.
         QTest::mouseMove(w("Label1"));
-        QVERIFY(m_z->endormi());
+        QVERIFY(m_z->veille().endormi());
         QTest::mouseMove(w("Picture1"), QPoint(200, 200));
-        QVERIFY(!m_z->endormi());
+        QVERIFY(!m_z->veille().endormi());
         QVERIFY(!yeux->isVisibleTo(m_z.get()));
-        QCOMPARE(m_z->secondesInactif(), 0);
+        QCOMPARE(m_z->veille().secondesInactif(), 0);
 
         // Typing in the question box wakes too.
         for (int i = 0; i < 12; ++i)
             m_z->Timer1_Timer();
-        QVERIFY(m_z->endormi());
+        QVERIFY(m_z->veille().endormi());
         QTest::keyClick(w("Text1"), Qt::Key_A);
-        QVERIFY(!m_z->endormi());
+        QVERIFY(!m_z->veille().endormi());
     }
 
     void visageTemporaireSuspendLeCompte()
@@ -195,12 +196,12 @@ private slots:
         QCOMPARE(m_z->findChild<QTimer *>(QStringLiteral("Timer2"))->interval(), 3000);
         for (int i = 0; i < 20; ++i)
             m_z->Timer1_Timer();
-        QCOMPARE(m_z->secondesInactif(), 5);
+        QCOMPARE(m_z->veille().secondesInactif(), 5);
         m_z->Timer2_Timer();
         QCOMPARE(m_z->visageCourant(), QStringLiteral("Original.ima"));
         QVERIFY(!m_z->etat().visageTemporaireActif);
         m_z->Timer1_Timer();
-        QCOMPARE(m_z->secondesInactif(), 10);
+        QCOMPARE(m_z->veille().secondesInactif(), 10);
         QCOMPARE(sonsJoues(), QStringList { QStringLiteral("Ho ho.wav") });
     }
 
@@ -219,10 +220,9 @@ private slots:
         // Every panel from `rang` on is shown: Escape closes exactly the first.
         QFETCH(int, rang);
         RoutageTouches::Etat e;
-        bool *drapeaux[] = { &e.picture19, &e.picture36, &e.picture35, &e.picture28, &e.picture27, &e.picture26,
-            &e.picture25, &e.picture21, &e.picture20, &e.picture16, &e.picture5, &e.picture3, &e.text2 };
-        for (int i = rang; i <= int(RoutageTouches::Panneau::Text2); ++i)
-            *drapeaux[i - 1] = true;
+        // Registered in reverse order: the order comes from the places, not from the registration.
+        for (int i = int(RoutageTouches::Panneau::Text2); i >= 1; --i)
+            e.panneaux << RoutageTouches::EtatPanneau { RoutageTouches::Panneau(i), i >= rang };
         const auto d = RoutageTouches::touche(e, 27);
         QCOMPARE(int(d.action), int(RoutageTouches::Action::Fermer));
         QCOMPARE(int(d.panneau), rang);
@@ -233,21 +233,30 @@ private slots:
     void routageEntree()
     {
         using A = RoutageTouches::Action;
+        using P = RoutageTouches::Panneau;
+        using E = RoutageTouches::Entree;
         RoutageTouches::Etat e;
         QCOMPARE(int(RoutageTouches::touche(e, 27).action), int(A::Quitter));
         e.question = QStringLiteral("   ");
         QCOMPARE(int(RoutageTouches::touche(e, 13).action), int(A::Rien));
         e.question = QStringLiteral("Ecris ici !");
         QCOMPARE(int(RoutageTouches::touche(e, 13).action), int(A::Rechercher));
-        e.text2 = true;
-        QCOMPARE(int(RoutageTouches::touche(e, 13).action), int(A::CreerBase));
-        e.picture3 = true;
+        // The answer pop-up leaves Enter alone.
+        e.panneaux << RoutageTouches::EtatPanneau { P::Picture19, true, E::Ignoree };
+        QCOMPARE(int(RoutageTouches::touche(e, 13).action), int(A::Rechercher));
+        e.panneaux << RoutageTouches::EtatPanneau { P::Text2, true, E::Action }; // the base-name box
+        QCOMPARE(int(RoutageTouches::touche(e, 13).action), int(A::Valider));
+        QCOMPARE(int(RoutageTouches::touche(e, 13).panneau), int(P::Text2));
+        e.panneaux << RoutageTouches::EtatPanneau { P::Picture3, true, E::Boite }; // the wizard
         QCOMPARE(int(RoutageTouches::touche(e, 13).action), int(A::Rien));
-        e.picture8 = true;
-        e.blocageEntreeMotsCles = 1;
+        e.panneaux.last().bloqueEntree = true; // its text step with the keyword block at 1
         QCOMPARE(int(RoutageTouches::touche(e, 13).action), int(A::BloquerEntree));
-        e.picture36 = true; // the export picker takes every other key
+        // The export picker takes every other key.
+        e.panneaux << RoutageTouches::EtatPanneau { P::Picture36, true, E::Exclusive };
         QCOMPARE(int(RoutageTouches::touche(e, 13).action), int(A::Rien));
+        // A hidden panel counts for nothing.
+        e.panneaux.last().affiche = false;
+        QCOMPARE(int(RoutageTouches::touche(e, 13).action), int(A::BloquerEntree));
     }
 
     void echapSurLaFenetre()
@@ -275,6 +284,52 @@ private slots:
         QTest::keyClick(w("TextSetFocus"), Qt::Key_Escape);
         QCOMPARE(boites.boites(), QStringList { QStringLiteral("MessageQuestionNpa") });
         QCOMPARE(m_z->fins, 0);
+    }
+
+    void panneauDUnAutreDossier()
+    {
+        // A panel as those of other folders register: Escape finds it in its
+        // place, Enter is left to its boxes, a toolbar button opens it.
+        DialoguesFactices boites;
+        fenetre();
+        bool affiche = false;
+        int fermetures = 0;
+        int clics = 0;
+        PanneauFenetre p;
+        p.place = PanneauFenetre::Place::Picture25;
+        p.affiche = [&] { return affiche; };
+        p.echap = [&] {
+            affiche = false;
+            ++fermetures;
+        };
+        p.entree = PanneauFenetre::Entree::Boite;
+        ServicesFenetre &services = *m_z;
+        services.enregistrerPanneau(p);
+        services.brancherBouton(QStringLiteral("Image2"), [&] {
+            affiche = true;
+            ++clics;
+        });
+
+        QTest::mouseClick(w("Image2"), Qt::LeftButton);
+        QCOMPARE(clics, 1);
+        w<QPlainTextEdit>("Text1")->setPlainText(QStringLiteral("chat"));
+        QTest::keyClick(w("Text1"), Qt::Key_Return);
+        QCOMPARE(m_z->nombreRecherches(), 0);
+
+        // Over the wizard, Escape closes the settings panel first.
+        m_z->ouvrirApprentissage(QStringLiteral("Quoi ?"));
+        QTest::keyClick(w("TextSetFocus"), Qt::Key_Escape);
+        QCOMPARE(fermetures, 1);
+        QVERIFY(m_z->assistant()->estAffiche());
+        QTest::keyClick(w("TextSetFocus"), Qt::Key_Escape);
+        QVERIFY(!m_z->assistant()->estAffiche());
+        QCOMPARE(fermetures, 1);
+
+        // While a copy runs the button does nothing.
+        m_z->etat().occupe = true;
+        QTest::mouseClick(w("Image2"), Qt::LeftButton);
+        QCOMPARE(clics, 1);
+        QVERIFY(boites.boites().isEmpty());
     }
 
     void entreeSurBlancsOuPendantUneRecherche()
@@ -375,7 +430,7 @@ private slots:
         DialoguesFactices boites;
         fenetre();
         taperQuestion(QStringLiteral("Quel bruit fait le chien ?"));
-        QVERIFY(m_z->nouvelleBaseAffichee());
+        QVERIFY(m_z->panneauNouvelleBase()->estAffiche());
         QVERIFY(!parole().contains(QLatin1String("Je recherche")));
         QVERIFY2(parole().startsWith(QStringLiteral("Il n'y a aucune base de données")), qPrintable(parole()));
         QCOMPARE(w<QLabel>("Label1")->font().pointSize(), 16);
@@ -387,10 +442,10 @@ private slots:
         boites.repondreQuestion(QStringLiteral("Non"));
         QTest::keyClick(w("TextSetFocus"), Qt::Key_Escape);
         QCOMPARE(boites.boites().size(), 1);
-        QVERIFY(m_z->nouvelleBaseAffichee());
+        QVERIFY(m_z->panneauNouvelleBase()->estAffiche());
 
         QTest::mouseClick(w("Image1"), Qt::LeftButton);
-        QVERIFY(m_z->nomBaseActif());
+        QVERIFY(m_z->panneauNouvelleBase()->nomActif());
         auto *nom = w<QLineEdit>("Text2");
         QCOMPARE(nom->text(), QStringLiteral("Ecris ici le nom de ta base !"));
         QTest::mouseClick(nom, Qt::LeftButton);
@@ -404,7 +459,7 @@ private slots:
             QTest::keyClick(nom, Qt::Key_Return);
             QVERIFY2(nom->text() == QStringLiteral("Ecris ici le nom de ta base !"), qPrintable(n));
             QCOMPARE(w<QLabel>("Label1")->font().pointSize(), 17);
-            QVERIFY(m_z->nomBaseActif());
+            QVERIFY(m_z->panneauNouvelleBase()->nomActif());
         }
         QVERIFY(parole().contains(QStringLiteral("Je t'invite à recommencer !")));
         QVERIFY(Base::noms().isEmpty());
@@ -423,14 +478,14 @@ private slots:
         QCOMPARE(Base::finFiches(QStringLiteral("Mes animaux")), 0);
         QVERIFY(sonsJoues().contains(QStringLiteral("Bouh.wav")));
         QVERIFY(Pause::demandes().contains(5000));
-        QVERIFY(!m_z->nomBaseActif());
+        QVERIFY(!m_z->panneauNouvelleBase()->nomActif());
         QVERIFY(m_z->assistant()->estAffiche());
         QCOMPARE(m_z->assistant()->question(), QStringLiteral("Quel bruit fait le chien ?"));
 
         // The wizard's reset closes the offer; the next question searches the new base.
         QTest::keyClick(w("TextSetFocus"), Qt::Key_Escape);
         QVERIFY(!m_z->assistant()->estAffiche());
-        QVERIFY(!m_z->nouvelleBaseAffichee());
+        QVERIFY(!m_z->panneauNouvelleBase()->estAffiche());
     }
 
     void nonALaNouvelleBase()
@@ -439,7 +494,7 @@ private slots:
         taperQuestion(QStringLiteral("chien"));
         PeripheriqueMultimediaFactice::viderJournalCommun();
         QTest::mouseClick(w("Image10"), Qt::LeftButton);
-        QVERIFY(!m_z->nouvelleBaseAffichee());
+        QVERIFY(!m_z->panneauNouvelleBase()->estAffiche());
         QCOMPARE(w<QPlainTextEdit>("Text1")->toPlainText(), QStringLiteral("Ecris ici !"));
         QCOMPARE(sonsJoues(), QStringList { QStringLiteral("Déçu.wav") });
     }

@@ -40,7 +40,7 @@ public:
     void direTexte(const QString &t, int) override { journal << QStringLiteral("dire ") + t; }
     void ouvrirApprentissage(const QString &) override { }
     void fermerApprentissage() override { }
-    void pause(int) override { }
+    void pause(int ms) override { Pause::attendre(ms); }
     void arreterSon() override { journal << QStringLiteral("arret"); }
 };
 

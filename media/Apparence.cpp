@@ -1,0 +1,72 @@
+#include "Apparence.h"
+
+#include "DossierProgramme.h"
+
+#include <QFontDatabase>
+#include <QWidget>
+
+namespace
+{
+bool familleInstallee()
+{
+    const QStringList familles = QFontDatabase::families();
+    return std::any_of(familles.cbegin(), familles.cend(),
+        [](const QString &f) { return f.compare(Apparence::famille(), Qt::CaseInsensitive) == 0; });
+}
+} // namespace
+
+bool Apparence::dosisDisponible()
+{
+    static bool trouvee = false;
+    if (trouvee)
+        return true;
+    if (!familleInstallee()) {
+        // The font file shipped in the program folder, when the system lacks the family.
+        const QString fichier = QStringLiteral("dosis.light.ttf");
+        if (DossierProgramme::existe(fichier))
+            QFontDatabase::addApplicationFont(DossierProgramme::fichier(fichier));
+    }
+    trouvee = familleInstallee();
+    return trouvee;
+}
+
+QFont Apparence::dosis(double points, bool gras)
+{
+    dosisDisponible();
+    QFont f(famille());
+    f.setPointSizeF(points);
+    f.setBold(gras);
+    return f;
+}
+
+void Apparence::appliquerDosis(QWidget *w, double points, bool gras)
+{
+    w->setFont(dosis(points, gras));
+}
+
+void Apparence::taillePolice(QWidget *w, double points)
+{
+    QFont f = w->font();
+    f.setPointSizeF(points);
+    w->setFont(f);
+}
+
+void Apparence::fond(QWidget *w, const QColor &couleur)
+{
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, couleur);
+    p.setColor(QPalette::Base, couleur);
+    w->setPalette(p);
+}
+
+void Apparence::couleurs(QWidget *w, const QColor &texte, const QColor &fond)
+{
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Text, texte);
+    p.setColor(QPalette::WindowText, texte);
+    p.setColor(QPalette::Base, fond);
+    p.setColor(QPalette::Window, fond);
+    w->setPalette(p);
+}
