@@ -292,6 +292,9 @@ void BoiteMessage::showEvent(QShowEvent *e)
         centrer();
     }
     QDialog::showEvent(e);
+    // Without a window manager nobody else gives the box the keyboard.
+    raise();
+    activateWindow();
 }
 
 void BoiteMessage::centrer()

@@ -1,4 +1,5 @@
 #include "DossierProgramme.h"
+#include "Traductions.h"
 #include "Zoubiko.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
+    Traductions::chargerFrancais(app);
     DossierProgramme::definir(QCoreApplication::applicationDirPath());
 
     Zoubiko fenetre;

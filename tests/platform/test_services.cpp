@@ -8,12 +8,14 @@
 #include "Plateforme.h"
 #include "PressePapiers.h"
 #include "Programmes.h"
+#include "Traductions.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPrinter>
 #include <QScreen>
@@ -229,6 +231,21 @@ private slots:
         Plateforme::utiliserFactices(false);
         QVERIFY(!Plateforme::factices());
         QCOMPARE(Pause::echelle(), 1.0);
+    }
+    // Qt's own texts are French too: the right-click menu of a text box.
+    void traductionsQt()
+    {
+        QVERIFY(Traductions::chargerFrancais(*QCoreApplication::instance()));
+        QLineEdit boite;
+        boite.setText(QStringLiteral("abc"));
+        std::unique_ptr<QMenu> menu(boite.createStandardContextMenu());
+        QStringList textes;
+        for (QAction *a : menu->actions())
+            if (!a->isSeparator())
+                textes << a->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
+        QVERIFY2(textes.contains(QStringLiteral("Coller")), qPrintable(textes.join(QLatin1Char('|'))));
+        QVERIFY2(textes.contains(QStringLiteral("Tout sélectionner")), qPrintable(textes.join(QLatin1Char('|'))));
+        QVERIFY(!textes.contains(QStringLiteral("Paste")));
     }
 };
 
