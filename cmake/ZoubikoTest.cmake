@@ -16,3 +16,14 @@ function(zk_test name)
   set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;LC_ALL=C.UTF-8;TZ=Europe/Paris;ZK_TEST_OUTPUT=${ZK_TEST_OUTPUT};ASAN_OPTIONS=detect_leaks=0;QT_LOGGING_RULES=qt.multimedia*=false")
 endfunction()
+
+# zk_tests(prefix LIBS ...): every test_*.cpp of the calling folder is one
+# QTest program named prefix_test_...
+function(zk_tests prefix)
+  cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test_*.cpp)
+  foreach(src ${sources})
+    get_filename_component(name ${src} NAME_WE)
+    zk_test(${prefix}_${name} SOURCES ${src} LIBS ${A_LIBS})
+  endforeach()
+endfunction()

@@ -1,27 +1,19 @@
 #include "BoiteMessage.h"
 
 #include "EchangeMessage.h"
-#include "RapportErreur.h"
-
+#include "Ecran.h"
 #include "ImagesBoites.h"
+#include "RapportErreur.h"
 #include "Twips.h"
 
-#include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
-
-#if defined(ZK_AVEC_PLATFORM) && __has_include("Ecran.h")
-#include "Ecran.h"
-#define ZK_ECRAN 1
-#endif
 
 namespace
 {
@@ -296,15 +288,7 @@ void BoiteMessage::showEvent(QShowEvent *e)
 
 void BoiteMessage::centrer()
 {
-#ifdef ZK_ECRAN
     Ecran::centrer(this);
-#else
-    const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!s)
-        return;
-    const QRect g = s->geometry();
-    move(g.x() + (g.width() - width()) / 2, g.y() + (g.height() - height()) / 2);
-#endif
 }
 
 void BoiteMessage::closeEvent(QCloseEvent *e)
