@@ -1,12 +1,14 @@
 #include "BoiteMessage.h"
 
+#include "DossierProgramme.h"
 #include "EchangeMessage.h"
 #include "Ecran.h"
+#include "ErreursSysteme.h"
 #include "ImagesBoites.h"
-#include "RapportErreur.h"
 #include "Twips.h"
 
 #include <QCloseEvent>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -138,7 +140,16 @@ int BoiteMessage::lireTexteDemande(const QString *texte, QString &lu)
         return 0;
     }
     lu = EchangeMessage::lireTexte();
-    return RapportErreur::erreurFichier(EchangeMessage::nomFichier());
+    return erreurFichier(EchangeMessage::nomFichier());
+}
+
+int BoiteMessage::erreurFichier(const QString &nomFichier)
+{
+    QFile f(DossierProgramme::fichier(nomFichier));
+    if (f.open(QIODevice::ReadWrite))
+        return 0;
+    const int n = ErreursSysteme::depuisFichier(f);
+    return n ? n : int(ErreursSysteme::AccesCheminFichier);
 }
 
 void BoiteMessage::afficherTexteMessage(const QString &texte, bool rogner)
