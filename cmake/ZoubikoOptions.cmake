@@ -5,6 +5,9 @@ target_compile_options(zk_options INTERFACE
 target_compile_definitions(zk_options INTERFACE
   QT_USE_QSTRINGBUILDER QT_NO_CAST_TO_ASCII QT_NO_URL_CAST_FROM_STRING
   QT_DISABLE_DEPRECATED_BEFORE=0x060400)
+if(ZK_WERROR)
+  target_compile_options(zk_options INTERFACE -Werror)
+endif()
 if(ZK_SANITIZE)
   target_compile_options(zk_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(zk_options INTERFACE -fsanitize=address,undefined)

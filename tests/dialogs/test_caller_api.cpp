@@ -32,7 +32,7 @@ class TestCallerApi : public QObject
 {
     Q_OBJECT
 private slots:
-    void cleanup() { QCOMPARE(abandonnerActionsEnAttente(), 0); }
+    void cleanup() { QVERIFY2(abandonnerActionsEnAttente() == 0, "an armed action found no modal dialog"); }
     void realBoxesAnswerThroughTheFiles();
     void pendingRequestSurvivesAWriteWhileShown();
     void passwordAnswerIsBlankedOnDisk();
