@@ -12,6 +12,7 @@ function(zk_test name)
   cmake_parse_arguments(A "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE zk_options Qt6::Test ${A_LIBS})
+  zk_widgets_pch(${name})
   target_compile_definitions(${name} PRIVATE
     ZK_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
     ZK_PROGRAM_DIR="${ZK_PROGRAM_DIR}")
