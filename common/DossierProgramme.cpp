@@ -36,6 +36,11 @@ bool DossierProgramme::estNomNu(const QString &name)
         && !name.contains(QChar(0));
 }
 
+QString DossierProgramme::resoudre(const QString &chemin)
+{
+    return estNomNu(chemin) ? fichier(chemin) : chemin;
+}
+
 QString DossierProgramme::fichier(const QString &bareName)
 {
     const QDir dir(chemin());

@@ -22,6 +22,9 @@ public:
 
     // A bare name: no separator, no drive, not "." or "..", not empty.
     static bool estNomNu(const QString &name);
+    // A path as a base or a record holds it: a bare name is a file of the
+    // program folder, anything else is taken as it stands.
+    static QString resoudre(const QString &chemin);
 
     static bool lessListing(const QString &a, const QString &b);
 };

@@ -1,27 +1,21 @@
 #include "BoiteMessage.h"
 
+#include "DossierProgramme.h"
 #include "EchangeMessage.h"
-#include "RapportErreur.h"
-
+#include "Ecran.h"
+#include "ErreursSysteme.h"
 #include "ImagesBoites.h"
 #include "Twips.h"
 
-#include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
-
-#if defined(ZK_AVEC_PLATFORM) && __has_include("Ecran.h")
-#include "Ecran.h"
-#define ZK_ECRAN 1
-#endif
 
 namespace
 {
@@ -146,7 +140,16 @@ int BoiteMessage::lireTexteDemande(const QString *texte, QString &lu)
         return 0;
     }
     lu = EchangeMessage::lireTexte();
-    return RapportErreur::erreurFichier(EchangeMessage::nomFichier());
+    return erreurFichier(EchangeMessage::nomFichier());
+}
+
+int BoiteMessage::erreurFichier(const QString &nomFichier)
+{
+    QFile f(DossierProgramme::fichier(nomFichier));
+    if (f.open(QIODevice::ReadWrite))
+        return 0;
+    const int n = ErreursSysteme::depuisFichier(f);
+    return n ? n : int(ErreursSysteme::AccesCheminFichier);
 }
 
 void BoiteMessage::afficherTexteMessage(const QString &texte, bool rogner)
@@ -299,15 +302,7 @@ void BoiteMessage::showEvent(QShowEvent *e)
 
 void BoiteMessage::centrer()
 {
-#ifdef ZK_ECRAN
     Ecran::centrer(this);
-#else
-    const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!s)
-        return;
-    const QRect g = s->geometry();
-    move(g.x() + (g.width() - width()) / 2, g.y() + (g.height() - height()) / 2);
-#endif
 }
 
 void BoiteMessage::closeEvent(QCloseEvent *e)

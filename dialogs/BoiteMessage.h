@@ -25,6 +25,10 @@ public:
     bool sortieFaite() const { return m_sortie; }
     bool sortieParClic() const { return m_parClic; }
 
+    // The number of the error met while reading the box's exchange file, 0
+    // when none: whoever shows the box reports it first.
+    int erreurChargement() const { return m_erreurChargement; }
+
     static constexpr int LargeurTwips = 4695;
     static QFont police(qreal points);
 
@@ -44,6 +48,9 @@ protected:
     static void remplirTexteLong(QTextEdit *boite, const QString &texte, const QColor &couleur);
     // Record 1 of "Message.tmp" unless the caller gave the text; the file error number or 0.
     static int lireTexteDemande(const QString *texte, QString &lu);
+    // 0 when the exchange file can be opened for reading and writing, else the
+    // number of the error (a missing file is created empty, as every open does).
+    static int erreurFichier(const QString &nomFichier);
 
     // FermerBoite: ends the box after an exit wrote its answer.
     void fermerBoite(bool parClic);
@@ -73,6 +80,7 @@ protected:
     QLabel *m_label = nullptr; // Label1
     QTextEdit *m_texteLong = nullptr; // Text1
     QPixmap m_fond;
+    int m_erreurChargement = 0;
 
 private:
     QWidget *controle(QObject *o) const;

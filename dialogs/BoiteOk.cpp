@@ -3,7 +3,6 @@
 #include "CocheNePlusAfficher.h"
 #include "EchangeMessage.h"
 #include "ImagesBoites.h"
-#include "RapportErreur.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -70,8 +69,8 @@ BoiteOk::BoiteOk(Genre genre, const QString *texte, QWidget *parent)
 
     // The warning box passes over an error of its own loading: it is the box
     // every report goes through, so no second box is shown.
-    if (erreur && genre != Genre::Critique)
-        RapportErreur::signalerNumero(erreur);
+    if (genre != Genre::Critique)
+        m_erreurChargement = erreur;
 }
 
 QPixmap BoiteOk::imageOk(bool survol) const

@@ -3,6 +3,7 @@
 #include "CocheNePlusAfficher.h"
 #include "EchangeChoix.h"
 #include "EchangeMessage.h"
+#include "ErreursSysteme.h"
 #include "FichierNpa.h"
 #include "MessageCritique.h"
 #include "MessageInformation.h"
@@ -11,7 +12,6 @@
 #include "MessageQuestion.h"
 #include "MessageQuestionNpa.h"
 #include "MessageValidation.h"
-#include "RapportErreur.h"
 #include "RequeteValidation.h"
 #include "Texte.h"
 
@@ -93,8 +93,12 @@ void Dialogues::afficher(const QString &nomBoite)
         return;
     }
     std::unique_ptr<BoiteMessage> boite(creer(nomBoite, parentDesBoites()));
-    if (boite)
-        montrer(*boite);
+    if (!boite)
+        return;
+    // A box that could not read its request says so as it loads, before it shows.
+    if (boite->erreurChargement())
+        rapportErreurNumero(boite->erreurChargement());
+    montrer(*boite);
 }
 
 void Dialogues::information(const QString &texte)
@@ -207,7 +211,7 @@ void Dialogues::rapportErreur(const QString &texteSysteme, bool parInformation)
 
 void Dialogues::rapportErreurNumero(int numero, bool parInformation)
 {
-    rapportErreur(RapportErreur::texteSysteme(numero), parInformation);
+    rapportErreur(ErreursSysteme::texte(numero), parInformation);
 }
 
 void Dialogues::remplacer(std::function<void(const QString &nomBoite)> r)

@@ -46,7 +46,7 @@ public:
     static void afficher(const QString &nomBoite);
 
     // Test double: when set, no box is shown; the answerer gets the box's name
-    // and answers through the exchange files (see DialoguesFactices). nullptr
+    // and answers through the exchange files (see the tests' DialoguesFactices). nullptr
     // restores the real boxes.
     static void remplacer(std::function<void(const QString &nomBoite)> repondeur);
     static bool remplace();

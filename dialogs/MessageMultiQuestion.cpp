@@ -1,7 +1,6 @@
 #include "MessageMultiQuestion.h"
 
 #include "EchangeChoix.h"
-#include "RapportErreur.h"
 #include "Texte.h"
 
 #include <QKeyEvent>
@@ -22,7 +21,7 @@ MessageMultiQuestion::MessageMultiQuestion(QWidget *parent)
     : BoiteMessage(QStringLiteral("MessageMultiQuestion"), QColor(0, 128, 128), parent)
 {
     const QStringList choix = EchangeChoix::lireChoix();
-    construire(choix, RapportErreur::erreurFichier(EchangeChoix::nomFichier()));
+    construire(choix, erreurFichier(EchangeChoix::nomFichier()));
 }
 
 MessageMultiQuestion::MessageMultiQuestion(const QStringList &choix, QWidget *parent)
@@ -67,8 +66,7 @@ void MessageMultiQuestion::construire(const QStringList &choix, int erreur)
     eclairer(1); // row 1 shows highlighted when the box opens
     tailleTwips(hauteurTwips(choix));
     m_survole = 0;
-    if (erreur)
-        RapportErreur::signalerNumero(erreur);
+    m_erreurChargement = erreur;
 }
 
 void MessageMultiQuestion::eclairer(int k)

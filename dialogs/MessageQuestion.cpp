@@ -1,7 +1,6 @@
 #include "MessageQuestion.h"
 
 #include "EchangeMessage.h"
-#include "RapportErreur.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -54,8 +53,7 @@ void MessageQuestion::construire(const QString *texte)
 
     afficherTexteMessage(m_texte, true);
 
-    if (erreur)
-        RapportErreur::signalerNumero(erreur);
+    m_erreurChargement = erreur;
 }
 
 void MessageQuestion::colorer(QLabel *l, bool survole)

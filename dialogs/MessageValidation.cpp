@@ -1,6 +1,5 @@
 #include "MessageValidation.h"
 
-#include "RapportErreur.h"
 #include "Win1252.h"
 
 #include <QKeyEvent>
@@ -38,7 +37,7 @@ MessageValidation::MessageValidation(QWidget *parent)
     // The whole request is read (and record 3 emptied) before anything else can
     // write to the file, so an error report can never stand in for it.
     const EchangeMessage::Requete r = EchangeMessage::lireRequete();
-    construire(r, RapportErreur::erreurFichier(EchangeMessage::nomFichier()));
+    construire(r, erreurFichier(EchangeMessage::nomFichier()));
 }
 
 MessageValidation::MessageValidation(const EchangeMessage::Requete &requete, QWidget *parent)
@@ -140,8 +139,7 @@ void MessageValidation::construire(const EchangeMessage::Requete &r, int erreur)
     setFocusProxy(multi ? static_cast<QWidget *>(m_multi) : static_cast<QWidget *>(m_ligne));
     (multi ? static_cast<QWidget *>(m_multi) : static_cast<QWidget *>(m_ligne))->setFocus();
 
-    if (erreur)
-        RapportErreur::signalerNumero(erreur);
+    m_erreurChargement = erreur;
 }
 
 void MessageValidation::appliquerPrefill()

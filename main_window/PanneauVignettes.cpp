@@ -6,6 +6,7 @@
 #include "ChargeurImages.h"
 #include "Dialogues.h"
 #include "DialoguesImages.h"
+#include "DossierProgramme.h"
 #include "Pause.h"
 #include "PressePapiers.h"
 #include "ServicesFenetre.h"
@@ -33,7 +34,7 @@ QPoint origineCase(int k)
 // The picture at its natural size in twips; false when it cannot be read or has no size.
 bool chargerImage(const QString &chemin, QImage &image)
 {
-    if (chemin.isEmpty() || !ChargeurImages::charger(DialoguesImages::cheminNatif(chemin), image))
+    if (chemin.isEmpty() || !ChargeurImages::charger(DossierProgramme::resoudre(chemin), image))
         return false;
     return image.width() > 0 && image.height() > 0;
 }

@@ -1,7 +1,6 @@
 #include "DialoguesImages.h"
 
 #include "ChoixImprimanteProvisoire.h"
-#include "DossierProgramme.h"
 #include "EchangeImpression.h"
 #include "ImageAImprimer.h"
 #include "ImpressionImageProvisoire.h"
@@ -33,16 +32,11 @@ void montrer(const QString &dialogue)
         ChoixImprimanteProvisoire c;
         c.exec();
     } else if (dialogue == DialoguesImages::impressionImage()) {
-        ImpressionImageProvisoire::imprimer();
+        ImpressionImageProvisoire::imprimer(DialoguesImages::choisirImprimante);
     }
 }
 
 } // namespace
-
-QString DialoguesImages::cheminNatif(const QString &chemin)
-{
-    return DossierProgramme::estNomNu(chemin) ? DossierProgramme::fichier(chemin) : chemin;
-}
 
 void DialoguesImages::agrandir(const QString &chemin)
 {

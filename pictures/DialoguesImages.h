@@ -14,10 +14,6 @@ public:
     static QString impressionImage() { return QStringLiteral("ImprimerAlbumInterface"); }
     static QString choixImprimante() { return QStringLiteral("DirectPrint"); }
 
-    // Where a picture path of a base or a record is read: a bare name is a
-    // file of the program folder, anything else is taken as it stands.
-    static QString cheminNatif(const QString &chemin);
-
     // The picture full screen: "Fichier images.tmp" holds the one path,
     // "ImageAgrandie.tmp" path, "Max", "", "1". Nothing is read back.
     static void agrandir(const QString &chemin);

@@ -3,7 +3,7 @@
 #include "Ajustement.h"
 #include "ChargeurImages.h"
 #include "Dialogues.h"
-#include "DialoguesImages.h"
+#include "DossierProgramme.h"
 #include "ImageAImprimer.h"
 #include "ImprimanteCourante.h"
 
@@ -11,16 +11,16 @@
 #include <QPainter>
 #include <QPrinter>
 
-void ImpressionImageProvisoire::imprimer()
+void ImpressionImageProvisoire::imprimer(const std::function<bool()> &choisirImprimante)
 {
     const ImageAImprimer demande = ImageAImprimer::lire();
     QImage image;
     QString erreur;
-    if (!ChargeurImages::charger(DialoguesImages::cheminNatif(demande.chemin), image, &erreur)) {
+    if (!ChargeurImages::charger(DossierProgramme::resoudre(demande.chemin), image, &erreur)) {
         Dialogues::information(erreur.isEmpty() ? QStringLiteral("Cette image ne peut pas être lue.") : erreur);
         return;
     }
-    if (!DialoguesImages::choisirImprimante())
+    if (!choisirImprimante())
         return;
     if (!imprimerSur(ImprimanteCourante::imprimante(), image))
         Dialogues::information(QStringLiteral("L'impression n'a pas pu commencer."));

@@ -2,7 +2,7 @@
 
 #include "Ajustement.h"
 #include "ChargeurImages.h"
-#include "DialoguesImages.h"
+#include "DossierProgramme.h"
 #include "ListeImages.h"
 #include "ParametresImageAgrandie.h"
 
@@ -21,7 +21,7 @@ VisionneuseProvisoire::VisionneuseProvisoire(QWidget *parent)
     }
     if (!chemin.isEmpty())
         ChargeurImages::charger(
-            DialoguesImages::cheminNatif(chemin), m_image); // an unreadable picture leaves the screen black
+            DossierProgramme::resoudre(chemin), m_image); // an unreadable picture leaves the screen black
     setWindowState(Qt::WindowFullScreen);
 }
 

@@ -1,6 +1,5 @@
 #include "Lecteurs.h"
 
-#include "CheminWindows.h"
 #include "TableMontageLinux.h"
 
 #include <QDir>
@@ -25,39 +24,6 @@ Factice &factice()
 {
     static Factice f;
     return f;
-}
-
-bool sous(const QString &chemin, const QString &racine)
-{
-    if (racine == QLatin1String("/"))
-        return chemin.startsWith(QLatin1Char('/'));
-    return chemin == racine || chemin.startsWith(racine + QLatin1Char('/'));
-}
-
-QString sansBarreFinale(QString c)
-{
-    while (c.size() > 1 && c.endsWith(QLatin1Char('/')))
-        c.chop(1);
-    return c;
-}
-
-// "\040" and the like in mountinfo fields.
-QString octal(const QByteArray &champ)
-{
-    QByteArray sortie;
-    for (int i = 0; i < champ.size(); ++i) {
-        if (champ.at(i) == '\\' && i + 3 < champ.size()) {
-            bool ok = false;
-            const int v = champ.mid(i + 1, 3).toInt(&ok, 8);
-            if (ok) {
-                sortie.append(char(v));
-                i += 3;
-                continue;
-            }
-        }
-        sortie.append(champ.at(i));
-    }
-    return QString::fromUtf8(sortie);
 }
 
 Lecteur construire(QChar lettre, const QString &racine, const Montage &m)
@@ -93,100 +59,12 @@ const Montage *montageDe(const QList<Montage> &montages, const QString &chemin)
 {
     const Montage *meilleur = nullptr;
     for (const Montage &m : montages) {
-        if (sous(chemin, m.racine) && (!meilleur || m.racine.size() > meilleur->racine.size()))
+        if (Montage::sous(chemin, m.racine) && (!meilleur || m.racine.size() > meilleur->racine.size()))
             meilleur = &m;
     }
     return meilleur;
 }
 } // namespace
-
-QList<Montage> Lecteurs::lireMountinfo(const QByteArray &texte)
-{
-    QList<Montage> liste;
-    const QList<QByteArray> lignes = texte.split('\n');
-    for (const QByteArray &ligne : lignes) {
-        const QList<QByteArray> champs = ligne.simplified().split(' ');
-        const int tiret = int(champs.indexOf(QByteArray("-")));
-        if (champs.size() < 10 || tiret < 6 || tiret + 2 >= champs.size())
-            continue;
-        Montage m;
-        m.racine = sansBarreFinale(octal(champs.at(4)));
-        const QList<QByteArray> options = champs.at(5).split(',');
-        m.lectureSeule = options.contains(QByteArray("ro"));
-        m.systemeFichiers = QString::fromUtf8(champs.at(tiret + 1));
-        m.peripherique = octal(champs.at(tiret + 2));
-        // A later mount on the same point hides the earlier one.
-        liste.removeIf([&](const Montage &autre) { return autre.racine == m.racine; });
-        liste.append(m);
-    }
-    return liste;
-}
-
-bool Lecteurs::estSysteme(const Montage &m)
-{
-    static const QStringList pseudo = {
-        QStringLiteral("proc"),
-        QStringLiteral("sysfs"),
-        QStringLiteral("devtmpfs"),
-        QStringLiteral("devpts"),
-        QStringLiteral("cgroup"),
-        QStringLiteral("cgroup2"),
-        QStringLiteral("securityfs"),
-        QStringLiteral("pstore"),
-        QStringLiteral("bpf"),
-        QStringLiteral("tracefs"),
-        QStringLiteral("debugfs"),
-        QStringLiteral("mqueue"),
-        QStringLiteral("hugetlbfs"),
-        QStringLiteral("configfs"),
-        QStringLiteral("fusectl"),
-        QStringLiteral("autofs"),
-        QStringLiteral("binfmt_misc"),
-        QStringLiteral("efivarfs"),
-        QStringLiteral("nsfs"),
-        QStringLiteral("rpc_pipefs"),
-        QStringLiteral("squashfs"),
-        QStringLiteral("fuse.gvfsd-fuse"),
-        QStringLiteral("fuse.portal"),
-        QStringLiteral("fuse.lxcfs"),
-        QStringLiteral("selinuxfs"),
-        QStringLiteral("ramfs"),
-        QStringLiteral("nfsd"),
-    };
-    static const QStringList dossiers = {
-        QStringLiteral("/proc"),
-        QStringLiteral("/sys"),
-        QStringLiteral("/dev"),
-        QStringLiteral("/run"),
-        QStringLiteral("/snap"),
-        QStringLiteral("/boot"),
-        QStringLiteral("/tmp"),
-        QStringLiteral("/var"),
-        QStringLiteral("/usr"),
-        QStringLiteral("/etc"),
-        QStringLiteral("/bin"),
-        QStringLiteral("/sbin"),
-        QStringLiteral("/lib"),
-        QStringLiteral("/lib64"),
-        QStringLiteral("/opt"),
-        QStringLiteral("/efi"),
-    };
-    if (m.racine == QLatin1String("/"))
-        return false;
-    if (pseudo.contains(m.systemeFichiers))
-        return true;
-    // Removable media that the desktop mounts under /run/media stay drives.
-    if (sous(m.racine, QStringLiteral("/run/media")))
-        return false;
-    for (const QString &d : dossiers) {
-        if (sous(m.racine, d))
-            return true;
-    }
-    if (m.systemeFichiers == QLatin1String("tmpfs"))
-        return !(sous(m.racine, QStringLiteral("/media")) || sous(m.racine, QStringLiteral("/mnt")));
-    return m.racine.contains(QLatin1String("/.")) || m.racine.contains(QLatin1String("docker"))
-        || m.racine.contains(QLatin1String("containers"));
-}
 
 int Lecteurs::typeDe(const Montage &m)
 {
@@ -249,9 +127,9 @@ QList<Lecteur> Lecteurs::liste()
         personnel = QDir::homePath();
         montages = TableMontageLinux::montages();
     }
-    personnel = sansBarreFinale(QDir::cleanPath(personnel));
+    personnel = QDir::cleanPath(personnel);
     for (Montage &m : montages)
-        m.racine = sansBarreFinale(QDir::cleanPath(m.racine));
+        m.racine = QDir::cleanPath(m.racine);
     if (!std::any_of(
             montages.cbegin(), montages.cend(), [](const Montage &m) { return m.racine == QLatin1String("/"); })) {
         Montage racine;
@@ -269,7 +147,7 @@ QList<Lecteur> Lecteurs::liste()
     }
     QList<Montage> autres;
     for (const Montage &m : montages) {
-        if (m.racine != QLatin1String("/") && m.racine != personnel && !estSysteme(m) && QFileInfo(m.racine).isDir())
+        if (m.racine != QLatin1String("/") && m.racine != personnel && !m.systeme && QFileInfo(m.racine).isDir())
             autres.append(m);
     }
     std::sort(autres.begin(), autres.end(), [](const Montage &a, const Montage &b) {
@@ -285,13 +163,11 @@ QList<Lecteur> Lecteurs::liste()
     return lecteurs;
 }
 
-std::optional<Lecteur> Lecteurs::lecteur(const QString &lettreOuChemin)
+std::optional<Lecteur> Lecteurs::lecteur(const QString &nom)
 {
-    if (lettreOuChemin.isEmpty())
+    if (nom.isEmpty() || nom.size() > 2 || (nom.size() == 2 && nom.at(1) != QLatin1Char(':')))
         return std::nullopt;
-    const QChar lettre = lettreOuChemin.at(0).toUpper();
-    if (lettreOuChemin.size() > 1 && !CheminWindows::estCheminWindows(lettreOuChemin))
-        return std::nullopt;
+    const QChar lettre = nom.at(0).toUpper();
     const QList<Lecteur> tous = liste();
     for (const Lecteur &l : tous) {
         if (l.lettre == lettre)
@@ -312,7 +188,7 @@ std::optional<Lecteur> Lecteurs::lecteurDe(const QString &natif)
     const QList<Lecteur> tous = liste();
     const Lecteur *meilleur = nullptr;
     for (const Lecteur &l : tous) {
-        if (sous(chemin, l.racine) && (!meilleur || l.racine.size() > meilleur->racine.size()))
+        if (Montage::sous(chemin, l.racine) && (!meilleur || l.racine.size() > meilleur->racine.size()))
             meilleur = &l;
     }
     if (!meilleur)

@@ -1,23 +1,12 @@
 #pragma once
 
+#include "Montage.h"
+
 #include <QChar>
 #include <QList>
 #include <QString>
 
 #include <optional>
-
-// One line of the mount table, as the drive list needs it.
-struct Montage {
-    QString racine; // mount point (native)
-    QString peripherique; // "/dev/sdb1", "server:/share", "tmpfs"
-    QString systemeFichiers; // "ext4", "vfat", "nfs4", ...
-    QString nomVolume; // label, "" when none
-    bool amovible = false; // removable or USB-attached medium
-    bool optique = false; // sr* device
-    bool lectureSeule = false;
-    qint64 taille = -1; // -1: ask the file system
-    qint64 libre = -1;
-};
 
 // A drive as the drive lists and the transfers see it.
 struct Lecteur {
@@ -44,20 +33,19 @@ class Lecteurs
 {
 public:
     static QList<Lecteur> liste();
-    // By "C", "C:", "c:\..." (any Windows-form path on the drive).
-    static std::optional<Lecteur> lecteur(const QString &lettreOuChemin);
+    // By its name, "C" or "C:" (any letter case); a Windows-form path's drive
+    // name comes from CheminWindows::lecteur().
+    static std::optional<Lecteur> lecteur(const QString &nom);
     // Native folder of "X:\", "" when no such drive.
     static QString racine(QChar lettre);
     // Drive of a native path: the longest matching root.
     static std::optional<Lecteur> lecteurDe(const QString &natif);
 
-    // Classification used by liste(), public for tests.
-    static bool estSysteme(const Montage &m);
+    // The drive type of a mount, public for tests.
     static int typeDe(const Montage &m);
-    // Parses /proc/self/mountinfo text (later lines win for one mount point).
-    static QList<Montage> lireMountinfo(const QByteArray &texte);
 
-    // Test double: this home folder and these mounts instead of the machine's.
+    // Test double: this home folder and these mounts instead of the machine's
+    // (mounts flagged `systeme` are left out, as the machine's are).
     static void remplacer(const QString &dossierPersonnel, const QList<Montage> &montages);
     static void retablir();
 };

@@ -1,9 +1,5 @@
 #include "PeripheriqueMultimedia.h"
 
-#include "PeripheriqueMultimediaFactice.h"
-#include "PeripheriqueMultimediaQt.h"
-#include "Plateforme.h"
-
 namespace
 {
 std::function<PeripheriqueMultimedia *(QObject *)> &fabrique()
@@ -32,11 +28,7 @@ void PeripheriqueMultimedia::setNomFichier(const QString &nomFichier)
 
 PeripheriqueMultimedia *PeripheriqueMultimedia::creer(QObject *parent)
 {
-    if (fabrique())
-        return fabrique()(parent);
-    if (Plateforme::factices())
-        return new PeripheriqueMultimediaFactice(parent);
-    return new PeripheriqueMultimediaQt(parent);
+    return fabrique() ? fabrique()(parent) : creerReel(parent);
 }
 
 void PeripheriqueMultimedia::remplacer(std::function<PeripheriqueMultimedia *(QObject *)> f)

@@ -26,7 +26,7 @@ public:
 
     // The real device, or the fake while fakes are in use.
     static PeripheriqueMultimedia *creer(QObject *parent = nullptr);
-    // Replaces the maker of devices (nullptr: back to the default choice).
+    // Replaces the maker of devices (nullptr: back to the real device).
     static void remplacer(std::function<PeripheriqueMultimedia *(QObject *)> fabrique);
 
 signals:
@@ -35,4 +35,8 @@ signals:
 protected:
     QString m_type;
     QString m_fichier;
+
+private:
+    // The device of this system, defined by the platform's implementation.
+    static PeripheriqueMultimedia *creerReel(QObject *parent);
 };

@@ -4,6 +4,7 @@
 #include "Imprimantes.h"
 #include "Liens.h"
 #include "Pause.h"
+#include "PeripheriqueMultimediaFactice.h"
 #include "Programmes.h"
 
 #include <atomic>
@@ -22,12 +23,14 @@ void Plateforme::utiliserFactices(bool oui)
         Programmes::remplacer([](const QString &, const QStringList &, bool) { return true; });
         Imprimantes::remplacer({ QStringLiteral("Imprimante de test") }, QStringLiteral("Imprimante de test"));
         Bip::remplacer(true);
+        PeripheriqueMultimedia::remplacer([](QObject *parent) { return new PeripheriqueMultimediaFactice(parent); });
     } else {
         Pause::definirEchelle(1);
         Liens::remplacer(nullptr);
         Programmes::remplacer(nullptr);
         Imprimantes::retablir();
         Bip::remplacer(false);
+        PeripheriqueMultimedia::remplacer(nullptr);
     }
 }
 

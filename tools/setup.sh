@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages of tools/packages.txt that are missing, then
 # configures and builds into the folder given (default: build).
+# --packages-only: installs and stops there.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build}
@@ -18,6 +19,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+
+[ "$build" = "--packages-only" ] && exit 0
 
 cmake -S "$here" -B "$build" -G Ninja "$@"
 cmake --build "$build" --parallel "$(nproc)"

@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
-# Builds and runs every test, then again with AddressSanitizer and UBSan.
+# Checks the sources (format, include cycles), then builds with warnings as
+# errors and runs every test twice: a normal build, then one under
+# AddressSanitizer (leaks included) and UBSan.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 
-"$here/tools/setup.sh" "$here/build"
+"$here/tools/setup.sh" --packages-only
+bash "$here/tools/format.sh" --check
+bash "$here/tools/check-includes.sh"
+
+"$here/tools/setup.sh" "$here/build" -DZK_WERROR=ON
 ctest --test-dir "$here/build" --output-on-failure --parallel "$jobs"
 
-"$here/tools/setup.sh" "$here/build-asan" -DZK_SANITIZE=ON -DZK_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+"$here/tools/setup.sh" "$here/build-asan" -DZK_WERROR=ON -DZK_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 ctest --test-dir "$here/build-asan" --output-on-failure --parallel "$jobs"

@@ -17,6 +17,11 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 
+PeripheriqueMultimedia *PeripheriqueMultimedia::creerReel(QObject *parent)
+{
+    return new PeripheriqueMultimediaQt(parent);
+}
+
 PeripheriqueMultimediaQt::PeripheriqueMultimediaQt(QObject *parent)
     : PeripheriqueMultimedia(parent)
 {

@@ -63,9 +63,10 @@ void TableMontageLinux::completer(Montage &m)
 
 QList<Montage> TableMontageLinux::montages()
 {
-    QList<Montage> liste = Lecteurs::lireMountinfo(lire(QStringLiteral("/proc/self/mountinfo")));
+    QList<Montage> liste = Montage::lireMountinfo(lire(QStringLiteral("/proc/self/mountinfo")));
     for (Montage &m : liste) {
-        if (!Lecteurs::estSysteme(m))
+        m.systeme = Montage::estSysteme(m);
+        if (!m.systeme)
             completer(m);
     }
     return liste;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Lecteurs.h"
+#include "Montage.h"
 
 // The machine's mount table: /proc/self/mountinfo, with what /sys/block tells
 // of each device (removable, optical) and the volume labels.

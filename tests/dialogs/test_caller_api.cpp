@@ -9,11 +9,9 @@
 #include "FichierNpa.h"
 #include "MessageQuestion.h"
 #include "MessageQuestionNpa.h"
-#include "RapportErreur.h"
 #include "RecordFile.h"
 #include "TestSupport.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -21,25 +19,9 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTextEdit>
-#include <QTimer>
-
-#include <functional>
 
 namespace
 {
-// Acts in the next modal box once it is shown (polls until it is there).
-void dansLaBoite(std::function<void(QDialog *)> action)
-{
-    QTimer::singleShot(0, [action] {
-        auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!d || !d->isVisible()) {
-            dansLaBoite(action);
-            return;
-        }
-        action(d);
-    });
-}
-
 void cliquer(QDialog *d, const char *nom)
 {
     QTest::mouseClick(d->findChild<QLabel *>(QLatin1String(nom)), Qt::LeftButton);
@@ -50,6 +32,7 @@ class TestCallerApi : public QObject
 {
     Q_OBJECT
 private slots:
+    void cleanup() { QVERIFY2(abandonnerActionsEnAttente() == 0, "an armed action found no modal dialog"); }
     void realBoxesAnswerThroughTheFiles();
     void pendingRequestSurvivesAWriteWhileShown();
     void passwordAnswerIsBlankedOnDisk();
@@ -249,11 +232,10 @@ void TestCallerApi::errorReportAddsAFullStop()
 {
     TempProgramFolder dossier;
     DialoguesFactices f;
-    RapportErreur::signalerNumero(61);
+    Dialogues::rapportErreurNumero(61);
     Dialogues::rapportErreur(QStringLiteral("Fichier introuvable"), true);
     QCOMPARE(f.boites(), (QStringList { QStringLiteral("MessageCritique"), QStringLiteral("MessageInformation") }));
-    QCOMPARE(f.textes().at(0), RapportErreur::texteSysteme(61) + QLatin1Char('.'));
-    QVERIFY(!RapportErreur::texteSysteme(61).isEmpty());
+    QCOMPARE(f.textes().at(0), QStringLiteral("Disque plein."));
     QCOMPARE(f.textes().at(1), QStringLiteral("Fichier introuvable."));
 }
 
@@ -280,9 +262,18 @@ void TestCallerApi::unwritableFolderStillShowsTheBox()
     QCOMPARE(saisi, QStringLiteral("Nom"));
 
     // A box loaded from the file reports the failure, then still opens.
-    DialoguesFactices f;
-    MessageQuestion b;
-    QCOMPARE(f.boites(), QStringList { QStringLiteral("MessageCritique") });
+    QStringList vues;
+    dansLaBoite([&vues](QDialog *critique) {
+        vues << critique->objectName();
+        dansLaBoite([&vues](QDialog *question) {
+            vues << question->objectName();
+            cliquer(question, "Command2");
+        });
+        QTest::keyClick(critique, Qt::Key_Return);
+    });
+    Dialogues::afficher(QStringLiteral("MessageQuestion"));
+    QCOMPARE(vues, (QStringList { QStringLiteral("MessageCritique"), QStringLiteral("MessageQuestion") }));
+    QVERIFY(MessageQuestion().erreurChargement() != 0);
 }
 
 QTEST_MAIN(TestCallerApi)

@@ -158,19 +158,19 @@ void TestDialoguesImages::standInPicturePrint()
     ImageAImprimer demande { QStringLiteral("photo.img"), QStringLiteral("Image de la vignette.000") };
     demande.ecrire();
 
-    ImpressionImageProvisoire::imprimer(); // printer choice cancelled
+    ImpressionImageProvisoire::imprimer(DialoguesImages::choisirImprimante); // printer choice cancelled
     QCOMPARE(m_dialogues, QStringList { QStringLiteral("DirectPrint") });
     QCOMPARE(pagesPdf(pdf), 0);
 
     reponse = QStringLiteral("Ok");
-    ImpressionImageProvisoire::imprimer();
+    ImpressionImageProvisoire::imprimer(DialoguesImages::choisirImprimante);
     QCOMPARE(pagesPdf(pdf), 1);
 
     // An unreadable picture is reported before any printer is asked for.
     QFile::remove(pdf);
     m_dialogues.clear();
     ImageAImprimer { QStringLiteral("casse.img"), QStringLiteral("Image de la vignette.000") }.ecrire();
-    ImpressionImageProvisoire::imprimer();
+    ImpressionImageProvisoire::imprimer(DialoguesImages::choisirImprimante);
     QVERIFY(m_dialogues.isEmpty());
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(pagesPdf(pdf), 0);

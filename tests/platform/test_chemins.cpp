@@ -11,8 +11,7 @@ class TestChemins : public QObject
     Q_OBJECT
 
 private:
-    // Under the build folder: the drive list hides volumes under /tmp.
-    QTemporaryDir m_racine { QDir::currentPath() + QStringLiteral("/lecteurs-XXXXXX") };
+    QTemporaryDir m_racine;
     QString m_home, m_usb, m_cd, m_reseau, m_sousHome;
 
     QString dossier(const QString &nom)
@@ -32,15 +31,16 @@ private:
         m.libre = 400;
         return m;
     }
+    static Montage systeme(const QString &racine, const QString &fs)
+    {
+        Montage m = montage(racine, fs);
+        m.systeme = true;
+        return m;
+    }
 
 private slots:
     void initTestCase()
     {
-        Montage essai;
-        essai.racine = m_racine.path();
-        essai.systemeFichiers = QStringLiteral("ext4");
-        if (Lecteurs::estSysteme(essai))
-            QSKIP("the build folder lies in a system folder");
         m_home = dossier(QStringLiteral("home/eleve"));
         m_usb = dossier(QStringLiteral("media/CLE USB"));
         m_cd = dossier(QStringLiteral("media/cdrom"));
@@ -56,10 +56,8 @@ private slots:
         cd.lectureSeule = true;
         table << usb << cd << montage(m_reseau, QStringLiteral("cifs"), QStringLiteral("//serveur/partage"))
               << montage(m_sousHome, QStringLiteral("exfat"), QStringLiteral("/dev/mmcblk0p1"))
-              << montage(QStringLiteral("/proc"), QStringLiteral("proc"))
-              << montage(QStringLiteral("/run/user/1000"), QStringLiteral("tmpfs"))
-              << montage(QStringLiteral("/snap/core/1"), QStringLiteral("squashfs"))
-              << montage(QStringLiteral("/boot/efi"), QStringLiteral("vfat"), QStringLiteral("/dev/sda2"));
+              << systeme(QStringLiteral("/proc"), QStringLiteral("proc"))
+              << systeme(dossier(QStringLiteral("run/user/1000")), QStringLiteral("tmpfs"));
         Lecteurs::remplacer(m_home, table);
     }
 
@@ -124,7 +122,7 @@ private slots:
         QStringList vus;
         for (const Lecteur &x : l)
             vus << x.nom() + QLatin1Char('=') + x.racine + QLatin1Char('/') + QString::number(x.type);
-        // Hidden: /proc, /run/user, snap, /boot/efi. Others from E: by mount point.
+        // System mounts hidden; the others from E: by mount point.
         const QStringList attendu = {
             QStringLiteral("C:=") + m_home + QStringLiteral("/2"),
             QStringLiteral("D:=//2"),
@@ -134,7 +132,7 @@ private slots:
             QStringLiteral("H:=") + m_reseau + QStringLiteral("/3"),
         };
         QCOMPARE(vus, attendu);
-        const auto g = Lecteurs::lecteur(QStringLiteral("g:\\photos"));
+        const auto g = Lecteurs::lecteur(CheminWindows::lecteur(QStringLiteral("g:\\photos")));
         QVERIFY(g);
         QCOMPARE(g->nomVolume, QStringLiteral("VACANCES"));
         QCOMPARE(g->taille, 1000);
@@ -212,14 +210,54 @@ private slots:
               "41 22 8:18 / /mnt/x rw - ext4 /dev/sdb2 rw\n"
               "42 22 8:19 / /mnt/x rw - xfs /dev/sdb3 rw\n"
               "garbage line\n";
-        const QList<Montage> m = Lecteurs::lireMountinfo(texte);
+        const QList<Montage> m = Montage::lireMountinfo(texte);
         QCOMPARE(m.size(), 4);
         QCOMPARE(m.at(2).racine, QStringLiteral("/media/eleve/MA CLE"));
         QVERIFY(m.at(2).lectureSeule);
         QCOMPARE(m.at(2).peripherique, QStringLiteral("/dev/sdb1"));
         QCOMPARE(m.at(3).systemeFichiers, QStringLiteral("xfs")); // the later mount hides the earlier
-        QVERIFY(Lecteurs::estSysteme(m.at(1)));
-        QVERIFY(!Lecteurs::estSysteme(m.at(2)));
+        QVERIFY(Montage::estSysteme(m.at(1)));
+        QVERIFY(!Montage::estSysteme(m.at(2)));
+    }
+
+    void systeme_data()
+    {
+        QTest::addColumn<QString>("racine");
+        QTest::addColumn<QString>("fs");
+        QTest::addColumn<bool>("systeme");
+        QTest::newRow("root") << "/"
+                              << "ext4" << false;
+        QTest::newRow("proc") << "/proc"
+                              << "proc" << true;
+        QTest::newRow("user runtime") << "/run/user/1000"
+                                      << "tmpfs" << true;
+        QTest::newRow("snap") << "/snap/core/1"
+                              << "squashfs" << true;
+        QTest::newRow("efi") << "/boot/efi"
+                             << "vfat" << true;
+        QTest::newRow("under /tmp") << "/tmp/x"
+                                    << "ext4" << true;
+        QTest::newRow("container") << "/var/lib/docker/overlay2/x"
+                                   << "overlay" << true;
+        QTest::newRow("hidden folder") << "/home/eleve/.cache/doc"
+                                       << "fuse.portail" << true;
+        QTest::newRow("desktop removable") << "/run/media/eleve/CLE"
+                                           << "vfat" << false;
+        QTest::newRow("ram disk in /media") << "/media/ram"
+                                            << "tmpfs" << false;
+        QTest::newRow("tmpfs elsewhere") << "/srv/cache"
+                                         << "tmpfs" << true;
+        QTest::newRow("data disk") << "/srv/donnees"
+                                   << "ext4" << false;
+    }
+    void systeme()
+    {
+        QFETCH(QString, racine);
+        QFETCH(QString, fs);
+        Montage m;
+        m.racine = racine;
+        m.systemeFichiers = fs;
+        QTEST(Montage::estSysteme(m), "systeme");
     }
 
     void machineReelle()

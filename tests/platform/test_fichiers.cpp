@@ -2,6 +2,7 @@
 #include "ErreursSysteme.h"
 #include "Lecteurs.h"
 #include "OperationsFichiers.h"
+#include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -199,14 +200,14 @@ private slots:
     void tmpfsPlein()
     {
         if (::geteuid() != 0)
-            QSKIP("mounting a small tmpfs needs root; the fault-injecting copier covers it");
+            ZK_SKIP_UNLESS_POSSIBLE("mounting a small tmpfs needs root; the fault-injecting copier covers it");
         const QString point = natif(QStringLiteral("petit"));
         QDir().mkpath(point);
         if (QProcess::execute(QStringLiteral("/bin/mount"),
                 { QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), QStringLiteral("size=64k"),
                     QStringLiteral("tmpfs"), point })
             != 0)
-            QSKIP("this machine refuses to mount a tmpfs");
+            ZK_SKIP_UNLESS_POSSIBLE("this machine refuses to mount a tmpfs");
         QVERIFY(ecrire(QStringLiteral("src/gros.bsg"), QByteArray(256 * 1024, 'x')));
         const int n
             = OperationsFichiers::copier(c(QStringLiteral("src\\gros.bsg")), c(QStringLiteral("petit\\gros.bsg")));

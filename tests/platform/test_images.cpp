@@ -1,5 +1,6 @@
 #include "ChargeurImages.h"
 #include "ConvertisseurMetafichier.h"
+#include "TestSupport.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -126,7 +127,7 @@ private slots:
         if (!ConvertisseurMetafichier::disponible(emf)) {
             QVERIFY(!ok);
             QCOMPARE(erreur, QStringLiteral("Format d'image incorrect"));
-            QSKIP("no metafile converter installed: reported unreadable");
+            ZK_SKIP_UNLESS_POSSIBLE("no metafile converter installed: reported unreadable");
         }
         QVERIFY2(ok, qPrintable(erreur));
         QVERIFY(!image.isNull());

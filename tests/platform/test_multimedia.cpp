@@ -1,6 +1,7 @@
 #include "PeripheriqueMultimedia.h"
 #include "PeripheriqueMultimediaFactice.h"
 #include "Plateforme.h"
+#include "TestSupport.h"
 
 #include <QAudioBuffer>
 #include <QAudioDecoder>
@@ -95,7 +96,7 @@ private slots:
     void wavDecodeParLeContenu()
     {
         if (!QAudioDecoder().isSupported())
-            QSKIP("no audio decoding back end");
+            ZK_SKIP_UNLESS_POSSIBLE("no audio decoding back end");
         // "Beep2.son" is a WAV under another suffix: the content decides.
         QString erreur;
         const qint64 ms = decoder(ecrire(QStringLiteral("Beep2.son"), wav(8000, 250)), &erreur);
@@ -106,12 +107,12 @@ private slots:
     void midiParLeSynthetiseur()
     {
         if (!QAudioDecoder().isSupported())
-            QSKIP("no audio decoding back end");
+            ZK_SKIP_UNLESS_POSSIBLE("no audio decoding back end");
         QString erreur;
         const qint64 ms = decoder(ecrire(QStringLiteral("air.mid"), midi()), &erreur);
         if (ms < 0)
-            QSKIP(qPrintable(
-                QStringLiteral("MIDI not decoded here (synthesiser plugin or sound font missing): ") + erreur));
+            ZK_SKIP_UNLESS_POSSIBLE(
+                QStringLiteral("MIDI not decoded here (synthesiser plugin or sound font missing): ") + erreur);
         QVERIFY(ms > 0);
     }
 

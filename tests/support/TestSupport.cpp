@@ -2,9 +2,16 @@
 
 #include "DossierProgramme.h"
 
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QTimer>
 #include <QWidget>
+
+#include <memory>
+#include <utility>
 
 TempProgramFolder::TempProgramFolder()
 {
@@ -68,4 +75,53 @@ Fiche ficheDeTest(
     f.motsCles = motsCles;
     f.fermerApresReponse = QStringLiteral("0");
     return f;
+}
+
+namespace
+{
+struct ActionArmee {
+    std::function<void(QDialog *)> action;
+    QDeadlineTimer limite;
+    bool abandonnee = false;
+};
+
+QList<std::shared_ptr<ActionArmee>> &actionsArmees()
+{
+    static QList<std::shared_ptr<ActionArmee>> a;
+    return a;
+}
+
+void sonder(const std::shared_ptr<ActionArmee> &a)
+{
+    if (a->abandonnee)
+        return;
+    auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+    if (d && d->isVisible()) {
+        actionsArmees().removeOne(a);
+        a->action(d);
+        return;
+    }
+    if (a->limite.hasExpired()) {
+        actionsArmees().removeOne(a);
+        if (QTest::currentTestFunction())
+            QTest::qFail("no modal dialog showed in time", __FILE__, __LINE__);
+        return;
+    }
+    QTimer::singleShot(10, qApp, [a] { sonder(a); });
+}
+} // namespace
+
+void dansLaBoite(std::function<void(QDialog *)> action, int secondes)
+{
+    auto a = std::make_shared<ActionArmee>(ActionArmee { std::move(action), QDeadlineTimer(secondes * 1000) });
+    actionsArmees().append(a);
+    QTimer::singleShot(0, qApp, [a] { sonder(a); });
+}
+
+int abandonnerActionsEnAttente()
+{
+    const QList<std::shared_ptr<ActionArmee>> restes = std::exchange(actionsArmees(), {});
+    for (const auto &a : restes)
+        a->abandonnee = true;
+    return int(restes.size());
 }

@@ -5,8 +5,22 @@
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
+#include <QtTest>
 
+#include <functional>
+
+class QDialog;
 class QWidget;
+
+// A test that cannot run on this machine skips; under CI (CI set) it fails,
+// so a CI machine that lacks something never passes by skipping.
+#define ZK_SKIP_UNLESS_POSSIBLE(reason)                                                                                \
+    do {                                                                                                               \
+        const QByteArray zkRaison = QString(reason).toLocal8Bit();                                                     \
+        if (qEnvironmentVariableIsSet("CI"))                                                                           \
+            QFAIL(QByteArray("this must run under CI: " + zkRaison).constData());                                      \
+        QSKIP(zkRaison.constData());                                                                                   \
+    } while (false)
 
 // A fresh program folder for one test, removed at the end.
 class TempProgramFolder
@@ -34,3 +48,11 @@ QString saveGrab(QWidget *widget, const QString &name);
 // An entry with the fields a test cares about; "Content.ima", no sound, not closing.
 Fiche ficheDeTest(const QString &question, const QString &reponse, const QString &motsCles = QString(),
     const QString &visage = QStringLiteral("Content.ima"), const QString &son = QString());
+
+// Acts in the next modal dialog once it shows: arm it, then make the call that
+// opens the dialog (an action may arm the next one). Polls for up to
+// `secondes`, then gives up and fails the running test.
+void dansLaBoite(std::function<void(QDialog *)> action, int secondes = 10);
+// Drops the armed actions that did not run and says how many there were: a
+// test class that arms actions checks for none in its cleanup().
+int abandonnerActionsEnAttente();

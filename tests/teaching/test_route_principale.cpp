@@ -5,17 +5,15 @@
 #include "EtapeActions.h"
 #include "EtapeTexte.h"
 #include "Horloge.h"
+#include "PanneauReponses.h"
 #include "Pause.h"
+#include "Plateforme.h"
 #include "TestSupport.h"
+#include "Zoubiko.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QtTest>
-
-#ifdef ZK_AVEC_FENETRE
-#include "PanneauReponses.h"
-#include "Plateforme.h"
-#include "Zoubiko.h"
 
 namespace
 {
@@ -25,7 +23,6 @@ protected:
     void terminerProgramme() override { }
 };
 } // namespace
-#endif
 
 class TestRoutePrincipale : public QObject
 {
@@ -34,9 +31,6 @@ class TestRoutePrincipale : public QObject
 private slots:
     void demanderApprendreRetrouver()
     {
-#ifndef ZK_AVEC_FENETRE
-        QSKIP("The main window is not part of this build.");
-#else
         Plateforme::utiliserFactices(true);
         TempProgramFolder dossier;
         HorlogeFixe horloge(QDateTime(QDate(2024, 3, 1), QTime(10, 0)));
@@ -95,7 +89,6 @@ private slots:
                     .contains(QStringLiteral("J'ai trouvé ta réponse !")));
         saveGrab(&z, QStringLiteral("teaching_road_found"));
         Horloge::remplacer(nullptr);
-#endif
     }
 };
 

@@ -1,0 +1,127 @@
+#include "Montage.h"
+
+#include <QStringList>
+
+namespace
+{
+QString sansBarreFinale(QString c)
+{
+    while (c.size() > 1 && c.endsWith(QLatin1Char('/')))
+        c.chop(1);
+    return c;
+}
+
+// "\040" and the like in mountinfo fields.
+QString octal(const QByteArray &champ)
+{
+    QByteArray sortie;
+    for (int i = 0; i < champ.size(); ++i) {
+        if (champ.at(i) == '\\' && i + 3 < champ.size()) {
+            bool ok = false;
+            const int v = champ.mid(i + 1, 3).toInt(&ok, 8);
+            if (ok) {
+                sortie.append(char(v));
+                i += 3;
+                continue;
+            }
+        }
+        sortie.append(champ.at(i));
+    }
+    return QString::fromUtf8(sortie);
+}
+} // namespace
+
+bool Montage::sous(const QString &chemin, const QString &racine)
+{
+    if (racine == QLatin1String("/"))
+        return chemin.startsWith(QLatin1Char('/'));
+    return chemin == racine || chemin.startsWith(racine + QLatin1Char('/'));
+}
+
+QList<Montage> Montage::lireMountinfo(const QByteArray &texte)
+{
+    QList<Montage> liste;
+    const QList<QByteArray> lignes = texte.split('\n');
+    for (const QByteArray &ligne : lignes) {
+        const QList<QByteArray> champs = ligne.simplified().split(' ');
+        const int tiret = int(champs.indexOf(QByteArray("-")));
+        if (champs.size() < 10 || tiret < 6 || tiret + 2 >= champs.size())
+            continue;
+        Montage m;
+        m.racine = sansBarreFinale(octal(champs.at(4)));
+        const QList<QByteArray> options = champs.at(5).split(',');
+        m.lectureSeule = options.contains(QByteArray("ro"));
+        m.systemeFichiers = QString::fromUtf8(champs.at(tiret + 1));
+        m.peripherique = octal(champs.at(tiret + 2));
+        // A later mount on the same point hides the earlier one.
+        liste.removeIf([&](const Montage &autre) { return autre.racine == m.racine; });
+        liste.append(m);
+    }
+    return liste;
+}
+
+bool Montage::estSysteme(const Montage &m)
+{
+    static const QStringList pseudo = {
+        QStringLiteral("proc"),
+        QStringLiteral("sysfs"),
+        QStringLiteral("devtmpfs"),
+        QStringLiteral("devpts"),
+        QStringLiteral("cgroup"),
+        QStringLiteral("cgroup2"),
+        QStringLiteral("securityfs"),
+        QStringLiteral("pstore"),
+        QStringLiteral("bpf"),
+        QStringLiteral("tracefs"),
+        QStringLiteral("debugfs"),
+        QStringLiteral("mqueue"),
+        QStringLiteral("hugetlbfs"),
+        QStringLiteral("configfs"),
+        QStringLiteral("fusectl"),
+        QStringLiteral("autofs"),
+        QStringLiteral("binfmt_misc"),
+        QStringLiteral("efivarfs"),
+        QStringLiteral("nsfs"),
+        QStringLiteral("rpc_pipefs"),
+        QStringLiteral("squashfs"),
+        QStringLiteral("fuse.gvfsd-fuse"),
+        QStringLiteral("fuse.portal"),
+        QStringLiteral("fuse.lxcfs"),
+        QStringLiteral("selinuxfs"),
+        QStringLiteral("ramfs"),
+        QStringLiteral("nfsd"),
+    };
+    static const QStringList dossiers = {
+        QStringLiteral("/proc"),
+        QStringLiteral("/sys"),
+        QStringLiteral("/dev"),
+        QStringLiteral("/run"),
+        QStringLiteral("/snap"),
+        QStringLiteral("/boot"),
+        QStringLiteral("/tmp"),
+        QStringLiteral("/var"),
+        QStringLiteral("/usr"),
+        QStringLiteral("/etc"),
+        QStringLiteral("/bin"),
+        QStringLiteral("/sbin"),
+        QStringLiteral("/lib"),
+        QStringLiteral("/lib64"),
+        QStringLiteral("/opt"),
+        QStringLiteral("/efi"),
+    };
+    if (m.racine == QLatin1String("/"))
+        return false;
+    if (pseudo.contains(m.systemeFichiers))
+        return true;
+    // Removable media that the desktop mounts under /run/media stay drives.
+    if (sous(m.racine, QStringLiteral("/run/media")))
+        return false;
+    for (const QString &d : dossiers) {
+        if (sous(m.racine, d))
+            return true;
+    }
+    if (m.systemeFichiers == QLatin1String("tmpfs"))
+        return !(sous(m.racine, QStringLiteral("/media")) || sous(m.racine, QStringLiteral("/mnt")));
+    return m.racine.contains(QLatin1String("/.")) || m.racine.contains(QLatin1String("docker"))
+        || m.racine.contains(QLatin1String("containers"));
+}

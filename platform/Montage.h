@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// One line of the mount table, as the drive list needs it.
+struct Montage {
+    QString racine; // mount point (native)
+    QString peripherique; // "/dev/sdb1", "server:/share", "tmpfs"
+    QString systemeFichiers; // "ext4", "vfat", "nfs4", ...
+    QString nomVolume; // label, "" when none
+    bool amovible = false; // removable or USB-attached medium
+    bool optique = false; // sr* device
+    bool lectureSeule = false;
+    bool systeme = false; // a system or pseudo file system: never a drive
+    qint64 taille = -1; // -1: ask the file system
+    qint64 libre = -1;
+
+    // Parses /proc/self/mountinfo text (later lines win for one mount point).
+    static QList<Montage> lireMountinfo(const QByteArray &texte);
+    // Whether a mount is a system or pseudo file system, by its mount point and type.
+    static bool estSysteme(const Montage &m);
+    // The native path is the mount point or lies under it.
+    static bool sous(const QString &chemin, const QString &racine);
+};
