@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DispositionBase.h"
 #include "EnTeteBase.h"
 #include "Fiche.h"
 #include "MotDePasse.h"
@@ -14,17 +15,13 @@
 
 // The knowledge bases of the program folder, by name without ".bsg".
 // Every call opens the base, does its work and closes it again.
-class Base
+class Base : public DispositionBase
 {
 public:
-    static constexpr int Longueur = 500; // record length
-    static constexpr int PremiereFiche = EnTeteBase::Enregistrements + 1; // record of field +0 of entry 0
     static constexpr int LimiteReponse = 490; // longer answers go to a ".txt" side file
     static constexpr int LimiteTexteLong = 64000;
 
     static QString nomFichier(const QString &nom); // nom + ".bsg"
-    static constexpr int premierEnregistrement(int k) { return PremiereFiche + Fiche::NombreChamps * k; }
-    static constexpr int enregistrement(int k, Fiche::Champ c) { return premierEnregistrement(k) + c; }
 
     // Bases of the program folder in listing order (regular files only).
     static QStringList noms();

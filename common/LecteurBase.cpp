@@ -1,16 +1,16 @@
 #include "LecteurBase.h"
 
-#include "Base.h"
+#include "DispositionBase.h"
 #include "Win1252.h"
 
 #include <QtEndian>
 
 namespace
 {
-constexpr int L = Base::Longueur;
+constexpr int L = DispositionBase::Longueur;
 constexpr int Champs = Fiche::NombreChamps;
 constexpr qint64 SlotBytes = qint64(L) * Champs;
-constexpr qint64 Debut = qint64(L) * (Base::PremiereFiche - 1); // the header before slot 0
+constexpr qint64 Debut = qint64(L) * (DispositionBase::PremiereFiche - 1); // the header before slot 0
 // The read buffer outlives each walk, so that reading many bases allocates once.
 thread_local QByteArray t_reserve;
 } // namespace
