@@ -1,11 +1,20 @@
 #!/usr/bin/env bash
-# Builds the ready program folder and starts the main program in it.
+# Builds the ready program folder and starts the launcher Zoubiko in it, as a
+# user does; the launcher then starts the main program Lancement.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/tools/setup.sh" "$here/build"
 cd "$here/build/Zoubiko"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "Aucun écran : Zoubiko s'ouvre dans un écran virtuel (xvfb-run)."
-  exec xvfb-run -a -s "-screen 0 1600x1000x24" ./Lancement
+  # The launcher ends as soon as Lancement runs: the virtual screen stays
+  # until that Lancement ends.
+  exec xvfb-run -a -s "-screen 0 1600x1000x24" bash -c '
+    ./Zoubiko || exit $?
+    for p in /proc/[0-9]*; do
+      if [ "$(readlink "$p/exe" 2>/dev/null)" = "$PWD/Lancement" ]; then
+        tail --pid="${p#/proc/}" -f /dev/null
+      fi
+    done'
 fi
-exec ./Lancement
+exec ./Zoubiko

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// What the launcher asks of the system; tests give a fake.
+class ServicesLanceur
+{
+public:
+    virtual ~ServicesLanceur() = default;
+
+    // The screen in twips.
+    virtual QSize ecranTwips() const = 0;
+    // The system message box; the answer is one of StyleBoite's.
+    virtual int boiteMessage(QWidget *parent, const QString &texte, int style, const QString &titre) = 0;
+    // Starts a program by absolute path without waiting for it.
+    virtual bool demarrerProgramme(const QString &chemin, const QStringList &arguments) = 0;
+    // Shows a folder in the file manager.
+    virtual bool ouvrirDossier(const QString &dossier) = 0;
+    // The folder whose fonts the system installs for the user ("" when none).
+    virtual QString dossierPolices() const = 0;
+    virtual void centrer(QWidget *fenetre) = 0;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ServicesLanceur.h"
+
+// The launcher's services on this machine: the primary screen, our own
+// message box, the platform layer's program start and file manager, and the
+// user's font folder, where a copied font is installed.
+class ServicesSysteme : public ServicesLanceur
+{
+public:
+    QSize ecranTwips() const override;
+    int boiteMessage(QWidget *parent, const QString &texte, int style, const QString &titre) override;
+    bool demarrerProgramme(const QString &chemin, const QStringList &arguments) override;
+    bool ouvrirDossier(const QString &dossier) override;
+    QString dossierPolices() const override;
+    void centrer(QWidget *fenetre) override;
+};
