@@ -1,15 +1,15 @@
 #include "DialoguesImages.h"
 
-#include "ChoixImprimanteProvisoire.h"
+#include "DirectPrint.h"
 #include "DossierProgramme.h"
 #include "EchangeImpression.h"
 #include "ImageAImprimer.h"
-#include "ImpressionImageProvisoire.h"
+#include "ImprimerAlbumInterface.h"
 #include "ListeImages.h"
 #include "ParametresImageAgrandie.h"
 #include "VisionneuseProvisoire.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 namespace
 {
@@ -30,10 +30,11 @@ void montrer(const QString &dialogue)
         VisionneuseProvisoire v;
         v.exec();
     } else if (dialogue == DialoguesImages::choixImprimante()) {
-        ChoixImprimanteProvisoire c;
-        c.exec();
+        DirectPrint choix(QApplication::activeWindow());
+        choix.exec();
     } else if (dialogue == DialoguesImages::impressionImage()) {
-        ImpressionImageProvisoire::imprimer();
+        ImprimerAlbumInterface impression(QApplication::activeWindow());
+        impression.executer();
     }
 }
 
