@@ -54,7 +54,8 @@ demarrer() {
   [ -n "$modele" ] || { echo "cups.sh : le pilote cups-pdf n'est pas connu de CUPS." >&2; return 1; }
   for q in "$queue" "$refus"; do
     if ! lpstat -p "$q" >/dev/null 2>&1; then
-      lpadmin -p "$q" -E -v "cups-pdf:/$q" -m "$modele" -o PageSize=A4 || return 1
+      # Text stays text through the PostScript step, so pdftotext reads it back.
+      lpadmin -p "$q" -E -v "cups-pdf:/$q" -m "$modele" -o PageSize=A4 -o pdftops-renderer-default=pdftocairo || return 1
       echo "queue $q" >>"$etat"
     fi
   done

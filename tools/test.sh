@@ -5,6 +5,8 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 
 "$here/tools/setup.sh" "$here/build"
+trap 'bash "$here/tools/cups.sh" stop' EXIT
+bash "$here/tools/cups.sh" start || echo "cups.sh : pas d'imprimante PDF de test."
 ctest --test-dir "$here/build" --output-on-failure --parallel "$jobs"
 
 "$here/tools/setup.sh" "$here/build-asan" -DZK_SANITIZE=ON -DZK_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
