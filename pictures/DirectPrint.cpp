@@ -49,6 +49,9 @@ DirectPrint::DirectPrint(QWidget *parent)
     m_tableau->setColumnCount(2);
     m_tableau->horizontalHeader()->hide();
     m_tableau->verticalHeader()->hide();
+    // The fixed row and column are 10 twips: they hardly show.
+    m_tableau->horizontalHeader()->setMinimumSectionSize(1);
+    m_tableau->verticalHeader()->setMinimumSectionSize(1);
     m_tableau->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tableau->setSelectionMode(QAbstractItemView::NoSelection);
     m_tableau->setFocusPolicy(Qt::NoFocus);
