@@ -131,9 +131,8 @@ void TestEtatImpression::storedWidthTooLarge()
 {
     TempProgramFolder dir;
     MemoiresImpression::completer();
-    RecordFile reglages(dir.file(MemoiresImpression::fichierReglages()), 1000);
-    QVERIFY(
-        reglages.writeTexts(6, { QStringLiteral("3000"), QStringLiteral("3605"), QStringLiteral("9000"), QString() }));
+    QVERIFY(RecordFile(dir.file(MemoiresImpression::fichierReglages()), 1000)
+                .writeTexts(6, { QStringLiteral("3000"), QStringLiteral("3605"), QStringLiteral("9000"), QString() }));
     EtatImpressionPhoto e;
     QVERIFY(e.mesurer(QSize(200, 300)));
     QVERIFY(!e.appliquerReglages());
@@ -239,9 +238,8 @@ void TestEtatImpression::closeStoresItsOrientation()
 {
     TempProgramFolder dir;
     MemoiresImpression::completer();
-    RecordFile marges(dir.file(MemoiresImpression::fichierMarges()), 10);
-    QVERIFY(
-        marges.writeTexts(1, { QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4") }));
+    QVERIFY(RecordFile(dir.file(MemoiresImpression::fichierMarges()), 10)
+                .writeTexts(1, { QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4") }));
     EtatImpressionPhoto e;
     QVERIFY(e.mesurer(QSize(400, 300)));
     e.mh = QStringLiteral("0.5");
