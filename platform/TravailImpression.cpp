@@ -4,6 +4,7 @@
 #include "ImprimanteCourante.h"
 #include "Imprimantes.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -173,7 +174,39 @@ bool TravailImpression::imprimerDocument(const QTextDocument &document, const QS
     QFile::remove(e.pdf); // a file left from an earlier job must not pass for this one
     e.imprimante.setPageSize(QPageSize(QPageSize::A4));
     e.imprimante.setPageOrientation(QPageLayout::Portrait);
-    document.print(&e.imprimante);
+    e.imprimante.setFullPage(true);
+    QPainter peintre;
+    if (!peintre.begin(&e.imprimante)) {
+        if (erreur)
+            *erreur = rienImprime(QStringLiteral("L'impression n'a pas pu commencer"));
+        return false;
+    }
+    // A copy laid out on the printer, cut into pages 2 cm inside the sheet's edges.
+    std::unique_ptr<QTextDocument> copie(document.clone());
+    QAbstractTextDocumentLayout *mise = copie->documentLayout();
+    mise->setPaintDevice(&e.imprimante);
+    const qreal marge = 2 / 2.54 * e.imprimante.logicalDpiY();
+    const QSizeF corps(e.imprimante.width() - 2 * marge, e.imprimante.height() - 2 * marge);
+    copie->setDocumentMargin(0);
+    copie->setPageSize(corps);
+    for (int page = 0; page < copie->pageCount(); ++page) {
+        if (page > 0)
+            e.imprimante.newPage();
+        peintre.save();
+        peintre.translate(marge, marge - page * corps.height());
+        // A paragraph across two pages shows on each only its own lines.
+        const QRectF vue(QPointF(0, page * corps.height()), corps);
+        peintre.setClipRect(vue);
+        QAbstractTextDocumentLayout::PaintContext contexte;
+        contexte.clip = vue;
+        mise->draw(&peintre, contexte);
+        peintre.restore();
+    }
+    if (!peintre.end()) {
+        if (erreur)
+            *erreur = rienImprime(QStringLiteral("L'impression n'a pas pu se terminer"));
+        return false;
+    }
     return envoyer(e, erreur);
 }
 

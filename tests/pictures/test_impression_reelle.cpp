@@ -247,7 +247,11 @@ void TestImpressionReelle::answerText()
     fenetre.show();
     ResultatRecherche r;
     r.issue = ResultatRecherche::Reponses;
-    r.texte = QStringLiteral("Les volcans crachent de la lave.\n\nLa lave est très chaude.");
+    // Long enough for two sheets: each line printed once, none cut.
+    QStringList lignes { QStringLiteral("Les volcans crachent de la lave."), QString() };
+    for (int i = 1; i <= 70; ++i)
+        lignes << QStringLiteral("Ligne %1 : la lave est très chaude.").arg(i);
+    r.texte = lignes.join(QLatin1Char('\n'));
     r.reponsesDonnees << r.texte;
     r.positionsReponses << 1;
     r.imagesTrouvees << QStringLiteral("p1.img");
@@ -263,12 +267,13 @@ void TestImpressionReelle::answerText()
     QVERIFY(travail > 0);
     const QString pdf = pdfDuTravail(travail);
     QVERIFY2(!pdf.isEmpty(), "cups-pdf wrote no file for the job");
-    QCOMPARE(LecturePdf::pages(pdf), 1);
+    QCOMPARE(LecturePdf::pages(pdf), 2);
     const QSizeF page = LecturePdf::taillePage(pdf);
     QVERIFY2(qAbs(page.width() - 595.3) < 2 && qAbs(page.height() - 841.9) < 2, "not an upright A4 sheet");
-    const QString texte = LecturePdf::texte(pdf).simplified();
+    const QString texte = LecturePdf::texte(pdf);
     QVERIFY2(texte.contains(QStringLiteral("Les volcans crachent de la lave.")), qPrintable(texte));
-    QVERIFY(texte.contains(QStringLiteral("La lave est très chaude.")));
+    for (int i = 1; i <= 70; ++i)
+        QCOMPARE(texte.count(QStringLiteral("Ligne %1 : la lave est très chaude.").arg(i)), 1);
 }
 
 void TestImpressionReelle::refusedJob()
