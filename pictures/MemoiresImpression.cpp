@@ -68,7 +68,8 @@ bool MemoiresImpression::ecrireMarges(int orientation, const QString &haut, cons
 
 bool MemoiresImpression::titreActif()
 {
-    return Texte::valeurNumerique(RecordFile::read(chemin(fichierTitre()), LongueurMarges, 1)) != 0;
+    // The tick box takes the record's numeric value: 1 is ticked.
+    return Texte::valeurNumerique(RecordFile::read(chemin(fichierTitre()), LongueurMarges, 1)) == 1;
 }
 
 bool MemoiresImpression::ecrireTitreActif(bool actif)
