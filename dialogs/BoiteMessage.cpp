@@ -145,11 +145,7 @@ int BoiteMessage::lireTexteDemande(const QString *texte, QString &lu)
 
 int BoiteMessage::erreurFichier(const QString &nomFichier)
 {
-    QFile f(DossierProgramme::fichier(nomFichier));
-    if (f.open(QIODevice::ReadWrite))
-        return 0;
-    const int n = ErreursSysteme::depuisFichier(f);
-    return n ? n : int(ErreursSysteme::AccesCheminFichier);
+    return ErreursSysteme::ouverture(DossierProgramme::fichier(nomFichier));
 }
 
 void BoiteMessage::afficherTexteMessage(const QString &texte, bool rogner)

@@ -5,21 +5,21 @@
 #include "CompositionReponses.h"
 #include "Dialogues.h"
 #include "DialoguesImages.h"
-#include "ImprimanteCourante.h"
 #include "Liens.h"
 #include "PanneauVignettes.h"
 #include "Pause.h"
 #include "ServicesFenetre.h"
+#include "TravailImpression.h"
 #include "Twips.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QPrinter>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 
 namespace
@@ -327,11 +327,16 @@ void PanneauReponses::imprimerTexte()
 {
     if (!DialoguesImages::choisirImprimante())
         return;
-    QPrinter &imprimante = ImprimanteCourante::imprimante();
-    const bool selection = m_texte->textCursor().hasSelection();
-    imprimante.setPrintRange(selection ? QPrinter::Selection : QPrinter::AllPages);
-    m_texte->print(&imprimante);
-    imprimante.setPrintRange(QPrinter::AllPages);
+    // The part the user selected, else the whole text.
+    const QTextCursor curseur = m_texte->textCursor();
+    QTextDocument selection;
+    selection.setDefaultFont(m_texte->document()->defaultFont());
+    if (curseur.hasSelection())
+        QTextCursor(&selection).insertFragment(curseur.selection());
+    QString erreur;
+    if (!TravailImpression::imprimerDocument(
+            curseur.hasSelection() ? selection : *m_texte->document(), QStringLiteral("Zoubiko"), &erreur))
+        Dialogues::information(erreur);
 }
 
 void PanneauReponses::Image40_Click()

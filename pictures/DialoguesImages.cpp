@@ -1,14 +1,13 @@
 #include "DialoguesImages.h"
 
-#include "ChoixImprimanteProvisoire.h"
-#include "EchangeImpression.h"
+#include "ChoixImprimante.h"
 #include "ImageAImprimer.h"
-#include "ImpressionImageProvisoire.h"
+#include "ImprimerAlbumInterface.h"
 #include "ListeImages.h"
 #include "ParametresImageAgrandie.h"
 #include "VisionneuseProvisoire.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 namespace
 {
@@ -28,11 +27,9 @@ void montrer(const QString &dialogue)
     if (dialogue == DialoguesImages::visionneuse()) {
         VisionneuseProvisoire v;
         v.exec();
-    } else if (dialogue == DialoguesImages::choixImprimante()) {
-        ChoixImprimanteProvisoire c;
-        c.exec();
     } else if (dialogue == DialoguesImages::impressionImage()) {
-        ImpressionImageProvisoire::imprimer(DialoguesImages::choisirImprimante);
+        ImprimerAlbumInterface impression(QApplication::activeWindow());
+        impression.executer();
     }
 }
 
@@ -60,13 +57,14 @@ void DialoguesImages::imprimerImage(const QString &chemin, const QString &nom)
 
 bool DialoguesImages::choisirImprimante()
 {
-    EchangeImpression::vider();
-    montrer(choixImprimante());
-    QCoreApplication::processEvents();
-    return EchangeImpression::accepte();
+    return ChoixImprimante::choisir();
 }
 
 void DialoguesImages::remplacer(std::function<void(const QString &dialogue)> r)
 {
+    if (r)
+        ChoixImprimante::remplacer([r] { r(choixImprimante()); });
+    else
+        ChoixImprimante::remplacer(nullptr);
     repondeur() = std::move(r);
 }

@@ -1,6 +1,7 @@
 #include "ErreursSysteme.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDevice>
 #include <QFileInfo>
 
@@ -142,4 +143,13 @@ int ErreursSysteme::depuisFichier(const QFileDevice &fichier)
     default:
         return ErreurEntreeSortie;
     }
+}
+
+int ErreursSysteme::ouverture(const QString &chemin)
+{
+    QFile f(chemin);
+    if (f.open(QIODevice::ReadWrite))
+        return Aucune;
+    const int n = depuisFichier(f);
+    return n ? n : int(AccesCheminFichier);
 }

@@ -35,4 +35,7 @@ public:
     // folder or a path's folder part, so a missing name is "path not found".
     static int depuisErrno(int err, bool surDossier = false);
     static int depuisFichier(const QFileDevice &fichier);
+    // 0 when the file can be opened for reading and writing, else the number of
+    // the error (a missing file is created empty, as every record file open does).
+    static int ouverture(const QString &chemin);
 };

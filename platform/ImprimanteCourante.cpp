@@ -14,6 +14,7 @@ struct Etat {
     std::unique_ptr<QPrinter> imprimante;
     QString nom;
     QFont police { QStringLiteral("Arial"), 10 };
+    QColor couleur { Qt::black };
     QString sortiePdf;
 };
 
@@ -91,6 +92,11 @@ QFont &ImprimanteCourante::police()
     return etat().police;
 }
 
+QColor &ImprimanteCourante::couleur()
+{
+    return etat().couleur;
+}
+
 void ImprimanteCourante::setSortiePdf(const QString &chemin)
 {
     etat().sortiePdf = chemin;
@@ -109,4 +115,5 @@ void ImprimanteCourante::reinitialiser()
     e.imprimante.reset();
     e.nom.clear();
     e.police = QFont(QStringLiteral("Arial"), 10);
+    e.couleur = Qt::black;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QPageLayout>
 #include <QString>
@@ -22,11 +23,13 @@ public:
     static void setPapier(int pageSizeId);
     static int papier();
 
+    // Font and colour of the next lines of text (Arial 10, black at start).
     static QFont &police();
+    static QColor &couleur();
 
     // With fake printers the pages go to this PDF file (tests read it back).
     static void setSortiePdf(const QString &chemin);
     static QString sortiePdf();
-    // Forgets the device and the font state (tests).
+    // Forgets the device, the font and the colour (tests).
     static void reinitialiser();
 };

@@ -11,6 +11,8 @@ bash "$here/tools/format.sh" --check
 bash "$here/tools/check-includes.sh"
 
 "$here/tools/setup.sh" "$here/build" -DZK_WERROR=ON
+trap 'bash "$here/tools/cups.sh" stop' EXIT
+bash "$here/tools/cups.sh" start || echo "cups.sh : pas d'imprimante PDF de test."
 ctest --test-dir "$here/build" --output-on-failure --parallel "$jobs"
 
 "$here/tools/setup.sh" "$here/build-asan" -DZK_WERROR=ON -DZK_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
