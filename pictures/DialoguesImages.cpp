@@ -4,12 +4,12 @@
 #include "DossierProgramme.h"
 #include "EchangeImpression.h"
 #include "ImageAImprimer.h"
+#include "ImageAgrandie.h"
 #include "ImpressionImageProvisoire.h"
 #include "ListeImages.h"
 #include "ParametresImageAgrandie.h"
-#include "VisionneuseProvisoire.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 namespace
 {
@@ -27,7 +27,7 @@ void montrer(const QString &dialogue)
         return;
     }
     if (dialogue == DialoguesImages::visionneuse()) {
-        VisionneuseProvisoire v;
+        ImageAgrandie v(QApplication::activeWindow());
         v.exec();
     } else if (dialogue == DialoguesImages::choixImprimante()) {
         ChoixImprimanteProvisoire c;
@@ -46,12 +46,16 @@ QString DialoguesImages::cheminNatif(const QString &chemin)
 
 void DialoguesImages::agrandir(const QString &chemin)
 {
-    ListeImages::remplacer({ chemin });
+    // A path the request cannot hold whole would name another file: the
+    // viewer would close on it anyway, so it is not opened.
+    if (chemin.isEmpty() || chemin.size() > ParametresImageAgrandie::Longueur - 2)
+        return;
     ParametresImageAgrandie p;
     p.chemin = chemin;
     p.taille = QStringLiteral("Max");
     p.unique = QStringLiteral("1");
-    p.ecrire();
+    if (!ListeImages::remplacer({ chemin }) || !p.ecrire())
+        return;
     montrer(visionneuse());
 }
 

@@ -1,0 +1,22 @@
+#include "HabillageFenetres.h"
+
+#include "DossierProgramme.h"
+#include "RecordFile.h"
+#include "Texte.h"
+
+double HabillageFenetres::numeroHabillage()
+{
+    RecordFile f(DossierProgramme::fichier(fichierHabillage()), Longueur);
+    QString numero = f.readText(1);
+    if (numero.isEmpty()) {
+        numero = QStringLiteral("6");
+        f.writeText(1, numero);
+    }
+    return Texte::valeurNumerique(numero);
+}
+
+double HabillageFenetres::drapeauBullesAide()
+{
+    RecordFile f(DossierProgramme::fichier(fichierBullesAide()), Longueur);
+    return Texte::valeurNumerique(f.readText(1));
+}
