@@ -2,6 +2,7 @@
 #include "DialoguesImages.h"
 #include "Ecran.h"
 #include "ImageAgrandie.h"
+#include "ImagesBoutons.h"
 #include "ListeImages.h"
 #include "RecordFile.h"
 #include "TestSupport.h"
@@ -118,6 +119,9 @@ void TestImageAgrandie::maxPictures()
         QCOMPARE(zone(v, "ImaFerme")->pos(), QPoint(40, 7));
         QVERIFY(!zone(v, "PictureVisio")->isVisible());
         QCOMPARE(v.indexImage(), 1);
+        // Look 6, written when the look file is empty: the grey pictures.
+        QCOMPARE(enfant<QLabel>(v, "PictureDefil")->pixmap().toImage(),
+            ImagesBoutons::image(QStringLiteral("BarreImageCourte")).toImage());
         saveGrab(&v, QStringLiteral("viewer-max"));
 
         // The request: 1 and 4 kept, 2, 3 and 5 emptied; the filtered list stays.
@@ -142,6 +146,15 @@ void TestImageAgrandie::maxPictures()
         QVERIFY(!v.cadrage().naturelle);
         // Decoded no larger than it is drawn.
         QCOMPARE(enfant<ToileImage>(v, "Picture2")->image().size(), QSize(500, 1080));
+    }
+    {
+        // Another look keeps the designed pictures.
+        dir.write(QStringLiteral("SkinFenêtres.tmp"), textRecord("1", 10));
+        demander(dir, { QStringLiteral("haute.png") }, QStringLiteral("haute.png"), QStringLiteral("Max"),
+            QStringLiteral("1"));
+        ImageAgrandie v;
+        QVERIFY(enfant<QLabel>(v, "PictureDefil")->pixmap().toImage()
+            != ImagesBoutons::image(QStringLiteral("BarreImageCourte")).toImage());
     }
 }
 
