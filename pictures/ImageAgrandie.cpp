@@ -122,12 +122,10 @@ void ImageAgrandie::ouvrir()
         const double unique = Texte::valeurNumerique(demande.unique);
         if (indexDemande != 0 && m_pleinEcran && unique == 0) {
             m_indexImage = indexDemande;
-            m_barre = 1;
             m_pictureDefil->show();
         }
         if (unique == 1) {
             // The short toolbar: Doc switch and close only.
-            m_barre = 2;
             m_pictureDefil->setPixmap(m_barreCourte);
             m_pictureDefil->resize(m_barreCourte.size());
             m_imaMoins->hide();

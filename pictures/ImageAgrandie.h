@@ -78,7 +78,6 @@ private:
     int m_indexImage = 0;
     bool m_pleinEcran = false;
     bool m_modeDoc = false;
-    int m_barre = 0; // 0 none, 1 list toolbar, 2 short toolbar
     std::unique_ptr<Diaporama> m_diaporama;
     Cadrage m_cadrage;
     DefilementDoc m_defilement;

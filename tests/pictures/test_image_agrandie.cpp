@@ -3,6 +3,7 @@
 #include "Ecran.h"
 #include "ImageAgrandie.h"
 #include "ImagesBoutons.h"
+#include "Lecteurs.h"
 #include "ListeImages.h"
 #include "RecordFile.h"
 #include "TestSupport.h"
@@ -533,6 +534,7 @@ void TestImageAgrandie::callerShowsViewer()
     ListeImages::remplacer({ QStringLiteral("x.png"), QStringLiteral("y.png") });
     bool vue = false;
     int essais = 0;
+    QString cheminAttendu = QStringLiteral("vignette.img");
     std::function<void()> regarder = [&] {
         ImageAgrandie *v = nullptr;
         for (QWidget *w : QApplication::topLevelWidgets()) {
@@ -544,7 +546,7 @@ void TestImageAgrandie::callerShowsViewer()
                 QTimer::singleShot(10, regarder);
             return;
         }
-        vue = v->pleinEcran() && v->cheminImage() == QLatin1String("vignette.img")
+        vue = v->pleinEcran() && v->cheminImage() == cheminAttendu
             && v->findChild<QWidget *>(QStringLiteral("PictureDefil"))->isVisible()
             && v->findChild<QWidget *>(QStringLiteral("Picture2"))->size() == QSize(640, 480);
         QTest::keyClick(v, Qt::Key_Escape);
@@ -553,6 +555,24 @@ void TestImageAgrandie::callerShowsViewer()
     DialoguesImages::agrandir(QStringLiteral("vignette.img"));
     QVERIFY(vue);
     QCOMPARE(ListeImages::lire(), QStringList { QStringLiteral("vignette.img") });
+
+    // The file browser's paths are in Windows form: C: is the home folder.
+    Montage racine;
+    racine.racine = QStringLiteral("/");
+    racine.systemeFichiers = QStringLiteral("ext4");
+    racine.peripherique = QStringLiteral("/dev/sda1");
+    Lecteurs::remplacer(dir.path(), { racine });
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Images été")));
+    ecrirePng(dir, QStringLiteral("Images été/Chat.png"), QSize(640, 480), Qt::darkCyan);
+    const QString windows = QStringLiteral("C:\\Images été\\Chat.png");
+    ListeImages::remplacer({ windows });
+    vue = false;
+    essais = 0;
+    cheminAttendu = windows;
+    QTimer::singleShot(0, regarder);
+    DialoguesImages::agrandir(windows);
+    Lecteurs::retablir();
+    QVERIFY(vue);
 
     // A path the request cannot hold whole opens nothing.
     essais = 0;
