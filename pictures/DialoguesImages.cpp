@@ -9,7 +9,7 @@
 #include "ListeImages.h"
 #include "ParametresImageAgrandie.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 
 namespace
 {
@@ -27,7 +27,7 @@ void montrer(const QString &dialogue)
         return;
     }
     if (dialogue == DialoguesImages::visionneuse()) {
-        ImageAgrandie v(QApplication::activeWindow());
+        ImageAgrandie v(ImageAgrandie::fenetreAppelante());
         v.exec();
     } else if (dialogue == DialoguesImages::choixImprimante()) {
         ChoixImprimanteProvisoire c;

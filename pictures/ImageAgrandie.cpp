@@ -14,7 +14,7 @@
 #include "Twips.h"
 #include "ZoneClic.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -97,6 +97,17 @@ ImageAgrandie::ImageAgrandie(QWidget *parent)
 }
 
 ImageAgrandie::~ImageAgrandie() = default;
+
+QWidget *ImageAgrandie::fenetreAppelante()
+{
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && !w->isModal())
+            return w;
+    }
+    return nullptr;
+}
 
 void ImageAgrandie::ouvrir()
 {
@@ -199,7 +210,7 @@ DecodeurImages::TaillePour ImageAgrandie::taillePour() const
     const QSize ecran = m_ecran;
     const bool plein = m_pleinEcran;
     const bool doc = m_modeDoc;
-    const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QScreen *s = screen() ? screen() : QApplication::primaryScreen();
     const double dpr = s ? s->devicePixelRatio() : 1.0;
     return [ecran, plein, doc, dpr](const QSize &naturelle) {
         const Cadrage c = CadrageImage::calculer(naturelle * Twips::ParPixel, ecran, plein, doc);

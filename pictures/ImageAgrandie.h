@@ -25,6 +25,10 @@ public:
     explicit ImageAgrandie(QWidget *parent = nullptr);
     ~ImageAgrandie() override;
 
+    // The window the viewer stands above, so that it has no task bar entry of
+    // its own: the active one, else the first one shown.
+    static QWidget *fenetreAppelante();
+
     // Returns at once when the opening already closed the viewer.
     int exec() override;
     void reject() override;
