@@ -481,6 +481,21 @@ void TestImageAgrandie::slideshowLoopAndStop()
         QTest::mouseClick(zone(v, "VisioStop"), Qt::LeftButton);
         QVERIFY(v.fermee());
     }
+    {
+        // Closed while the next picture decodes: the decoding ends on its own.
+        QImage grande(3000, 2000, QImage::Format_RGB32);
+        grande.fill(Qt::darkBlue);
+        grande.save(dir.file(QStringLiteral("grande.jpg")), "JPEG");
+        demander(dir, { QStringLiteral("a.png"), QStringLiteral("grande.jpg") }, QStringLiteral("Visio"),
+            QStringLiteral("2"), QString(), QStringLiteral("0"));
+        auto v = std::make_unique<ImageAgrandie>();
+        v->show();
+        QTRY_COMPARE_WITH_TIMEOUT(v->cheminImage(), QStringLiteral("a.png"), 5000);
+        QTest::mouseClick(zone(*v, "VisioStop"), Qt::LeftButton);
+        QVERIFY(v->fermee());
+        v.reset();
+        QThreadPool::globalInstance()->waitForDone(5000);
+    }
     // An empty list closes, also when looping.
     for (const QString &boucle : { QStringLiteral("0"), QStringLiteral("1") }) {
         demander(dir, {}, QStringLiteral("Visio"), QStringLiteral("0"), QString(), boucle);
