@@ -2,10 +2,10 @@
 
 #include "ChoixImprimante.h"
 #include "ImageAImprimer.h"
+#include "ImageAgrandie.h"
 #include "ImprimerAlbumInterface.h"
 #include "ListeImages.h"
 #include "ParametresImageAgrandie.h"
-#include "VisionneuseProvisoire.h"
 
 #include <QApplication>
 
@@ -25,7 +25,7 @@ void montrer(const QString &dialogue)
         return;
     }
     if (dialogue == DialoguesImages::visionneuse()) {
-        VisionneuseProvisoire v;
+        ImageAgrandie v(ImageAgrandie::fenetreAppelante());
         v.exec();
     } else if (dialogue == DialoguesImages::impressionImage()) {
         ImprimerAlbumInterface impression(QApplication::activeWindow());
@@ -37,12 +37,16 @@ void montrer(const QString &dialogue)
 
 void DialoguesImages::agrandir(const QString &chemin)
 {
-    ListeImages::remplacer({ chemin });
+    // A path the request cannot hold whole would name another file: the
+    // viewer would close on it anyway, so it is not opened.
+    if (chemin.isEmpty() || chemin.size() > ParametresImageAgrandie::Longueur - 2)
+        return;
     ParametresImageAgrandie p;
     p.chemin = chemin;
     p.taille = QStringLiteral("Max");
     p.unique = QStringLiteral("1");
-    p.ecrire();
+    if (!ListeImages::remplacer({ chemin }) || !p.ecrire())
+        return;
     montrer(visionneuse());
 }
 

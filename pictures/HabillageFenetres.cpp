@@ -4,19 +4,19 @@
 #include "RecordFile.h"
 #include "Texte.h"
 
-int HabillageFenetres::numeroHabillage()
+double HabillageFenetres::numeroHabillage()
 {
-    RecordFile f(DossierProgramme::fichier(QStringLiteral("SkinFenêtres.tmp")), 10);
+    RecordFile f(DossierProgramme::fichier(fichierHabillage()), Longueur);
     QString numero = f.readText(1);
     if (numero.isEmpty()) {
         numero = QStringLiteral("6");
         f.writeText(1, numero);
     }
-    return int(Texte::valeurNumerique(numero));
+    return Texte::valeurNumerique(numero);
 }
 
-int HabillageFenetres::drapeauBullesAide()
+double HabillageFenetres::drapeauBullesAide()
 {
-    return int(
-        Texte::valeurNumerique(RecordFile::read(DossierProgramme::fichier(QStringLiteral("BullesAide.tmp")), 10, 1)));
+    RecordFile f(DossierProgramme::fichier(fichierBullesAide()), Longueur);
+    return Texte::valeurNumerique(f.readText(1));
 }

@@ -70,7 +70,7 @@ ImprimerAlbumInterface::ImprimerAlbumInterface(QWidget *parent)
     setMouseTracking(true);
     creerControles();
 
-    m_habillage = HabillageFenetres::numeroHabillage();
+    m_habillage = int(HabillageFenetres::numeroHabillage());
     appliquerHabillage();
 
     const ImageAImprimer demande = ImageAImprimer::lire();

@@ -21,13 +21,25 @@ void dire(QString *erreur, const QString &texte)
 
 bool ChargeurImages::charger(const QString &chemin, QImage &image, QString *erreur)
 {
+    return chargerReduite(chemin, {}, image, nullptr, erreur);
+}
+
+bool ChargeurImages::chargerReduite(const QString &chemin,
+    const std::function<QSize(const QSize &naturelle)> &taillePour, QImage &image, QSize *naturelle, QString *erreur)
+{
     image = QImage();
+    if (naturelle)
+        *naturelle = QSize();
     QFile f(chemin);
     if (!QFileInfo(chemin).isFile() || !f.open(QIODevice::ReadOnly)) {
         dire(erreur, QStringLiteral("Fichier introuvable"));
         return false;
     }
-    QImageReader::setAllocationLimit(LimiteMo);
+    static const bool limite = [] {
+        QImageReader::setAllocationLimit(LimiteMo);
+        return true;
+    }();
+    Q_UNUSED(limite);
 
     const QByteArray debut = f.peek(64);
     if (ConvertisseurMetafichier::estMetafichier(debut)) {
@@ -37,6 +49,12 @@ bool ChargeurImages::charger(const QString &chemin, QImage &image, QString *erre
             image = QImage();
             return false;
         }
+        if (naturelle)
+            *naturelle = image.size();
+        const QSize voulue = taillePour ? taillePour(image.size()) : QSize();
+        if (voulue.isValid() && !voulue.isEmpty() && voulue.width() <= image.width()
+            && voulue.height() <= image.height() && voulue != image.size())
+            image = image.scaled(voulue, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         return true;
     }
 
@@ -52,11 +70,22 @@ bool ChargeurImages::charger(const QString &chemin, QImage &image, QString *erre
         dire(erreur, QStringLiteral("Mémoire insuffisante"));
         return false;
     }
+    // The file's own orientation turns the stored size upright.
+    const bool tournee = lecteur.transformation() & QImageIOHandler::TransformationRotate90;
+    const QSize droite = tournee ? taille.transposed() : taille;
+    if (taillePour && droite.isValid() && !droite.isEmpty()) {
+        const QSize voulue = taillePour(droite);
+        if (voulue.isValid() && !voulue.isEmpty() && voulue.width() <= droite.width()
+            && voulue.height() <= droite.height() && voulue != droite)
+            lecteur.setScaledSize(tournee ? voulue.transposed() : voulue);
+    }
     if (!lecteur.read(&image) || image.isNull()) {
         dire(erreur, QStringLiteral("Format d'image incorrect"));
         image = QImage();
         return false;
     }
+    if (naturelle)
+        *naturelle = droite.isValid() && !droite.isEmpty() ? droite : image.size();
     return true;
 }
 

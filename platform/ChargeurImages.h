@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <QString>
+
+#include <functional>
 
 // Pictures of the program and of the user's drives. The format comes from the
 // content, never from the suffix (faces ".ima", pasted ".img", ".iim"): BMP,
@@ -12,6 +15,13 @@ class ChargeurImages
 public:
     // chemin: a native path. erreur gets a French reason on failure.
     static bool charger(const QString &chemin, QImage &image, QString *erreur = nullptr);
+    // The same, but a picture larger than what taillePour gives for its
+    // natural size (pixels, upright) comes out at that size: a JPEG is then
+    // decoded at a reduced scale, which is far faster and smaller. naturelle
+    // gets the natural size. An empty size, or one not smaller, keeps it.
+    // Safe to call from a worker thread.
+    static bool chargerReduite(const QString &chemin, const std::function<QSize(const QSize &naturelle)> &taillePour,
+        QImage &image, QSize *naturelle = nullptr, QString *erreur = nullptr);
     // Writes a Windows bitmap file (through a temporary file and a rename).
     static bool enregistrerBmp(const QImage &image, const QString &chemin, QString *erreur = nullptr);
     // Largest picture accepted, in megabytes of decoded pixels.

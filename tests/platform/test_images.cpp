@@ -134,6 +134,58 @@ private slots:
         QVERIFY(image.width() > 0 && image.height() > 0);
     }
 
+    // Decoded no larger than asked, the natural size reported; never enlarged.
+    void reduite_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QSize>("voulue");
+        QTest::addColumn<QSize>("obtenue");
+        QTest::newRow("jpeg reduced") << "jpg" << QSize(300, 200) << QSize(300, 200);
+        QTest::newRow("png reduced") << "png" << QSize(150, 100) << QSize(150, 100);
+        QTest::newRow("larger kept") << "jpg" << QSize(1800, 1200) << QSize(1200, 800);
+        QTest::newRow("empty kept") << "png" << QSize() << QSize(1200, 800);
+    }
+    void reduite()
+    {
+        QFETCH(QString, format);
+        QFETCH(QSize, voulue);
+        QImage grande(1200, 800, QImage::Format_RGB32);
+        grande.fill(QColor(20, 90, 200));
+        const QString chemin = m_dir.filePath(QStringLiteral("grande.") + format);
+        QVERIFY(grande.save(chemin));
+        QImage image;
+        QSize naturelle;
+        QSize demandee;
+        QVERIFY(ChargeurImages::chargerReduite(
+            chemin,
+            [&](const QSize &n) {
+                demandee = n;
+                return voulue;
+            },
+            image, &naturelle));
+        QCOMPARE(demandee, QSize(1200, 800));
+        QCOMPARE(naturelle, QSize(1200, 800));
+        QTEST(image.size(), "obtenue");
+        QCOMPARE(QColor(image.pixel(image.width() / 2, image.height() / 2)).blue() > 150, true);
+    }
+
+    void reduiteTournee()
+    {
+        // A camera picture stored lying, with its orientation: sizes are upright.
+        QImage couchee(1200, 800, QImage::Format_RGB32);
+        couchee.fill(Qt::darkYellow);
+        const QString chemin = m_dir.filePath(QStringLiteral("tournee.jpg"));
+        QImageWriter w(chemin, "jpeg");
+        w.setTransformation(QImageIOHandler::TransformationRotate90);
+        QVERIFY(w.write(couchee));
+        QImage image;
+        QSize naturelle;
+        QVERIFY(ChargeurImages::chargerReduite(
+            chemin, [](const QSize &n) { return n / 4; }, image, &naturelle));
+        QCOMPARE(naturelle, QSize(800, 1200));
+        QCOMPARE(image.size(), QSize(200, 300));
+    }
+
     void illisibles_data()
     {
         QTest::addColumn<QString>("nom");

@@ -203,6 +203,17 @@ private slots:
             QPoint(s->geometry().x() + (s->geometry().width() - 200) / 2,
                 s->geometry().y() + (s->geometry().height() - 100) / 2));
         Ecran::centrer(nullptr);
+
+        // A fake screen for the tests of full-screen windows.
+        Ecran::remplacer(QSize(20490, 11520));
+        QCOMPARE(Ecran::largeurTwips(), 20490);
+        QCOMPARE(Ecran::hauteurTwips(), 11520);
+        QCOMPARE(Ecran::originePixels(), QPoint());
+        Ecran::centrer(&w);
+        QCOMPARE(w.pos(), QPoint((1366 - 200) / 2, (768 - 100) / 2));
+        Ecran::remplacer(QSize());
+        QCOMPARE(Ecran::largeurTwips(), s->geometry().width() * 15);
+        QCOMPARE(Ecran::originePixels(), s->geometry().topLeft());
     }
 
     void pressePapiers()
