@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace
 {
 void dire(QString *erreur, const QString &texte)
@@ -57,6 +59,68 @@ bool ChargeurImages::charger(const QString &chemin, QImage &image, QString *erre
         image = QImage();
         return false;
     }
+    return true;
+}
+
+bool ChargeurImages::chargerApercu(
+    const QString &chemin, const QSize &maximum, QImage &image, QSize *naturelle, QString *erreur)
+{
+    image = QImage();
+    QFile f(chemin);
+    if (!QFileInfo(chemin).isFile() || !f.open(QIODevice::ReadOnly)) {
+        dire(erreur, QStringLiteral("Fichier introuvable"));
+        return false;
+    }
+    QImageReader::setAllocationLimit(LimiteMo);
+    const auto reduire = [&](const QImage &entiere) {
+        if (naturelle)
+            *naturelle = entiere.size();
+        image = entiere.width() > maximum.width() || entiere.height() > maximum.height()
+            ? entiere.scaled(maximum, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+            : entiere;
+    };
+    if (ConvertisseurMetafichier::estMetafichier(f.peek(64))) {
+        f.close();
+        QImage entiere;
+        if (!charger(chemin, entiere, erreur))
+            return false;
+        reduire(entiere);
+        return true;
+    }
+
+    QImageReader lecteur(&f);
+    lecteur.setDecideFormatFromContent(true);
+    lecteur.setAutoTransform(true);
+    if (lecteur.format().isEmpty()) {
+        dire(erreur, QStringLiteral("Format d'image incorrect"));
+        return false;
+    }
+    const QSize stockee = lecteur.size();
+    QSize vue = stockee;
+    if (lecteur.transformation() & QImageIOHandler::TransformationRotate90)
+        vue.transpose();
+    const bool reductible = lecteur.supportsOption(QImageIOHandler::ScaledSize);
+    if (stockee.isValid() && (vue.width() > maximum.width() || vue.height() > maximum.height()) && reductible) {
+        // Decoded straight at the shown size (JPEG reads a fraction of its blocks).
+        const double f = std::min(double(maximum.width()) / vue.width(), double(maximum.height()) / vue.height());
+        lecteur.setScaledSize(QSize(std::max(1, int(stockee.width() * f)), std::max(1, int(stockee.height() * f))));
+    } else if (stockee.isValid()
+        && qint64(stockee.width()) * qint64(stockee.height()) * 4 > qint64(LimiteMo) * 1024 * 1024) {
+        dire(erreur, QStringLiteral("Mémoire insuffisante"));
+        return false;
+    }
+    QImage lue;
+    if (!lecteur.read(&lue) || lue.isNull()) {
+        dire(erreur, QStringLiteral("Format d'image incorrect"));
+        return false;
+    }
+    if (lecteur.scaledSize().isValid()) {
+        if (naturelle)
+            *naturelle = vue;
+        image = lue;
+        return true;
+    }
+    reduire(lue);
     return true;
 }
 
