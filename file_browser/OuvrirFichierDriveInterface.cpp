@@ -907,14 +907,16 @@ void OuvrirFichierDriveInterface::Tableau2_DblClick(const QPoint &point)
             Label19_Click();
         return;
     }
-    // An icon file that holds no icon is answered as nothing chosen; decided
-    // for this very file.
-    bool inutilisable = false;
-    if (estIcone(chemin)) {
-        QImage lue;
-        inutilisable = !ChargeurImages::chargerApercu(natif, QSize(256, 256), lue);
-    }
-    repondre(inutilisable ? QString() : nom, m_dossier);
+    repondre(selectionInutilisable(chemin) ? QString() : nom, m_dossier);
+}
+
+bool OuvrirFichierDriveInterface::selectionInutilisable(const QString &chemin) const
+{
+    if (!estIcone(chemin))
+        return false;
+    QImage lue;
+    const QString natif = CheminWindows::versNatif(chemin);
+    return natif.isEmpty() || !ChargeurImages::chargerApercu(natif, QSize(256, 256), lue);
 }
 
 void OuvrirFichierDriveInterface::repondre(const QString &fichier, const QString &dossier)

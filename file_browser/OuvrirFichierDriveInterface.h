@@ -119,6 +119,9 @@ private:
     void menuDossier();
     void infobulles();
 
+    // An icon file that holds no icon is answered as nothing chosen; decided
+    // for the very file answered, never left from an earlier preview.
+    bool selectionInutilisable(const QString &chemin) const;
     // Answers and closes.
     void repondre(const QString &fichier, const QString &dossier);
     // A box of the browser is open: the watchdog waits.

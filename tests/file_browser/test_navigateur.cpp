@@ -630,6 +630,15 @@ private slots:
         QVERIFY(d->lecteurOptique());
         cliquer(menu);
         QVERIFY(m_boites->requetes().isEmpty());
+        // No long press there: no beep, the folder only opens.
+        PeripheriqueMultimediaFactice::viderJournalCommun();
+        GrilleFlex *g = grille(*d, "Tableau");
+        QTest::mousePress(g->viewport(), Qt::LeftButton, {}, centre(g, 1));
+        QTest::qWait(650);
+        QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, centre(g, 1));
+        QCOMPARE(d->dossier(), QStringLiteral("F:\\Album"));
+        QVERIFY(m_boites->requetes().isEmpty());
+        QVERIFY(PeripheriqueMultimediaFactice::journalCommun().isEmpty());
     }
 
     // A press held past 500 ms beeps and its release offers the folder menu
