@@ -1141,7 +1141,7 @@ bool OuvrirFichierDriveInterface::eventFilter(QObject *o, QEvent *e)
     }
     // The grids keep every pointer event (scroll bars, selection); only the
     // keys go through the window first.
-    if (t != QEvent::KeyPress && o->isWidgetType()
+    if (t != QEvent::KeyPress && o->isWidgetType() && m_tableau && m_tableau2
         && (o == m_tableau || o == m_tableau2 || m_tableau->isAncestorOf(static_cast<QWidget *>(o))
             || m_tableau2->isAncestorOf(static_cast<QWidget *>(o))))
         return QDialog::eventFilter(o, e);
