@@ -478,6 +478,13 @@ int OuvrirFichierDriveInterface::Formate_Click()
     return erreur;
 }
 
+bool OuvrirFichierDriveInterface::occupe()
+{
+    if (m_travailEnCours)
+        m_demandeArret = true;
+    return m_travailEnCours;
+}
+
 void OuvrirFichierDriveInterface::cacherBoutonsMedia()
 {
     m_audio->hide();
@@ -531,10 +538,8 @@ void OuvrirFichierDriveInterface::retourC(bool signaler)
 
 void OuvrirFichierDriveInterface::Label19_Click()
 {
-    if (m_travailEnCours) {
-        m_demandeArret = true;
+    if (occupe())
         return;
-    }
     retourC(true);
 }
 
@@ -563,10 +568,8 @@ void OuvrirFichierDriveInterface::Timer1_Timer()
 
 void OuvrirFichierDriveInterface::ChoixLecteurAvant_Click()
 {
-    if (m_travailEnCours) {
-        m_demandeArret = true;
+    if (occupe())
         return;
-    }
     EchangeLecteur::Reponse r;
     {
         GardeBoite g(m_boitesOuvertes);
@@ -593,10 +596,8 @@ void OuvrirFichierDriveInterface::ChoixLecteurAvant_Click()
 
 void OuvrirFichierDriveInterface::Image2_Click()
 {
-    if (m_travailEnCours) {
-        m_demandeArret = true;
+    if (occupe())
         return;
-    }
     if (CheminWindows::estRacine(m_dossier)) {
         if (!lecteurOptique())
             Label14_Click();
@@ -611,10 +612,8 @@ void OuvrirFichierDriveInterface::Image18_Click()
 {
     if (lecteurOptique())
         return;
-    if (m_travailEnCours) {
-        m_demandeArret = true;
+    if (occupe())
         return;
-    }
     if (MenuDossier::estRacineC(m_dossier)) {
         Label14_Click();
         return;
@@ -661,10 +660,8 @@ void OuvrirFichierDriveInterface::Image24_Click() { }
 void OuvrirFichierDriveInterface::Tableau_MouseDown(Qt::MouseButton, const QPoint &point)
 {
     m_appuiSurDossier = false;
-    if (m_travailEnCours) {
-        m_demandeArret = true;
+    if (occupe())
         return;
-    }
     if (m_tableau->ligneA(point) == 0)
         return;
     m_appuiSurDossier = true;
@@ -674,10 +671,8 @@ void OuvrirFichierDriveInterface::Tableau_MouseDown(Qt::MouseButton, const QPoin
 
 void OuvrirFichierDriveInterface::Tableau_MouseUp(Qt::MouseButton, const QPoint &)
 {
-    if (m_travailEnCours) {
-        m_demandeArret = true;
+    if (occupe())
         return;
-    }
     const bool longue = m_appui.relacher();
     if (!m_appuiSurDossier)
         return; // a release without its press on a row (the end of a double click)
@@ -710,19 +705,15 @@ void OuvrirFichierDriveInterface::RepEnCours_MouseDown()
 {
     if (lecteurOptique())
         return;
-    if (m_travailEnCours) {
-        m_demandeArret = true;
+    if (occupe())
         return;
-    }
     m_appui.enfoncer();
 }
 
 void OuvrirFichierDriveInterface::RepEnCours_MouseUp(Qt::MouseButton bouton)
 {
-    if (m_travailEnCours) {
-        m_demandeArret = true;
+    if (occupe())
         return;
-    }
     if (!lecteurOptique() && m_appui.relacher()) {
         menuDossier();
         return;
@@ -734,10 +725,8 @@ void OuvrirFichierDriveInterface::RepEnCours_MouseUp(Qt::MouseButton bouton)
 // The file grid.
 void OuvrirFichierDriveInterface::Tableau2_EnterCell()
 {
-    if (m_travailEnCours) {
-        m_demandeArret = true;
+    if (occupe())
         return;
-    }
     const QString nom = m_tableau2->texteCourant();
     if (nom.isEmpty())
         return;
@@ -766,18 +755,7 @@ void OuvrirFichierDriveInterface::apercuImage(const QString &chemin)
     // A picture that cannot be read shows nothing: no box, no size line.
     if (natif.isEmpty() || !ChargeurImages::chargerApercu(natif, maximum, lue, &naturelle))
         return;
-    const QRectF place
-        = CadreApercu::image(QSizeF(Twips::depuisPixels(naturelle.width()), Twips::depuisPixels(naturelle.height())));
-    QPixmap pm = QPixmap::fromImage(lue);
-    pm.setDevicePixelRatio(1);
-    m_apercu->setPixmap(pm);
-    m_apercu->setGeometry(px(place));
-    m_apercu->show();
-    m_taille->setText(QStringLiteral("%1 x %2 pixels - ").arg(naturelle.width()).arg(naturelle.height())
-        + TextesTaille::apercu(QFileInfo(natif).size()));
-    m_taille->adjustSize();
-    m_taille->move(px(CadreApercu::cadre()).center().x() - m_taille->width() / 2, Twips::versPixels(4755));
-    m_taille->show();
+    montrerApercu(lue, naturelle, false, natif);
 }
 
 void OuvrirFichierDriveInterface::apercuIcone(const QString &chemin)
@@ -787,8 +765,7 @@ void OuvrirFichierDriveInterface::apercuIcone(const QString &chemin)
     QImage lue;
     QSize naturelle;
     const QString natif = CheminWindows::versNatif(chemin);
-    const QSize maximum = px(CadreApercu::cadre()).size();
-    if (natif.isEmpty() || !ChargeurImages::chargerApercu(natif, maximum, lue, &naturelle)) {
+    if (natif.isEmpty() || !ChargeurImages::chargerApercu(natif, px(CadreApercu::cadre()).size(), lue, &naturelle)) {
         // An icon file that holds no icon: the notice replaces the preview.
         m_apercu->hide();
         m_taille->hide();
@@ -796,10 +773,17 @@ void OuvrirFichierDriveInterface::apercuIcone(const QString &chemin)
         m_notice->show();
         return;
     }
-    const QRectF place
-        = CadreApercu::icone(QSizeF(Twips::depuisPixels(naturelle.width()), Twips::depuisPixels(naturelle.height())));
-    m_apercu->setPixmap(QPixmap::fromImage(lue));
-    m_apercu->setGeometry(px(place));
+    montrerApercu(lue, naturelle, true, natif);
+}
+
+void OuvrirFichierDriveInterface::montrerApercu(
+    const QImage &image, const QSize &naturelle, bool icone, const QString &natif)
+{
+    const QSizeF twips(Twips::depuisPixels(naturelle.width()), Twips::depuisPixels(naturelle.height()));
+    QPixmap pm = QPixmap::fromImage(image);
+    pm.setDevicePixelRatio(1);
+    m_apercu->setPixmap(pm);
+    m_apercu->setGeometry(px(icone ? CadreApercu::icone(twips) : CadreApercu::image(twips)));
     m_apercu->show();
     m_taille->setText(QStringLiteral("%1 x %2 pixels - ").arg(naturelle.width()).arg(naturelle.height())
         + TextesTaille::apercu(QFileInfo(natif).size()));
@@ -813,10 +797,8 @@ void OuvrirFichierDriveInterface::Tableau2_MouseDown(Qt::MouseButton, const QPoi
     m_appuiSurFichier = false;
     if (lecteurOptique() || m_tableau2->ligneA(point) == 0 || m_tableau2->texteCourant().isEmpty())
         return;
-    if (m_travailEnCours) {
-        m_demandeArret = true;
+    if (occupe())
         return;
-    }
     m_appuiSurFichier = true;
     m_appui.enfoncer();
 }
@@ -886,10 +868,8 @@ void OuvrirFichierDriveInterface::Tableau2_MouseMove()
 
 void OuvrirFichierDriveInterface::Tableau2_DblClick(const QPoint &point)
 {
-    if (m_travailEnCours) {
-        m_demandeArret = true;
+    if (occupe())
         return;
-    }
     const int ligne = m_tableau2->ligneA(point);
     if (ligne == 0)
         return; // away from the files: nothing chosen, nothing closed
@@ -931,10 +911,8 @@ void OuvrirFichierDriveInterface::repondre(const QString &fichier, const QString
 
 void OuvrirFichierDriveInterface::Command1_Click()
 {
-    if (m_travailEnCours) {
-        m_demandeArret = true;
+    if (occupe())
         return;
-    }
     repondre(QString(), QString());
 }
 
@@ -1026,10 +1004,8 @@ void OuvrirFichierDriveInterface::sortieAnnulation()
 
 bool OuvrirFichierDriveInterface::touche(QKeyEvent *e)
 {
-    if (m_travailEnCours) {
-        m_demandeArret = true;
+    if (occupe())
         return e->key() == Qt::Key_Escape;
-    }
     if (e->key() == Qt::Key_Escape) {
         Command1_Click();
         return true;
@@ -1167,8 +1143,7 @@ bool OuvrirFichierDriveInterface::event(QEvent *e)
 
 void OuvrirFichierDriveInterface::closeEvent(QCloseEvent *e)
 {
-    if (m_travailEnCours) {
-        m_demandeArret = true;
+    if (occupe()) {
         e->ignore();
         return;
     }
@@ -1177,9 +1152,7 @@ void OuvrirFichierDriveInterface::closeEvent(QCloseEvent *e)
 
 void OuvrirFichierDriveInterface::reject()
 {
-    if (m_travailEnCours) {
-        m_demandeArret = true;
+    if (occupe())
         return;
-    }
     BoiteMessage::reject();
 }

@@ -62,7 +62,8 @@ public:
     void Midi_Click();
     void Video_Click();
 
-    // The folder and file operations, run from the menus.
+    // The folder and file operations, run from the menus; a choice whose
+    // operation is not there does nothing.
     void Label14_Click(); // creates a subfolder of the current folder
     void Label15_Click(); // renames the current folder
     void Label16_Click(); // deletes the current folder, or the drive's content at a root
@@ -100,6 +101,9 @@ private:
 
     void apercuImage(const QString &chemin);
     void apercuIcone(const QString &chemin);
+    void montrerApercu(const QImage &image, const QSize &naturelle, bool icone, const QString &natif);
+    // The busy rule: true while a long job runs, which is then asked to stop.
+    bool occupe();
     void cacherApercu();
     void cacherBoutonsMedia();
     void jouer(const QString &type);

@@ -19,17 +19,24 @@ void dire(QString *erreur, const QString &texte)
     if (erreur)
         *erreur = texte;
 }
+// A regular file opened for reading, under the decoders' allocation limit.
+bool ouvrir(QFile &f, QString *erreur)
+{
+    if (!QFileInfo(f.fileName()).isFile() || !f.open(QIODevice::ReadOnly)) {
+        dire(erreur, QStringLiteral("Fichier introuvable"));
+        return false;
+    }
+    QImageReader::setAllocationLimit(ChargeurImages::LimiteMo);
+    return true;
+}
 } // namespace
 
 bool ChargeurImages::charger(const QString &chemin, QImage &image, QString *erreur)
 {
     image = QImage();
     QFile f(chemin);
-    if (!QFileInfo(chemin).isFile() || !f.open(QIODevice::ReadOnly)) {
-        dire(erreur, QStringLiteral("Fichier introuvable"));
+    if (!ouvrir(f, erreur))
         return false;
-    }
-    QImageReader::setAllocationLimit(LimiteMo);
 
     const QByteArray debut = f.peek(64);
     if (ConvertisseurMetafichier::estMetafichier(debut)) {
@@ -67,11 +74,8 @@ bool ChargeurImages::chargerApercu(
 {
     image = QImage();
     QFile f(chemin);
-    if (!QFileInfo(chemin).isFile() || !f.open(QIODevice::ReadOnly)) {
-        dire(erreur, QStringLiteral("Fichier introuvable"));
+    if (!ouvrir(f, erreur))
         return false;
-    }
-    QImageReader::setAllocationLimit(LimiteMo);
     const auto reduire = [&](const QImage &entiere) {
         if (naturelle)
             *naturelle = entiere.size();
