@@ -1,6 +1,8 @@
 #include "OuvrirFichier.h"
 
-#include "NavigateurProvisoire.h"
+#include "OuvrirFichierDriveInterface.h"
+
+#include <QApplication>
 
 namespace
 {
@@ -14,10 +16,12 @@ std::function<void()> &repondeur()
 EchangeOuvrir::Reponse OuvrirFichier::ouvrir(const QString &filtre, const QString &dossierDepart)
 {
     EchangeOuvrir::ecrireRequete({ filtre, dossierDepart });
-    if (repondeur())
+    if (repondeur()) {
         repondeur()();
-    else
-        NavigateurProvisoire::executer();
+    } else {
+        OuvrirFichierDriveInterface navigateur(QApplication::activeWindow());
+        navigateur.exec();
+    }
     EchangeOuvrir::Reponse r = EchangeOuvrir::lireReponse();
     // A browser that wrote no answer leaves the request: that is no choice.
     if (r.fichier == filtre || r.fichier.contains(QLatin1Char('*')) || r.fichier.contains(QLatin1Char('?')))

@@ -89,6 +89,17 @@ bool ChargeurImages::chargerReduite(const QString &chemin,
     return true;
 }
 
+bool ChargeurImages::chargerApercu(
+    const QString &chemin, const QSize &maximum, QImage &image, QSize *naturelle, QString *erreur)
+{
+    const auto taille = [&maximum](const QSize &n) {
+        if (n.width() <= maximum.width() && n.height() <= maximum.height())
+            return n;
+        return n.scaled(maximum, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    };
+    return chargerReduite(chemin, taille, image, naturelle, erreur);
+}
+
 bool ChargeurImages::enregistrerBmp(const QImage &image, const QString &chemin, QString *erreur)
 {
     if (image.isNull()) {

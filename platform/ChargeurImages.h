@@ -22,6 +22,10 @@ public:
     // Safe to call from a worker thread.
     static bool chargerReduite(const QString &chemin, const std::function<QSize(const QSize &naturelle)> &taillePour,
         QImage &image, QSize *naturelle = nullptr, QString *erreur = nullptr);
+    // A picture for a preview: at most `maximum` (aspect kept; a smaller picture
+    // at its own size), so a large photo never takes its full size in memory.
+    static bool chargerApercu(const QString &chemin, const QSize &maximum, QImage &image, QSize *naturelle = nullptr,
+        QString *erreur = nullptr);
     // Writes a Windows bitmap file (through a temporary file and a rename).
     static bool enregistrerBmp(const QImage &image, const QString &chemin, QString *erreur = nullptr);
     // Largest picture accepted, in megabytes of decoded pixels.

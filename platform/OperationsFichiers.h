@@ -45,6 +45,12 @@ public:
     // path cannot carry left out, sorted as the original's lists.
     static QStringList listerFichiers(const QString &dossier, const QString &motif = QStringLiteral("*.*"));
     static QStringList listerDossiers(const QString &dossier);
+    // One read of a folder with the same rules: its subfolders and its files
+    // matching one of the patterns of a list ("*.bmp;*.jpg"; "" or "*.*" is
+    // every name). Only the names are read, never the files. 0, or the error
+    // of opening the folder: 419 no permission, 68 device gone, 76 path not found.
+    static int lireDossier(
+        const QString &dossier, const QString &motifs, QStringList *dossiers, QStringList *fichiers = nullptr);
 
     // Test double for the copy: each write of the copy goes through this
     // function (returns bytes written, or -1 with errno set).

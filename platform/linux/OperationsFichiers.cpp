@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <memory>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -317,41 +319,120 @@ int OperationsFichiers::synchroniser(const QString &chemin)
 
 namespace
 {
-QStringList lister(const QString &dossier, const QString &motif, bool dossiers)
+// One pattern of a list: "*.jpg" is a suffix test, anything else a wildcard
+// expression; letter case ignored either way.
+class Motif
 {
+public:
+    explicit Motif(const QString &motif)
+    {
+        const QString m = motif.trimmed();
+        if (m.isEmpty() || m == QLatin1String("*") || m == QLatin1String("*.*")) {
+            m_tout = true; // "*.*" matches every name, as on the original, even without a dot
+        } else if (m.startsWith(QLatin1String("*.")) && !m.mid(1).contains(QLatin1Char('*'))
+            && !m.contains(QLatin1Char('?')) && !m.contains(QLatin1Char('['))) {
+            m_suffixe = m.mid(1);
+        } else {
+            m_expression = QRegularExpression(
+                QRegularExpression::wildcardToRegularExpression(m, QRegularExpression::UnanchoredWildcardConversion)
+                        .prepend(QLatin1Char('^'))
+                    + QLatin1Char('$'),
+                QRegularExpression::CaseInsensitiveOption);
+        }
+    }
+    bool accepte(const QString &nom) const
+    {
+        if (m_tout)
+            return true;
+        if (!m_suffixe.isEmpty())
+            return nom.size() > m_suffixe.size() && nom.endsWith(m_suffixe, Qt::CaseInsensitive);
+        return m_expression.match(nom).hasMatch();
+    }
+    bool tout() const { return m_tout; }
+
+private:
+    bool m_tout = false;
+    QString m_suffixe;
+    QRegularExpression m_expression;
+};
+
+struct DirFerme {
+    void operator()(DIR *d) const { ::closedir(d); }
+};
+} // namespace
+
+int OperationsFichiers::lireDossier(
+    const QString &dossier, const QString &motifs, QStringList *dossiers, QStringList *fichiers)
+{
+    if (dossiers)
+        dossiers->clear();
+    if (fichiers)
+        fichiers->clear();
     const QString d = CheminWindows::resoudre(dossier);
     if (d.isEmpty())
-        return {};
-    // "*.*" matches every name, as on the original, even without a dot.
-    const QString m = motif == QLatin1String("*.*") ? QStringLiteral("*") : motif;
-    const QRegularExpression re(
-        QRegularExpression::wildcardToRegularExpression(m, QRegularExpression::UnanchoredWildcardConversion)
-                .prepend(QLatin1Char('^'))
-            + QLatin1Char('$'),
-        QRegularExpression::CaseInsensitiveOption);
-    const QDir::Filters filtres = (dossiers ? QDir::Dirs : QDir::Files) | QDir::NoDotAndDotDot;
-    QStringList noms;
-    const QStringList tous = QDir(d).entryList(filtres);
-    for (const QString &n : tous) {
-        if (n.startsWith(QLatin1Char('.')) || !CheminWindows::nomRepresentable(n))
+        return CheminWindows::estCheminWindows(dossier) ? int(ErreursSysteme::PeripheriqueNonDisponible)
+                                                        : int(ErreursSysteme::CheminIntrouvable);
+    std::unique_ptr<DIR, DirFerme> rep(::opendir(QFile::encodeName(d).constData()));
+    if (!rep)
+        return ErreursSysteme::depuisErrno(errno, true);
+    if (!dossiers && !fichiers)
+        return 0; // only whether it opens
+
+    QList<Motif> filtres;
+    const QStringList morceaux = motifs.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (const QString &m : morceaux)
+        filtres.append(Motif(m));
+    if (filtres.isEmpty())
+        filtres.append(Motif(QString()));
+    const bool tout = std::any_of(filtres.cbegin(), filtres.cend(), [](const Motif &m) { return m.tout(); });
+
+    const int fd = ::dirfd(rep.get());
+    errno = 0;
+    while (const struct dirent *e = ::readdir(rep.get())) {
+        // Hidden names (and "." and "..") are never listed.
+        if (e->d_name[0] == '.')
             continue;
-        if (!dossiers && !re.match(n).hasMatch())
+        bool estDossier = e->d_type == DT_DIR;
+        bool estFichier = e->d_type == DT_REG;
+        if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
+            // A link counts as what it points at; a broken one or a loop is nothing.
+            struct stat st;
+            if (::fstatat(fd, e->d_name, &st, 0) != 0)
+                continue;
+            estDossier = S_ISDIR(st.st_mode);
+            estFichier = S_ISREG(st.st_mode);
+        }
+        if (estDossier ? !dossiers : (!estFichier || !fichiers))
             continue;
-        noms.append(n);
+        const QString nom = QFile::decodeName(e->d_name);
+        if (!CheminWindows::nomRepresentable(nom))
+            continue;
+        if (estDossier) {
+            dossiers->append(nom);
+        } else if (tout
+            || std::any_of(filtres.cbegin(), filtres.cend(), [&](const Motif &m) { return m.accepte(nom); })) {
+            fichiers->append(nom);
+        }
     }
-    std::sort(noms.begin(), noms.end(), DossierProgramme::lessListing);
-    return noms;
+    if (dossiers)
+        std::sort(dossiers->begin(), dossiers->end(), DossierProgramme::lessListing);
+    if (fichiers)
+        std::sort(fichiers->begin(), fichiers->end(), DossierProgramme::lessListing);
+    return 0;
 }
-} // namespace
 
 QStringList OperationsFichiers::listerFichiers(const QString &dossier, const QString &motif)
 {
-    return lister(dossier, motif, false);
+    QStringList noms;
+    lireDossier(dossier, motif, nullptr, &noms);
+    return noms;
 }
 
 QStringList OperationsFichiers::listerDossiers(const QString &dossier)
 {
-    return lister(dossier, QStringLiteral("*"), true);
+    QStringList noms;
+    lireDossier(dossier, QString(), &noms);
+    return noms;
 }
 
 void OperationsFichiers::remplacerEcriture(Ecriture e)
