@@ -15,5 +15,6 @@ trap 'bash "$here/tools/cups.sh" stop' EXIT
 bash "$here/tools/cups.sh" start || echo "cups.sh : pas d'imprimante PDF de test."
 ctest --test-dir "$here/build" --output-on-failure --parallel "$jobs"
 
-"$here/tools/setup.sh" "$here/build-asan" -DZK_WERROR=ON -DZK_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+# Without the precompiled header: each file must include what it uses.
+"$here/tools/setup.sh" "$here/build-asan" -DZK_WERROR=ON -DZK_SANITIZE=ON -DZK_PCH=OFF -DCMAKE_BUILD_TYPE=Debug
 ctest --test-dir "$here/build-asan" --output-on-failure --parallel "$jobs"
