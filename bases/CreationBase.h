@@ -12,8 +12,14 @@ public:
     {
         return QStringLiteral("030Quel est le nom de ta nouvelle et merveilleuse base de données ?");
     }
-    static QString texteSigne() { return QStringLiteral("Ton nom de base ne doit comporter aucun signe ! Tu dois recommencer."); }
-    static QString texteExiste() { return QStringLiteral("Ce nom de base de données existe déjà. Trouve un autre nom."); }
+    static QString texteSigne()
+    {
+        return QStringLiteral("Ton nom de base ne doit comporter aucun signe ! Tu dois recommencer.");
+    }
+    static QString texteExiste()
+    {
+        return QStringLiteral("Ce nom de base de données existe déjà. Trouve un autre nom.");
+    }
     static QString texteSucces()
     {
         return QStringLiteral("Ta base de données vient d'être créée avec succès !\n\nPose maintenant des questions à "

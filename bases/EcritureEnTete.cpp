@@ -9,7 +9,8 @@ EcritureEnTete::Resultat EcritureEnTete::ecrire(const QString &base, const Saisi
 {
     if (!Base::existe(base))
         return { Issue::Echec, QStringLiteral("Cette base de données est introuvable.") };
-    const QString auteur = Texte::estInvite(saisie.auteur, inviteAuteur()) ? QString() : Texte::sansBlancs(saisie.auteur);
+    const QString auteur
+        = Texte::estInvite(saisie.auteur, inviteAuteur()) ? QString() : Texte::sansBlancs(saisie.auteur);
 
     QString passe;
     const QString *nouveau = &passe;

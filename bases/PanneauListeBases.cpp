@@ -26,9 +26,10 @@ PanneauListeBases::PanneauListeBases(ServicesFenetre &services, QWidget *panneau
     m_liste->setCursor(Qt::PointingHandCursor);
     m_liste->setMouseTracking(true);
     m_liste->viewport()->installEventFilter(this);
-    connect(m_liste, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { List4_Click(m_liste->row(item)); });
-    connect(m_liste, &QListWidget::itemActivated, this,
-        [this](QListWidgetItem *item) { List4_Click(m_liste->row(item)); });
+    connect(
+        m_liste, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { List4_Click(m_liste->row(item)); });
+    connect(
+        m_liste, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) { List4_Click(m_liste->row(item)); });
     hide();
 
     PanneauFenetre p;

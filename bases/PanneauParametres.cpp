@@ -99,8 +99,9 @@ QLineEdit *boite(const QString &nom, QWidget *parent, const QRect &geometrie)
     auto *b = new QLineEdit(parent);
     b->setObjectName(nom);
     b->setGeometry(geometrie);
-    b->setStyleSheet(QStringLiteral("QLineEdit { background: #FFFFFF; color: #606060; border: 1px solid #B8C4DC; "
-                                    "border-radius: 6px; padding: 0 6px; } QLineEdit:disabled { background: #EEF0F4; }"));
+    b->setStyleSheet(
+        QStringLiteral("QLineEdit { background: #FFFFFF; color: #606060; border: 1px solid #B8C4DC; "
+                       "border-radius: 6px; padding: 0 6px; } QLineEdit:disabled { background: #EEF0F4; }"));
     Apparence::appliquerDosis(b, 12);
     b->setMouseTracking(true);
     return b;
@@ -115,8 +116,8 @@ PanneauParametres::PanneauParametres(ServicesFenetre &services, QWidget *fenetre
     resize(Twips::versPixels(QSize(LargeurTwips, HauteurTwips)));
     setMouseTracking(true);
 
-    auto *titre = libelle(QStringLiteral("Label21"), QStringLiteral("Paramètres"), this,
-        Twips::rect(0, 105, LargeurTwips, 600), 24);
+    auto *titre = libelle(
+        QStringLiteral("Label21"), QStringLiteral("Paramètres"), this, Twips::rect(0, 105, LargeurTwips, 600), 24);
     titre->setAlignment(Qt::AlignCenter);
     couleurTexte(titre, CouleurTitre);
 
@@ -194,8 +195,7 @@ void PanneauParametres::construireBase()
     m_passe->installEventFilter(this);
     // Bullets for a password, the hint in letters.
     connect(m_passe, &QLineEdit::textChanged, this, [this](const QString &texte) {
-        m_passe->setEchoMode(
-            texte == EcritureEnTete::invitePasse() ? QLineEdit::Normal : QLineEdit::Password);
+        m_passe->setEchoMode(texte == EcritureEnTete::invitePasse() ? QLineEdit::Normal : QLineEdit::Password);
     });
 
     m_nePasLire = new Interrupteur(QStringLiteral("Image78"), this, BoutonImage::DoubleClic::CommeClic);
@@ -209,8 +209,8 @@ void PanneauParametres::construireBase()
     couleurTexte(l28, Apparence::TexteSombre);
     l28->surSurvol([this] { m_aide->imageNormale(); });
 
-    m_modifier = new LibelleCliquable(
-        QStringLiteral("Label27"), QStringLiteral("Modifier les données de cette base"), this);
+    m_modifier
+        = new LibelleCliquable(QStringLiteral("Label27"), QStringLiteral("Modifier les données de cette base"), this);
     m_modifier->setGeometry(Twips::rect(300, 3315, 6000, 420));
     Apparence::appliquerDosis(m_modifier, 13, true);
     couleurTexte(m_modifier, CouleurLien);
@@ -266,8 +266,8 @@ void PanneauParametres::construireReglages()
         m_bulleAide->show();
     });
 
-    m_reinitialiser = new LibelleCliquable(QStringLiteral("Label57"),
-        QStringLiteral("Réinitialiser :    \"Ne plus afficher\""), this);
+    m_reinitialiser = new LibelleCliquable(
+        QStringLiteral("Label57"), QStringLiteral("Réinitialiser :    \"Ne plus afficher\""), this);
     m_reinitialiser->setGeometry(Twips::rect(300, 5910, 6000, 390));
     m_reinitialiser->soulignable(false);
     Apparence::appliquerDosis(m_reinitialiser, 12);
@@ -277,11 +277,12 @@ void PanneauParametres::construireReglages()
         bulle(m_reinitialiser, QStringLiteral(" Réinitialiser les questions qui proposent de ne plus s'afficher "));
     });
 
-    auto *fonds = libelle(QStringLiteral("LabelFonds"), QStringLiteral("Image de fond :"), this,
-        Twips::rect(300, 6360, 6000, 330), 12);
+    auto *fonds = libelle(
+        QStringLiteral("LabelFonds"), QStringLiteral("Image de fond :"), this, Twips::rect(300, 6360, 6000, 330), 12);
     couleurTexte(fonds, Apparence::TexteSombre);
     for (int i = 1; i <= TableDecors::Nombre; ++i) {
-        auto *vignette = new BoutonImage(QStringLiteral("ImageFond%1").arg(i), QString(), this);
+        auto *vignette = new LibelleCliquable(QStringLiteral("ImageFond%1").arg(i), QString(), this);
+        vignette->soulignable(false);
         const int x = 300 + ((i - 1) % 5) * 1230;
         const int y = 6720 + ((i - 1) / 5) * 1530;
         vignette->setGeometry(Twips::rect(x, y, 1050, 1425));
@@ -741,7 +742,8 @@ bool PanneauParametres::eventFilter(QObject *objet, QEvent *event)
         && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         if (objet == m_auteur) {
             // A locked base takes the click for its password question.
-            const bool verrouillee = estVerrouillee() && !Texte::estInvite(m_auteur->text(), EcritureEnTete::inviteAuteur());
+            const bool verrouillee
+                = estVerrouillee() && !Texte::estInvite(m_auteur->text(), EcritureEnTete::inviteAuteur());
             Text8_Click();
             if (verrouillee)
                 return true;

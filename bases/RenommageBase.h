@@ -17,7 +17,10 @@ public:
         return QStringLiteral("Ce nom est le même ! Bizarre que tu remets le même nom ! As-tu toute ta tête ? :-)\n\n"
                               "Trouve un autre nom.");
     }
-    static QString texteEchec() { return QStringLiteral("Un problème est survenu. Ta base de données n'a pas été renomée."); }
+    static QString texteEchec()
+    {
+        return QStringLiteral("Un problème est survenu. Ta base de données n'a pas été renomée.");
+    }
     static QString texteSucces() { return QStringLiteral("Ta base de données vient d'être renomée avec succès !"); }
 
     // "" when `nouveau` (trimmed) can become the name of base `actuel`, else

@@ -35,8 +35,8 @@ private slots:
         using I = EcritureEnTete::Issue;
 
         // The mask keeps a stored password byte for byte; hints store "".
-        auto r = EcritureEnTete::ecrire(QStringLiteral("Gardee"),
-            { EcritureEnTete::inviteAuteur(), EcritureEnTete::masque(), true });
+        auto r = EcritureEnTete::ecrire(
+            QStringLiteral("Gardee"), { EcritureEnTete::inviteAuteur(), EcritureEnTete::masque(), true });
         QCOMPARE(int(r.issue), int(I::Ecrit));
         QCOMPARE(record(t, QStringLiteral("Gardee"), 1), QString());
         QCOMPARE(record(t, QStringLiteral("Gardee"), 2), QStringLiteral("Secret"));
@@ -44,7 +44,8 @@ private slots:
         QCOMPARE(t.read(QStringLiteral("Gardee.bsg")).mid(9 * 500), entrees);
 
         // A new password is stored as a digest of its trimmed text.
-        r = EcritureEnTete::ecrire(QStringLiteral("Gardee"), { QStringLiteral("  Léa "), QStringLiteral(" abc "), false });
+        r = EcritureEnTete::ecrire(
+            QStringLiteral("Gardee"), { QStringLiteral("  Léa "), QStringLiteral(" abc "), false });
         QCOMPARE(int(r.issue), int(I::Ecrit));
         QCOMPARE(record(t, QStringLiteral("Gardee"), 1), QStringLiteral("Léa"));
         const QString digest = record(t, QStringLiteral("Gardee"), 2);
@@ -96,9 +97,11 @@ private slots:
         QTest::newRow("trimmed") << QStringLiteral("  Mes chats ") << QString() << QString();
         QTest::newRow("existing, other case") << QStringLiteral("animaux") << existe << RenommageBase::texteMeme();
         QTest::newRow("other base") << QStringLiteral("OISEAUX") << existe << existe;
-        QTest::newRow("reserved") << QStringLiteral("aucune BASE") << QStringLiteral("Ce nom est réservé. Trouve un autre nom.")
+        QTest::newRow("reserved") << QStringLiteral("aucune BASE")
+                                  << QStringLiteral("Ce nom est réservé. Trouve un autre nom.")
                                   << QStringLiteral("Ce nom est réservé. Trouve un autre nom.");
-        QTest::newRow("device") << QStringLiteral("con") << QStringLiteral("Ce nom est réservé par le système. Trouve un autre nom.")
+        QTest::newRow("device") << QStringLiteral("con")
+                                << QStringLiteral("Ce nom est réservé par le système. Trouve un autre nom.")
                                 << QStringLiteral("Ce nom est réservé par le système. Trouve un autre nom.");
         for (const char *n : { "Quoi ?", "a*b", "a|b", "a/b", "a\\b", "C:b", "a\"b", "<b>", "..", ".cache", "fin.",
                  "x\ny", "x\ty", "日本" })

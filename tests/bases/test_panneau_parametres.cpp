@@ -149,12 +149,11 @@ private slots:
         QTest::addColumn<int>("fond"); // 0: none picked
         QTest::addColumn<QString>("decorStocke");
         QTest::addColumn<QStringList>("attendu");
-        QTest::newRow("all off, none picked")
-            << QList<bool> { false, false, false, false } << 0 << QString()
-            << QStringList { QString(), QString(), QString(), QString(), QString() };
-        QTest::newRow("mixed, third picked")
-            << QList<bool> { true, false, true, false } << 3 << QString()
-            << QStringList { QStringLiteral("1"), QString(), QStringLiteral("decor_neige.jpg"), QStringLiteral("1"), QString() };
+        QTest::newRow("all off, none picked") << QList<bool> { false, false, false, false } << 0 << QString()
+                                              << QStringList { QString(), QString(), QString(), QString(), QString() };
+        QTest::newRow("mixed, third picked") << QList<bool> { true, false, true, false } << 3 << QString()
+                                             << QStringList { QStringLiteral("1"), QString(),
+                                                    QStringLiteral("decor_neige.jpg"), QStringLiteral("1"), QString() };
         QTest::newRow("all on, stored kept")
             << QList<bool> { true, true, true, true } << 0 << QStringLiteral("decor_foret.jpg")
             << QStringList { QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("decor_foret.jpg"),
@@ -271,12 +270,14 @@ private slots:
         const QString q = QStringLiteral("MessageQuestion");
         const QString base = QStringLiteral("NpaBase.tmp");
         const QString quitter = QStringLiteral("NpaQuitter.tmp");
-        QTest::newRow("neither") << QString() << QStringLiteral("0") << QStringList() << QStringList { QStringLiteral("MessageInformation") }
+        QTest::newRow("neither") << QString() << QStringLiteral("0") << QStringList()
+                                 << QStringList { QStringLiteral("MessageInformation") }
                                  << QStringList { base, quitter };
-        QTest::newRow("both yes") << QStringLiteral("1") << QStringLiteral(" 1") << QStringList { QStringLiteral("Oui"), QStringLiteral("Oui") }
+        QTest::newRow("both yes") << QStringLiteral("1") << QStringLiteral(" 1")
+                                  << QStringList { QStringLiteral("Oui"), QStringLiteral("Oui") }
                                   << QStringList { q, q } << QStringList();
-        QTest::newRow("base no") << QStringLiteral("1") << QString() << QStringList { QStringLiteral("Non") } << QStringList { q }
-                                 << QStringList { base, quitter };
+        QTest::newRow("base no") << QStringLiteral("1") << QString() << QStringList { QStringLiteral("Non") }
+                                 << QStringList { q } << QStringList { base, quitter };
         QTest::newRow("quit escaped") << QString() << QStringLiteral("1") << QStringList { QStringLiteral("Annuler") }
                                       << QStringList { q } << QStringList { base, quitter };
     }
@@ -314,17 +315,19 @@ private slots:
         const QString animaux = QStringLiteral("Animaux.bsg");
         QTest::newRow("été") << QStringList { QStringLiteral("été") } << QStringList { QStringLiteral("Ta base") }
                              << QStringList { animaux, QStringLiteral("Eté.bsg") };
-        QTest::newRow("signs, then good") << QStringList { QStringLiteral("Quoi ?"), QStringLiteral("a/b"), QStringLiteral("Jeux") }
-                                          << QStringList { QStringLiteral("Ton nom de base ne doit comporter aucun signe ! Tu dois recommencer."),
-                                                 QStringLiteral("Ton nom de base ne doit comporter aucun signe ! Tu dois recommencer."),
-                                                 QStringLiteral("Ta base") }
-                                          << QStringList { animaux, QStringLiteral("Jeux.bsg") };
-        QTest::newRow("existing, then cancel") << QStringList { QStringLiteral("animaux") }
-                                               << QStringList { QStringLiteral("Ce nom de base de données existe déjà. Trouve un autre nom.") }
-                                               << QStringList { animaux };
-        QTest::newRow("reserved, then blank") << QStringList { QStringLiteral("aucune base"), QStringLiteral("   ") }
-                                              << QStringList { QStringLiteral("Ce nom est réservé. Trouve un autre nom.") }
-                                              << QStringList { animaux };
+        QTest::newRow("signs, then good")
+            << QStringList { QStringLiteral("Quoi ?"), QStringLiteral("a/b"), QStringLiteral("Jeux") }
+            << QStringList { QStringLiteral("Ton nom de base ne doit comporter aucun signe ! Tu dois recommencer."),
+                   QStringLiteral("Ton nom de base ne doit comporter aucun signe ! Tu dois recommencer."),
+                   QStringLiteral("Ta base") }
+            << QStringList { animaux, QStringLiteral("Jeux.bsg") };
+        QTest::newRow("existing, then cancel")
+            << QStringList { QStringLiteral("animaux") }
+            << QStringList { QStringLiteral("Ce nom de base de données existe déjà. Trouve un autre nom.") }
+            << QStringList { animaux };
+        QTest::newRow("reserved, then blank")
+            << QStringList { QStringLiteral("aucune base"), QStringLiteral("   ") }
+            << QStringList { QStringLiteral("Ce nom est réservé. Trouve un autre nom.") } << QStringList { animaux };
     }
     void creation()
     {
@@ -345,11 +348,13 @@ private slots:
             if (r.boite != QLatin1String("MessageValidation"))
                 infos << r.texte;
             else
-                QCOMPARE(r.texte, QStringLiteral("030Quel est le nom de ta nouvelle et merveilleuse base de données ?"));
+                QCOMPARE(
+                    r.texte, QStringLiteral("030Quel est le nom de ta nouvelle et merveilleuse base de données ?"));
         QCOMPARE(infos.size(), messages.size());
         for (int i = 0; i < messages.size(); ++i)
             QVERIFY2(infos.at(i).startsWith(messages.at(i)), qPrintable(infos.at(i)));
-        QCOMPARE(QDir(t().path()).entryList({ QStringLiteral("*.bsg"), QStringLiteral("*.tst") }, QDir::Files), fichiers);
+        QCOMPARE(
+            QDir(t().path()).entryList({ QStringLiteral("*.bsg"), QStringLiteral("*.tst") }, QDir::Files), fichiers);
         for (const QString &f : fichiers)
             QCOMPARE(t().read(f).size(), 0);
     }
@@ -477,8 +482,8 @@ private slots:
         for (const char *n : { "long.txt", "p1.img", "fin.img", "Paramètres.prm", "autre.img" })
             QVERIFY(t().write(QString::fromUtf8(n), "x"));
         QVERIFY(Base::ajouterFiche(QStringLiteral("Beta"), f));
-        QVERIFY(RecordFile::write(
-            t().file(QStringLiteral("Beta.bsg")), 500, Base::enregistrement(1, Fiche::Photo1), QStringLiteral("fin.img")));
+        QVERIFY(RecordFile::write(t().file(QStringLiteral("Beta.bsg")), 500, Base::enregistrement(1, Fiche::Photo1),
+            QStringLiteral("fin.img")));
         QVERIFY(QDir(t().path()).mkdir(QStringLiteral("dehors")));
         const QString dehors = QDir(t().path()).filePath(QStringLiteral("../dehors.img"));
         QVERIFY(!QFile::exists(dehors));
@@ -507,8 +512,8 @@ private slots:
         clic("Image71");
         QCOMPARE(d.textes().last(), QStringLiteral("Ta base de données a été effacée !"));
         QCOMPARE(QDir(t().path()).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase),
-            (QStringList { QStringLiteral("Alpha.bsg"), QStringLiteral("autre.img"), QStringLiteral("Gamma.bsg"), QStringLiteral("Message.tmp"),
-                QStringLiteral("Paramètres.prm") }));
+            (QStringList { QStringLiteral("Alpha.bsg"), QStringLiteral("autre.img"), QStringLiteral("Gamma.bsg"),
+                QStringLiteral("Message.tmp"), QStringLiteral("Paramètres.prm") }));
         QCOMPARE(label22(), QStringLiteral("Alpha"));
         QCOMPARE(w<QLabel>("Label54")->text(), QStringLiteral("0 textes - 0 mots-clés"));
 
@@ -600,7 +605,8 @@ private slots:
 
         // One with an entry, found at closing, is kept under a free name and listed.
         QVERIFY(t().write(QStringLiteral("Aucune base.bsg"), QByteArray()));
-        QVERIFY(Base::ajouterFiche(QStringLiteral("Aucune base"), ficheDeTest(QStringLiteral("q"), QStringLiteral("r"))));
+        QVERIFY(
+            Base::ajouterFiche(QStringLiteral("Aucune base"), ficheDeTest(QStringLiteral("q"), QStringLiteral("r"))));
         clic("Image70");
         QCOMPARE(Bip::nombre(), 1);
         QCOMPARE(w<QListWidget>("List4")->count(), 2);
@@ -611,13 +617,69 @@ private slots:
         QCOMPARE(Base::fiches(QStringLiteral("Aucune base 2")).size(), 1);
     }
 
+    // Bases cut, empty, with a broken header, a link leading out, entries
+    // naming files outside or the program's own: no crash, nothing outside touched.
+    void basesAbimees()
+    {
+        TempProgramFolder racine;
+        QVERIFY(QDir(racine.path()).mkdir(QStringLiteral("prog")));
+        DossierProgramme::definir(racine.file(QStringLiteral("prog")));
+        for (const char *n : { "x.txt", "x.img", "dehors.bsg" })
+            QVERIFY(racine.write(QString::fromLatin1(n), "dehors"));
+        const QString prog = racine.file(QStringLiteral("prog")) + QLatin1Char('/');
+        for (const char *n :
+            { "tronquee.bsg", "compte_trop_long.bsg", "annexes_piegees.bsg", "vide.bsg", "entete_abime.bsg" })
+            QVERIFY(QFile::copy(
+                QStringLiteral(ZK_TEST_DATA "/bases/") + QString::fromLatin1(n), prog + QString::fromLatin1(n)));
+        for (const char *n : { "Paramètres.prm", "Temporaire.img", "sure.img" }) {
+            QFile f(prog + QString::fromUtf8(n));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("interne");
+        }
+        QVERIFY(QFile::link(QStringLiteral("../dehors.bsg"), prog + QStringLiteral("lien.bsg")));
+
+        DialoguesFactices d;
+        m_services->e.baseCourante = QStringLiteral("entete_abime");
+        ouvert();
+        QCOMPARE(w<QListWidget>("List4")->count(), 5); // the link is no base
+        QVERIFY(m_p->estVerrouillee()); // a cut password record still protects
+        QCOMPARE(w<QLineEdit>("Text8")->text(), QString(490, QLatin1Char('A')));
+        QCOMPARE(w<QLabel>("Label54")->text(), QStringLiteral("9 textes - 9 mots-clés"));
+        for (const char *n : { "tronquee", "compte_trop_long", "vide" }) {
+            m_p->List4_Click(QString::fromLatin1(n));
+            QVERIFY(!m_p->estVerrouillee());
+            QVERIFY(m_p->EcrireEnTeteBase());
+        }
+        QCOMPARE(Base::fiches(QStringLiteral("tronquee")).size(), 2);
+
+        m_p->List4_Click(QStringLiteral("annexes_piegees"));
+        d.repondreQuestion(QStringLiteral("Oui"));
+        clic("Image71");
+        QCOMPARE(d.textes().last(), QStringLiteral("Ta base de données a été effacée !"));
+        for (const char *n : { "x.txt", "x.img", "dehors.bsg" })
+            QCOMPARE(racine.read(QString::fromLatin1(n)), QByteArray("dehors"));
+        QVERIFY(QFile::exists(prog + QStringLiteral("Paramètres.prm")));
+        QVERIFY(QFile::exists(prog + QStringLiteral("Temporaire.img")));
+        QVERIFY(!QFile::exists(prog + QStringLiteral("sure.img")));
+        QVERIFY(QFileInfo(prog + QStringLiteral("lien.bsg")).isSymLink());
+        QCOMPARE(label22(), QStringLiteral("compte_trop_long"));
+
+        // A base removed behind the panel's back is not made again by a save.
+        QVERIFY(QFile::remove(prog + QStringLiteral("compte_trop_long.bsg")));
+        clic("Label31");
+        QVERIFY(!QFile::exists(prog + QStringLiteral("compte_trop_long.bsg")));
+        QCOMPARE(d.textes().last(), QStringLiteral("Cette base de données est introuvable."));
+        QVERIFY(!m_p->estAffiche());
+    }
+
     void compte_data()
     {
         QTest::addColumn<QStringList>("motsCles"); // one entry each, in one base
         QTest::addColumn<QString>("legende");
         QTest::newRow("none") << QStringList() << QStringLiteral("0 textes - 0 mots-clés");
         QTest::newRow("one") << QStringList { QStringLiteral("chat") } << QStringLiteral("1 texte - 1 mot-clé");
-        QTest::newRow("two blanks") << QStringList { QStringLiteral("a  b") } << QStringLiteral("1 texte - 3 mots-clés");
+        QTest::newRow("two blanks") << QStringList { QStringLiteral("a  b") }
+                                    << QStringLiteral("1 texte - 3 mots-clés");
         QTest::newRow("several") << QStringList { QStringLiteral("a"), QStringLiteral("b c"), QString() }
                                  << QStringLiteral("3 textes - 3 mots-clés");
     }
