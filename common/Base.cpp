@@ -545,8 +545,11 @@ bool Base::renommer(const QString &ancien, const QString &saisi, QString *erreur
                 champs << qMakePair(record, *it);
                 continue;
             }
-            if (!estAnnexeModifiable(vieux))
+            // Missing, or not a side file of ours: it keeps its name, and the renaming says so.
+            if (!estAnnexeModifiable(vieux)) {
+                toutOk = false;
                 continue;
+            }
             const QString neuf = noms.nouveau(vieux.right(4).toLower());
             const bool copie = autres.contains(vieux.toLower());
             const QString de = DossierProgramme::fichier(vieux);

@@ -395,7 +395,10 @@ private slots:
         QVERIFY(!Base::renommer(QStringLiteral("Vieux"), QStringLiteral("a:b"), &erreur));
         QVERIFY(Base::existe(QStringLiteral("Vieux")));
 
-        QVERIFY2(Base::renommer(QStringLiteral("Vieux"), QStringLiteral("Neuf"), &erreur), qPrintable(erreur));
+        // Renamed, but the file outside keeps its name, and the caller is told.
+        erreur.clear();
+        QVERIFY(Base::renommer(QStringLiteral("Vieux"), QStringLiteral("Neuf"), &erreur));
+        QVERIFY(!erreur.isEmpty());
         QVERIFY(!Base::existe(QStringLiteral("Vieux")));
         QCOMPARE(Base::lireEnTete(QStringLiteral("Neuf")).auteur, QStringLiteral("Moi"));
         const QList<Fiche> apres = Base::fiches(QStringLiteral("Neuf"));
