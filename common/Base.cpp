@@ -225,6 +225,10 @@ bool Base::enregistrerFiche(const QString &nom, int k, const EcritureFiche &ecri
         return false;
     }
     Fiche f = ecriture.fiche;
+    // Every line break of a record text is CR LF, as the original's text boxes
+    // hold them, whatever form a paste brought.
+    for (int c = 0; c < Fiche::ChampsDeplaces; ++c)
+        f.champ(Fiche::Champ(c)) = versCrLf(f.champ(Fiche::Champ(c)));
     const QString reponse = f.reponse;
     const bool longue = estReponseLongue(reponse);
     // An entry without an answer would become the end slot and hide the later ones.

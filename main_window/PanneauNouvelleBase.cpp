@@ -5,6 +5,7 @@
 #include "BoutonImage.h"
 #include "GardeOccupation.h"
 #include "NomBase.h"
+#include "SaisieLimitee.h"
 #include "ServicesFenetre.h"
 #include "Texte.h"
 
@@ -35,6 +36,8 @@ PanneauNouvelleBase::PanneauNouvelleBase(ServicesFenetre &services, QWidget *fen
     m_nom->setFrame(false);
     m_nom->setStyleSheet(QStringLiteral("#Text2 { background: #FFFFFF; color: #808080; }"));
     Apparence::appliquerDosis(m_nom, 18);
+    // At most 30 characters a record can hold: a longer name cannot even be typed.
+    SaisieLimitee::appliquer(m_nom, NomBase::LongueurMax);
     m_nom->setMouseTracking(true);
     m_nom->installEventFilter(this);
     m_nom->hide();

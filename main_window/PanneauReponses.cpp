@@ -194,6 +194,9 @@ void PanneauReponses::afficher(const ResultatRecherche &resultat)
         m_vignettes->charger(resultat.imagesTrouvees);
 
     QTextDocument *doc = m_texte->document();
+    // The text is put in with the cursor's format: the last search left it on
+    // a heading, so it starts again from the box's own format.
+    m_texte->setCurrentCharFormat(QTextCharFormat());
     m_texte->setPlainText(resultat.texte);
     QTextCursor tout(doc);
     tout.select(QTextCursor::Document);

@@ -21,6 +21,7 @@
 #include "PeripheriqueMultimedia.h"
 #include "RechercheReponses.h"
 #include "RechercheWindows.h"
+#include "SaisieLimitee.h"
 #include "TableVisages.h"
 #include "Texte.h"
 #include "Twips.h"
@@ -137,16 +138,10 @@ void Zoubiko::construire()
     Apparence::appliquerDosis(m_question, 18);
     m_question->viewport()->setMouseTracking(true);
     m_question->viewport()->installEventFilter(this);
-    connect(m_question, &QPlainTextEdit::textChanged, this, [this] {
-        // Text1_Change: at most 100 characters, and any change wakes the character.
-        const QString t = m_question->toPlainText();
-        if (t.size() > LongueurQuestion) {
-            QSignalBlocker b(m_question);
-            m_question->setPlainText(t.left(LongueurQuestion));
-            m_question->moveCursor(QTextCursor::End);
-        }
-        Reveiller();
-    });
+    // The question is stored as the taught entry's question: what a record cannot hold never gets in.
+    SaisieLimitee::appliquer(m_question, LongueurQuestion);
+    // Text1_Change: any change wakes the character.
+    connect(m_question, &QPlainTextEdit::textChanged, this, &Zoubiko::Reveiller);
 
     // Toolbar along the foot of the speech area (kept inside it).
     const int yBarre = 11820 - 1125;
@@ -224,6 +219,9 @@ void Zoubiko::construire()
     m_timer2 = new QTimer(this);
     m_timer2->setObjectName(QStringLiteral("Timer2"));
     connect(m_timer2, &QTimer::timeout, this, &Zoubiko::Timer2_Timer);
+    m_finClignement = new QTimer(this);
+    m_finClignement->setSingleShot(true);
+    connect(m_finClignement, &QTimer::timeout, this, &Zoubiko::finClignement);
     m_son = PeripheriqueMultimedia::creer(this);
     m_son->setObjectName(QStringLiteral("MMControl1"));
 
@@ -243,7 +241,7 @@ void Zoubiko::Form_Load()
     m_yeux->move(Twips::versPixels(990), Twips::versPixels(1560));
     m_bouche->move(Twips::versPixels(1920), Twips::versPixels(3960));
     m_timer1->start(5000);
-    m_question->setPlainText(invitationQuestion());
+    ecrireQuestion(invitationQuestion());
     m_etat.motSalutation = Veille::salutation(Horloge::courante().maintenant());
     direAccueil();
     m_veille.reveiller();
@@ -316,13 +314,16 @@ void Zoubiko::visageTemporaire(const QString &visage, const QString &son, int mi
 
 void Zoubiko::Timer2_Timer()
 {
-    afficherVisage(TableVisages::original());
     m_etat.visageTemporaireActif = false;
+    // A face shown for a given time stays that long: during a pause the tick
+    // leaves it, and the step that paused puts the usual face back itself.
+    if (m_pausesEnCours == 0)
+        afficherVisage(TableVisages::original());
 }
 
 void Zoubiko::afficherAccueil()
 {
-    m_question->setPlainText(invitationQuestion());
+    ecrireQuestion(invitationQuestion());
     direAccueil();
     focusCache();
 }
@@ -349,15 +350,23 @@ void Zoubiko::Timer1_Timer()
         m_bouche->show();
         return;
     case Veille::Effet::Clignement:
-        // A tick that comes during the blink's own wait leaves it alone.
+        // A tick that comes during a blink leaves it alone.
         if (m_yeux->isVisibleTo(m_visage))
             return;
+        // The eyes close for an instant without holding the window: keys and
+        // clicks meanwhile reach their boxes.
         m_yeux->show();
-        Pause::laisserPasser();
-        Pause::attendre(200);
-        m_yeux->hide();
+        m_finClignement->start(DureeClignement);
         return;
     }
+}
+
+void Zoubiko::finClignement()
+{
+    m_finClignement->stop();
+    // Fallen asleep meanwhile, the eyes stay closed.
+    if (!m_veille.endormi())
+        m_yeux->hide();
 }
 
 void Zoubiko::Reveiller()
@@ -370,7 +379,9 @@ void Zoubiko::Reveiller()
 
 void Zoubiko::pause(int millisecondes)
 {
+    ++m_pausesEnCours;
     Pause::attendre(millisecondes);
+    --m_pausesEnCours;
 }
 
 void Zoubiko::laisserPasser()
@@ -381,6 +392,17 @@ void Zoubiko::laisserPasser()
 QString Zoubiko::question() const
 {
     return m_question->toPlainText();
+}
+
+void Zoubiko::ecrireQuestion(const QString &texte)
+{
+    // The program's own text (the hint, a closing answer) is shown whole: the
+    // box's limits are for typing. The change still wakes the character.
+    {
+        const QSignalBlocker bloque(m_question);
+        m_question->setPlainText(texte);
+    }
+    Reveiller();
 }
 
 void Zoubiko::mouseMoveEvent(QMouseEvent *event)
@@ -483,8 +505,15 @@ bool Zoubiko::eventFilter(QObject *objet, QEvent *event)
             Reveiller();
         break;
     case QEvent::MouseButtonPress:
-        if (objet == m_question->viewport() && Texte::sansBlancs(m_question->toPlainText()) == invitationQuestion())
+        // Text1_Click: a click anywhere on the box, its edge too, empties the hint.
+        if ((objet == m_question || objet == m_question->viewport())
+            && Texte::sansBlancs(m_question->toPlainText()) == invitationQuestion())
             m_question->clear();
+        break;
+    case QEvent::FocusIn:
+        // Reached with the Tab key: typing replaces the hint instead of joining it.
+        if (objet == m_question && Texte::sansBlancs(m_question->toPlainText()) == invitationQuestion())
+            m_question->selectAll();
         break;
     case QEvent::Enter:
         if (objet == m_quitter)
@@ -552,7 +581,7 @@ void Zoubiko::PremiereReponse(const Fiche &fiche, const QString &reponse)
     m_parole->setText(QStringLiteral("\nJ'ai trouvé ta réponse !"));
     Pause::laisserPasser();
     if (fiche.fermeApresReponse()) {
-        m_question->setPlainText(reponse);
+        ecrireQuestion(reponse);
         m_parole->hide();
         focusCache();
         Pause::laisserPasser();

@@ -37,6 +37,7 @@ public:
 
     static QString invitationQuestion() { return QStringLiteral("Ecris ici !"); }
     static QString questionQuitter() { return QStringLiteral("Es-tu sûr de vouloir me quitter ?"); }
+    static constexpr int DureeClignement = 200; // ms
 
     explicit Zoubiko(QWidget *parent = nullptr);
     ~Zoubiko() override;
@@ -64,6 +65,7 @@ public:
     // Handlers, public so that tests drive them as the timers and clicks would.
     void Timer1_Timer();
     void Timer2_Timer();
+    void finClignement(); // the eyes open again after a blink
     void Reveiller();
     // The key handler: 27 Escape, 13 Enter. True when the key must not reach the box.
     bool Form_KeyPress(int code);
@@ -88,6 +90,7 @@ protected:
 private:
     void construire();
     void reinitialiserFenetre();
+    void ecrireQuestion(const QString &texte);
     // A panel that covers the speech area: laid over it, hidden until it opens.
     void placerSurZone(QWidget *panneau);
     void Form_Load();
@@ -104,6 +107,7 @@ private:
     Veille m_veille;
     QString m_visageCourant;
     int m_nombreRecherches = 0;
+    int m_pausesEnCours = 0;
     bool m_termine = false;
     const QEvent *m_derniereTouche = nullptr;
     QObject *m_dernierRecepteur = nullptr;
@@ -126,6 +130,7 @@ private:
     BoutonImage *m_quitter = nullptr; // Image3
     QTimer *m_timer1 = nullptr;
     QTimer *m_timer2 = nullptr;
+    QTimer *m_finClignement = nullptr;
     PeripheriqueMultimedia *m_son = nullptr; // MMControl1
     PanneauReponses *m_reponses = nullptr; // Picture16
     PanneauVignettes *m_vignettes = nullptr; // Picture20

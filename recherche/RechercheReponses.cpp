@@ -58,7 +58,8 @@ struct Question {
 Question preparer(const QString &question)
 {
     Question q;
-    const QString lowered = Texte::sansBlancs(question).toLower();
+    // Compared as stored: a line break is CR LF in a record.
+    const QString lowered = Base::versCrLf(Texte::sansBlancs(question)).toLower();
     q.entiereValide = Win1252::encode(lowered, q.entiere);
     const QStringList &vides = RechercheReponses::motsVides();
     static const QSet<QString> videsSet(vides.cbegin(), vides.cend());
@@ -154,13 +155,13 @@ public:
         }
         if (images) {
             for (const QString *photo : { &fiche.photo1, &fiche.photo2, &fiche.photo3 }) {
-                if (photo->isEmpty() || r.imagesTrouvees.size() >= ResultatRecherche::MaxImages)
+                // A name leading elsewhere than the program folder is skipped, alone.
+                if (photo->isEmpty() || !DossierProgramme::estNomNu(*photo)
+                    || r.imagesTrouvees.size() >= ResultatRecherche::MaxImages)
                     continue;
-                // A name leading elsewhere than the program folder is kept as an empty cell.
-                const QString nom = DossierProgramme::estNomNu(*photo) ? *photo : QString();
-                r.imagesTrouvees << nom;
+                r.imagesTrouvees << *photo;
                 if (m_suivi.imageTrouvee)
-                    m_suivi.imageTrouvee(int(r.imagesTrouvees.size()), nom);
+                    m_suivi.imageTrouvee(int(r.imagesTrouvees.size()), *photo);
             }
         }
         if (!m_premiereFaite) {

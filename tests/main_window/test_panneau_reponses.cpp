@@ -14,6 +14,8 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -122,6 +124,7 @@ private slots:
     void links();
     void printMenu();
     void closeAndPopup();
+    void sameLookAfterAnotherSearch();
 
 private:
     QStringList m_choix;
@@ -322,6 +325,38 @@ void TestPanneauReponses::closeAndPopup()
     QVERIFY(!f.reponses->isVisible());
     QVERIFY(!f.reponses->listeAffichee());
     QCOMPARE(f.services.fermetures, 1);
+}
+
+// Each composition starts from the box's own format: the same answers look the
+// same after a search whose first answer had a large title as in a fresh window.
+void TestPanneauReponses::sameLookAfterAnotherSearch()
+{
+    TempProgramFolder dir;
+    const ResultatRecherche loup = resultat(
+        { QStringLiteral("Le loup hurle à la lune."), QStringLiteral("Les loups vivent en meute dans les forêts.") },
+        {}, 0, 0);
+    // Size, weight and colour of every character of the answer box.
+    const auto aspect = [](Fenetre &f) {
+        QTextDocument *doc = f.controle<QTextEdit>("Text6")->document();
+        QStringList out;
+        for (int i = 1; i < doc->characterCount(); ++i) {
+            QTextCursor c(doc);
+            c.setPosition(i);
+            const QTextCharFormat cf = c.charFormat();
+            out << QStringLiteral("%1:%2/%3/%4")
+                       .arg(i)
+                       .arg(cf.font().pointSizeF())
+                       .arg(cf.font().weight())
+                       .arg(cf.foreground().color().name());
+        }
+        return out;
+    };
+    Fenetre neuve;
+    neuve.reponses->afficher(loup);
+    Fenetre apres;
+    apres.reponses->afficher(resultat({ longue(QStringLiteral("Les volcans"), 1) }, {}, 0, 0));
+    apres.reponses->afficher(loup);
+    QCOMPARE(aspect(apres), aspect(neuve));
 }
 
 QTEST_MAIN(TestPanneauReponses)

@@ -15,11 +15,13 @@
 #include "Zoubiko.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -47,6 +49,24 @@ void ecrireImage(const TempProgramFolder &dossier, const QString &nom, QColor co
 Fiche fiche(const QString &question, const QString &reponse, const QString &motsCles)
 {
     return ficheDeTest(question, reponse, motsCles, QStringLiteral("Joie.ima"), QStringLiteral("Joie.wav"));
+}
+
+// Typed one key at a time, letters outside ASCII too.
+void taper(QWidget *boite, const QString &texte)
+{
+    for (QChar c : texte) {
+        if (c.unicode() < 128)
+            QTest::keyClick(boite, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, boite, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+// A click at `point` of a box lands on whatever part of it lies there.
+void cliquer(QWidget *boite, QPoint point)
+{
+    QWidget *sous = boite->childAt(point) ? boite->childAt(point) : boite;
+    QTest::mouseClick(sous, Qt::LeftButton, {}, sous->mapFrom(boite, point));
 }
 
 QStringList sonsJoues()
@@ -157,16 +177,22 @@ private slots:
         fenetre();
         auto *yeux = w<QLabel>("Image8");
         auto *bouche = w<QLabel>("Image9");
-        for (int i = 0; i < 11; ++i)
+        int clignements = 0;
+        for (int i = 0; i < 11; ++i) {
             m_z->Timer1_Timer();
+            clignements += yeux->isVisibleTo(m_z.get()) && !bouche->isVisibleTo(m_z.get());
+            m_z->finClignement();
+        }
         QCOMPARE(m_z->veille().secondesInactif(), 55);
-        QCOMPARE(Pause::demandes(), QList<int>(11, 200)); // one blink a tick
+        QCOMPARE(clignements, 11); // one blink a tick
+        QVERIFY(Pause::demandes().isEmpty()); // the blink never holds the window
         QVERIFY(!yeux->isVisibleTo(m_z.get()) && !m_z->veille().endormi());
         m_z->Timer1_Timer();
         QVERIFY(yeux->isVisibleTo(m_z.get()) && bouche->isVisibleTo(m_z.get()));
         QVERIFY(m_z->veille().endormi());
         m_z->Timer1_Timer(); // asleep it stays asleep, without blinking
-        QCOMPARE(Pause::demandes().size(), 11);
+        m_z->finClignement();
+        QVERIFY(yeux->isVisibleTo(m_z.get()));
         saveGrab(m_z.get(), QStringLiteral("zoubiko_endormi"));
 
         // The pointer over the speech line does not wake; over the face it does.
@@ -183,6 +209,167 @@ private slots:
         QVERIFY(m_z->veille().endormi());
         QTest::keyClick(w("Text1"), Qt::Key_A);
         QVERIFY(!m_z->veille().endormi());
+    }
+
+    // The eyes close for an instant without holding the window: what the child
+    // types or clicks meanwhile reaches its box.
+    void clignementSansPerte_data()
+    {
+        QTest::addColumn<QString>("geste");
+        QTest::newRow("key in the question box") << QStringLiteral("touche");
+        QTest::newRow("click on the hint") << QStringLiteral("indice");
+        QTest::newRow("click in the wizard") << QStringLiteral("assistant");
+    }
+
+    void clignementSansPerte()
+    {
+        QFETCH(QString, geste);
+        fenetre();
+        auto *question = w<QPlainTextEdit>("Text1");
+        auto *yeux = w<QLabel>("Image8");
+        if (geste == QLatin1String("touche")) {
+            question->clear();
+            QTest::keyClicks(question, QStringLiteral("abc"));
+        } else if (geste == QLatin1String("assistant")) {
+            m_z->ouvrirApprentissage(QStringLiteral("Quoi ?"));
+        }
+        bool pendantClignement = false;
+        QObject contexte;
+        QTimer::singleShot(Zoubiko::DureeClignement / 4, &contexte, [&] {
+            pendantClignement = yeux->isVisibleTo(m_z.get());
+            if (geste == QLatin1String("touche"))
+                QTest::keyClick(question, Qt::Key_D);
+            else if (geste == QLatin1String("indice"))
+                QTest::mouseClick(question->viewport(), Qt::LeftButton);
+            else
+                QTest::mouseClick(w("Image25"), Qt::LeftButton);
+        });
+        // The blink as long as it really lasts.
+        Pause::definirEchelle(1);
+        const auto retablir = qScopeGuard([] { Pause::definirEchelle(0); });
+        m_z->Timer1_Timer();
+        QTRY_VERIFY(!yeux->isVisibleTo(m_z.get()));
+        QVERIFY(pendantClignement);
+        if (geste == QLatin1String("touche")) {
+            QTest::keyClick(question, Qt::Key_E);
+            QCOMPARE(question->toPlainText(), QStringLiteral("abcde"));
+        } else if (geste == QLatin1String("indice")) {
+            QCOMPARE(question->toPlainText(), QString());
+        } else {
+            QCOMPARE(m_z->assistant()->etape(), AssistantApprentissage::Etape::Son);
+        }
+    }
+
+    // A face the program shows for a while is not put back to rest by the
+    // end of an earlier temporary face while the step pauses.
+    void visageTenuPendantUnePause()
+    {
+        for (const char *v : { "Surpris.ima", "Joie.ima", "Original.ima" })
+            ecrireImage(*m_dossier, QString::fromLatin1(v), Qt::gray);
+        fenetre();
+        m_z->visageTemporaire(QStringLiteral("Surpris.ima"), QString(), 50);
+        m_z->afficherVisage(QStringLiteral("Joie.ima")); // as the first answer shows its face
+        QString pendant;
+        QObject contexte;
+        QTimer::singleShot(200, &contexte, [&] { pendant = m_z->visageCourant(); });
+        Pause::definirEchelle(1);
+        const auto retablir = qScopeGuard([] { Pause::definirEchelle(0); });
+        m_z->pause(300);
+        QCOMPARE(pendant, QStringLiteral("Joie.ima"));
+        QCOMPARE(m_z->visageCourant(), QStringLiteral("Joie.ima"));
+        // The temporary face is over all the same: the idle count goes on.
+        QVERIFY(!m_z->etat().visageTemporaireActif);
+        m_z->Timer2_Timer();
+        QCOMPARE(m_z->visageCourant(), QStringLiteral("Original.ima"));
+    }
+
+    // The boxes whose text ends up in a record: what a record cannot hold is
+    // refused while typing or pasting, and neither takes more than it holds.
+    void saisieEnregistrable_data()
+    {
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<bool>("collee");
+        QTest::addColumn<QString>("saisie");
+        QTest::addColumn<QString>("attendu");
+        const QString t1 = QStringLiteral("Text1");
+        const QString t2 = QStringLiteral("Text2");
+        QTest::newRow("question, typed smiley")
+            << t1 << false << QStringLiteral("Le chat ☺ dort") << QStringLiteral("Le chat  dort");
+        QTest::newRow("question, pasted")
+            << t1 << true << QStringLiteral("Qui a vu Ānna ?") << QStringLiteral("Qui a vu nna ?");
+        QTest::newRow("question, 101 typed")
+            << t1 << false << QString(101, QLatin1Char('a')) << QString(100, QLatin1Char('a'));
+        QTest::newRow("base name, typed smiley")
+            << t2 << false << QStringLiteral("Mes ☺ animaux") << QStringLiteral("Mes  animaux");
+        QTest::newRow("base name, pasted") << t2 << true << QStringLiteral("Zoé Ω") << QStringLiteral("Zoé ");
+        QTest::newRow("base name, 31 typed")
+            << t2 << false << QString(31, QLatin1Char('b')) << QString(30, QLatin1Char('b'));
+        QTest::newRow("base name, 40 pasted")
+            << t2 << true << QString(40, QLatin1Char('c')) << QString(30, QLatin1Char('c'));
+    }
+
+    void saisieEnregistrable()
+    {
+        QFETCH(QString, boite);
+        QFETCH(bool, collee);
+        QFETCH(QString, saisie);
+        QFETCH(QString, attendu);
+        fenetre();
+        QWidget *cible = w("Text1");
+        if (boite == QLatin1String("Text2")) {
+            taperQuestion(QStringLiteral("chien")); // no base: the offer, then yes
+            QTest::mouseClick(w("Image1"), Qt::LeftButton);
+            cible = w("Text2");
+        }
+        cliquer(cible, cible->rect().center()); // the hint goes
+        if (collee) {
+            QGuiApplication::clipboard()->setText(saisie);
+            QTest::keyClick(cible, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            taper(cible, saisie);
+        }
+        const QString obtenu = boite == QLatin1String("Text1") ? w<QPlainTextEdit>("Text1")->toPlainText()
+                                                               : w<QLineEdit>("Text2")->text();
+        QCOMPARE(obtenu, attendu);
+    }
+
+    // A click anywhere on a box that shows its hint empties it, so the typed
+    // text stands alone; reached with Tab, typing replaces the hint.
+    void indiceEfface_data()
+    {
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<QString>("geste");
+        for (const char *b : { "Text1", "Text2" })
+            for (const char *g : { "centre", "bord haut", "coin bas droit", "Tab" })
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(b), QLatin1String(g))))
+                    << QString::fromLatin1(b) << QString::fromLatin1(g);
+    }
+
+    void indiceEfface()
+    {
+        QFETCH(QString, boite);
+        QFETCH(QString, geste);
+        fenetre();
+        m_z->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_z.get()));
+        QWidget *cible = w("Text1");
+        if (boite == QLatin1String("Text2")) {
+            taperQuestion(QStringLiteral("chien"));
+            QTest::mouseClick(w("Image1"), Qt::LeftButton);
+            cible = w("Text2");
+        }
+        if (geste == QLatin1String("Tab")) {
+            cible->setFocus(Qt::TabFocusReason);
+        } else {
+            const QPoint point = geste == QLatin1String("centre") ? cible->rect().center()
+                : geste == QLatin1String("bord haut")             ? QPoint(cible->width() / 2, 1)
+                                                                  : QPoint(cible->width() - 2, cible->height() - 2);
+            cliquer(cible, point);
+        }
+        QTest::keyClicks(cible, QStringLiteral("Qui est le roi des animaux ?"));
+        const QString obtenu = boite == QLatin1String("Text1") ? w<QPlainTextEdit>("Text1")->toPlainText()
+                                                               : w<QLineEdit>("Text2")->text();
+        QCOMPARE(obtenu, QStringLiteral("Qui est le roi des animaux ?"));
     }
 
     void visageTemporaireSuspendLeCompte()
@@ -382,14 +569,17 @@ private slots:
 
     void reponseQuiFermeLeProgramme()
     {
-        Fiche f = fiche(QStringLiteral("Au revoir"), QStringLiteral("A bientôt !"), QStringLiteral("revoir"));
+        // Longer than the 100 characters a child may type: the program's own text is shown whole.
+        const QString adieu
+            = QStringLiteral("A bientôt ! Reviens vite me poser tes questions, je serai là. ").repeated(3).trimmed();
+        Fiche f = fiche(QStringLiteral("Au revoir"), adieu, QStringLiteral("revoir"));
         f.fermerApresReponse = QStringLiteral("1");
         Base::creer(QStringLiteral("Fin"), true);
         Base::ajouterFiche(QStringLiteral("Fin"), f);
         fenetre();
         taperQuestion(QStringLiteral("revoir"));
         QCOMPARE(m_z->fins, 1);
-        QCOMPARE(w<QPlainTextEdit>("Text1")->toPlainText(), QStringLiteral("A bientôt !"));
+        QCOMPARE(w<QPlainTextEdit>("Text1")->toPlainText(), adieu);
         QVERIFY(Pause::demandes().contains(7000));
         QVERIFY(!m_z->panneauReponses()->estAffiche());
     }
@@ -452,8 +642,7 @@ private slots:
         QVERIFY(nom->text().isEmpty());
 
         // Refused names: the box gets its hint back, nothing is created.
-        const QStringList refuses = { QStringLiteral("Quoi ?"), QStringLiteral("a/b"), QStringLiteral("aucune base"),
-            QString(31, QLatin1Char('x')) };
+        const QStringList refuses = { QStringLiteral("Quoi ?"), QStringLiteral("a/b"), QStringLiteral("aucune base") };
         for (const QString &n : refuses) {
             nom->setText(n);
             QTest::keyClick(nom, Qt::Key_Return);

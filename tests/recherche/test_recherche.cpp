@@ -266,7 +266,28 @@ private slots:
             (QStringList { QStringLiteral("Une vraie réponse."), QStringLiteral("La suite est lue."),
                 QStringLiteral("Les chats miaulent.") }));
         QVERIFY(!r.texte.contains(QStringLiteral("dehors")));
-        QCOMPARE(r.imagesTrouvees, (QStringList { QString(), QStringLiteral("sure.img") }));
+        QCOMPARE(r.imagesTrouvees, QStringList { QStringLiteral("sure.img") });
+    }
+
+    // A picture name that leads out of the program folder is skipped alone: the
+    // pictures after it keep their places and numbers.
+    void imageDangereuseSautee()
+    {
+        TempProgramFolder dossier;
+        Fiche a = entree(QStringLiteral("Le lion rugit."), QStringLiteral("lion"));
+        a.photo1 = QStringLiteral("../dehors.img");
+        a.photo2 = QStringLiteral("lion.img");
+        a.photo3 = QStringLiteral("/etc/passwd");
+        Fiche b = entree(QStringLiteral("La lionne chasse."), QStringLiteral("lion"));
+        b.photo1 = QStringLiteral("lionne.img");
+        base(QStringLiteral("Animaux"), { a, b });
+        QStringList dessinees;
+        SuiviRecherche suivi;
+        suivi.imageTrouvee
+            = [&](int numero, const QString &image) { dessinees << QStringLiteral("%1 %2").arg(numero).arg(image); };
+        const ResultatRecherche r = RechercheReponses::chercher(QStringLiteral("lion"), Parametres(), suivi);
+        QCOMPARE(r.imagesTrouvees, (QStringList { QStringLiteral("lion.img"), QStringLiteral("lionne.img") }));
+        QCOMPARE(dessinees, (QStringList { QStringLiteral("1 lion.img"), QStringLiteral("2 lionne.img") }));
     }
 };
 

@@ -11,6 +11,7 @@
 #include "TestSupport.h"
 #include "Zoubiko.h"
 
+#include <QClipboard>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QtTest>
@@ -89,6 +90,49 @@ private slots:
                     .contains(QStringLiteral("J'ai trouvé ta réponse !")));
         saveGrab(&z, QStringLiteral("teaching_road_found"));
         Horloge::remplacer(nullptr);
+    }
+
+    // A question pasted with a line break is stored with CR LF, as answers
+    // are, and found again when pasted once more.
+    void questionColleeSurDeuxLignes()
+    {
+        Plateforme::utiliserFactices(true);
+        TempProgramFolder dossier;
+        QVERIFY(Base::creer(QStringLiteral("Animaux"), true));
+        DialoguesFactices dialogues;
+        ZoubikoTest z;
+        z.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&z));
+        auto *questionBox = z.findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
+        const auto demander = [&] {
+            QTest::mouseClick(questionBox->viewport(), Qt::LeftButton); // the hint goes
+            QGuiApplication::clipboard()->setText(QStringLiteral("Qui est\nle roi ?"));
+            QTest::keyClick(questionBox, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(questionBox, Qt::Key_Return);
+        };
+
+        demander();
+        AssistantApprentissage *a = z.assistant();
+        QTRY_VERIFY(a->estAffiche());
+        auto *suivant = a->findChild<QWidget *>(QStringLiteral("Image25"));
+        QTest::mouseClick(suivant, Qt::LeftButton);
+        QTest::mouseClick(suivant, Qt::LeftButton);
+        QTest::mouseClick(a->etapeTexte()->boiteReponse()->viewport(), Qt::LeftButton);
+        QTest::keyClicks(a->etapeTexte()->boiteReponse(), QStringLiteral("Le lion."));
+        QTest::mouseClick(a->etapeTexte()->boiteMotsCles()->viewport(), Qt::LeftButton);
+        QTest::keyClicks(a->etapeTexte()->boiteMotsCles(), QStringLiteral("fauve")); // not in the question
+        QTest::mouseClick(suivant, Qt::LeftButton);
+        dialogues.repondreQuestion(QStringLiteral("Oui"));
+        QTest::mouseClick(suivant, Qt::LeftButton);
+        QCOMPARE(Base::finFiches(QStringLiteral("Animaux")), 1);
+
+        const QByteArray octets = dossier.read(QStringLiteral("Animaux.bsg"));
+        QVERIFY(octets.contains("Qui est\r\nle roi ?"));
+        QVERIFY(!octets.contains("Qui est\nle roi ?"));
+
+        // Asked the same way again: the whole question matches.
+        demander();
+        QTRY_VERIFY(z.panneauReponses()->estAffiche());
     }
 };
 
