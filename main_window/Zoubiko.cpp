@@ -13,6 +13,7 @@
 #include "GardeOccupation.h"
 #include "Hasard.h"
 #include "Horloge.h"
+#include "MenuTransfert.h"
 #include "PanneauNouvelleBase.h"
 #include "PanneauReponses.h"
 #include "PanneauVignettes.h"
@@ -210,6 +211,7 @@ void Zoubiko::construire()
 
     // The offer of a new base, over the question box.
     m_nouvelleBase = new PanneauNouvelleBase(*this, this);
+    new MenuTransfert(*this, this);
 
     // Beyond the shown area: the focus holder, the timers, the sound device.
     m_focus = new QPlainTextEdit(this);
