@@ -573,6 +573,23 @@ private slots:
         QCOMPARE(lire(cle(Sauvegarde + QStringLiteral("/Animaux.bsg"))), lire(prog(QStringLiteral("Animaux.bsg"))));
     }
 
+    // The copier the jobs use: regular files only when asked, even under a
+    // name a listing would have taken for a file.
+    void copieDeFichiersOrdinaires()
+    {
+        QVERIFY(ecrire(m_racine.filePath(QStringLiteral("cible.img")), "dehors"));
+        QVERIFY(QFile::link(m_racine.filePath(QStringLiteral("cible.img")), cle(QStringLiteral("lien.img"))));
+        QVERIFY(ecrire(cle(QStringLiteral("vrai.img")), "dedans"));
+        OperationsFichiers::OptionsCopie o;
+        o.fichierOrdinaireSeulement = true;
+        o.synchroniserChaqueFichier = false;
+        QCOMPARE(OperationsFichiers::copier(cle(QStringLiteral("lien.img")), prog(QStringLiteral("lien.img")), o), 75);
+        QVERIFY(!QFileInfo::exists(prog(QStringLiteral("lien.img"))));
+        QCOMPARE(OperationsFichiers::copier(cle(QStringLiteral("vrai.img")), prog(QStringLiteral("vrai.img")), o), 0);
+        QCOMPARE(lire(prog(QStringLiteral("vrai.img"))), QByteArray("dedans"));
+        QCOMPARE(QDir(m_programme->path()).entryList(QDir::Files | QDir::Hidden), QStringList { "vrai.img" });
+    }
+
     // The transfer folder may never be the program folder or hold it.
     void dossierDuProgramme()
     {
