@@ -376,8 +376,7 @@ void PanneauParametres::traiterAucuneBase()
 void PanneauParametres::Image2_Click()
 {
     traiterAucuneBase();
-    if (QWidget *exportation = window()->findChild<QWidget *>(QStringLiteral("Picture36")))
-        exportation->hide();
+    emit exportationAFermer();
     if (estAffiche())
         fermer(true);
     else
@@ -679,14 +678,17 @@ void PanneauParametres::Image80_Click()
     m_listeBases->remplir();
 }
 
-void PanneauParametres::Image64_Click()
+void PanneauParametres::masquer()
 {
-    // Hidden without closing: the base concerned stays as it was.
     hide();
     m_bulleAide->hide();
     oublierDecor();
-    if (QWidget *exportation = window()->findChild<QWidget *>(QStringLiteral("Picture36")))
-        exportation->hide();
+}
+
+void PanneauParametres::Image64_Click()
+{
+    masquer();
+    emit exportationAFermer();
     while (true) {
         QString saisi;
         if (!Dialogues::validation(CreationBase::invite(), saisi) || Texte::sansBlancs(saisi).isEmpty())

@@ -38,6 +38,9 @@ public:
 
     // Handlers, public so that tests drive them as clicks would.
     void Image2_Click(); // toolbar: opens or closes the panel
+    // Hidden without closing: the base concerned stays as it was and an
+    // unsaved background is forgotten (another toolbar button was clicked).
+    void masquer();
     void Image64_Click(); // toolbar: a new base
     void Label31_Click(); // "Sauvegarder"
     void Label32_Click(); // "Annuler"
@@ -59,6 +62,8 @@ signals:
     void modifierDonneesDemande();
     // Every opening of the panel, once it is prepared.
     void ouvert();
+    // The toolbar's settings or creation button was clicked: the export picker closes.
+    void exportationAFermer();
 
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;

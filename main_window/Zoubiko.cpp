@@ -13,6 +13,7 @@
 #include "GardeOccupation.h"
 #include "Hasard.h"
 #include "Horloge.h"
+#include "MenuTransfert.h"
 #include "PanneauNouvelleBase.h"
 #include "PanneauParametres.h"
 #include "PanneauReponses.h"
@@ -204,10 +205,12 @@ void Zoubiko::construire()
     Apparence::appliquerDosis(m_composition, 18);
     m_composition->hide();
 
-    placerSurZone(new PanneauParametres(*this, this));
+    auto *parametres = new PanneauParametres(*this, this);
+    placerSurZone(parametres);
 
     // The offer of a new base, over the question box.
     m_nouvelleBase = new PanneauNouvelleBase(*this, this);
+    new MenuTransfert(*this, this, *parametres);
 
     // Beyond the shown area: the focus holder, the timers, the sound device.
     m_focus = new QPlainTextEdit(this);

@@ -21,6 +21,15 @@ public:
     // leaves no partial file and an existing target intact. A copy onto
     // itself does nothing. remplacer false: 58 when the target exists.
     static int copier(const QString &source, const QString &destination, bool remplacer = true);
+    struct OptionsCopie {
+        bool remplacer = true;
+        // false: the data is handed to the drive without waiting for it; the
+        // caller flushes the whole drive once (synchroniser) before relying on it.
+        bool synchroniserChaqueFichier = true;
+        // A symbolic link or any other non-regular source is refused (75).
+        bool fichierOrdinaireSeulement = false;
+    };
+    static int copier(const QString &source, const QString &destination, const OptionsCopie &options);
     // Rename or move; never replaces an existing name (58).
     static int renommer(const QString &ancien, const QString &nouveau);
     // Deletes a file (a symbolic link itself, never its target).

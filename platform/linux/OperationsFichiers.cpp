@@ -77,14 +77,76 @@ QByteArray nomTemporaire(const QByteArray &destination)
 
 int OperationsFichiers::copier(const QString &source, const QString &destination, bool remplacer)
 {
+    OptionsCopie options;
+    options.remplacer = remplacer;
+    return copier(source, destination, options);
+}
+
+namespace
+{
+// Moves the whole file; 0 or errno. In the kernel when both ends allow it,
+// else (or when a test replaces the writes) through a buffer.
+int transferer(int in, int out)
+{
+    if (!ecriture()) {
+        bool premier = true;
+        for (;;) {
+            const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, size_t(1) << 30, 0);
+            if (n > 0) {
+                premier = false;
+                continue;
+            }
+            // Nothing moved at all: a file whose size the system does not know
+            // (or an empty one) is read through the buffer below.
+            if (n == 0 && premier)
+                break;
+            if (n == 0)
+                return 0;
+            if (errno == EINTR)
+                continue;
+            // Not offered between these two file systems: the buffer below.
+            if (premier && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP))
+                break;
+            return errno;
+        }
+    }
+    QByteArray tampon(1 << 16, Qt::Uninitialized);
+    for (;;) {
+        const ssize_t lu = ::read(in, tampon.data(), size_t(tampon.size()));
+        if (lu < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (lu == 0)
+            return 0;
+        ssize_t fait = 0;
+        while (fait < lu) {
+            const long n = ecrire(out, tampon.constData() + fait, (unsigned long)(lu - fait));
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                return errno;
+            }
+            if (n == 0)
+                return ENOSPC;
+            fait += n;
+        }
+    }
+}
+} // namespace
+
+int OperationsFichiers::copier(const QString &source, const QString &destination, const OptionsCopie &options)
+{
+    const bool remplacer = options.remplacer;
     const QByteArray src = natif(source);
     const QByteArray dst = natif(destination);
     if (src.isEmpty() || dst.isEmpty())
         return ErreursSysteme::CheminIntrouvable;
     struct stat stSrc;
-    if (::stat(src.constData(), &stSrc) != 0)
+    if ((options.fichierOrdinaireSeulement ? ::lstat(src.constData(), &stSrc) : ::stat(src.constData(), &stSrc)) != 0)
         return erreurSur(src, errno);
-    if (S_ISDIR(stSrc.st_mode))
+    if (S_ISDIR(stSrc.st_mode) || (options.fichierOrdinaireSeulement && !S_ISREG(stSrc.st_mode)))
         return ErreursSysteme::AccesCheminFichier;
     struct stat stDst;
     if (::stat(dst.constData(), &stDst) == 0) {
@@ -98,9 +160,15 @@ int OperationsFichiers::copier(const QString &source, const QString &destination
     if (!dossierParentExiste(dst))
         return ErreursSysteme::CheminIntrouvable;
 
-    const int in = ::open(src.constData(), O_RDONLY | O_CLOEXEC);
+    const int in = ::open(src.constData(), O_RDONLY | O_CLOEXEC | (options.fichierOrdinaireSeulement ? O_NOFOLLOW : 0));
     if (in < 0)
         return erreurSur(src, errno);
+    struct stat stOuvert;
+    if (options.fichierOrdinaireSeulement
+        && (::fstat(in, &stOuvert) != 0 || !S_ISREG(stOuvert.st_mode) || stOuvert.st_ino != stSrc.st_ino)) {
+        ::close(in);
+        return ErreursSysteme::AccesCheminFichier;
+    }
     const QByteArray tmp = nomTemporaire(dst);
     const int out = tmp.isEmpty() ? -1 : ::open(tmp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (out < 0) {
@@ -109,39 +177,17 @@ int OperationsFichiers::copier(const QString &source, const QString &destination
         return erreurSur(dst, err);
     }
 
-    int err = 0;
-    QByteArray tampon(1 << 16, Qt::Uninitialized);
-    for (;;) {
-        const ssize_t lu = ::read(in, tampon.data(), size_t(tampon.size()));
-        if (lu < 0) {
-            if (errno == EINTR)
-                continue;
-            err = errno;
-            break;
-        }
-        if (lu == 0)
-            break;
-        ssize_t fait = 0;
-        while (fait < lu) {
-            const long n = ecrire(out, tampon.constData() + fait, (unsigned long)(lu - fait));
-            if (n < 0) {
-                if (errno == EINTR)
-                    continue;
-                err = errno;
-                break;
-            }
-            if (n == 0) {
-                err = ENOSPC;
-                break;
-            }
-            fait += n;
-        }
-        if (err)
-            break;
-    }
+    int err = transferer(in, out);
     ::close(in);
-    if (!err && ::fsync(out) != 0 && errno != EINVAL && errno != EROFS)
-        err = errno;
+    if (!err) {
+        if (options.synchroniserChaqueFichier) {
+            if (::fsync(out) != 0 && errno != EINVAL && errno != EROFS)
+                err = errno;
+        } else {
+            // Starts the write-back now, so that the caller's one flush at the end is short.
+            ::sync_file_range(out, 0, 0, SYNC_FILE_RANGE_WRITE);
+        }
+    }
     if (!err) {
         // Keep the source's modification time and permissions, as a copy does.
         const struct timespec temps[2] = { stSrc.st_atim, stSrc.st_mtim };

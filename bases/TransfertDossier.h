@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// The two transfer folders at the root of a drive and their marker
+// "Setup.bsd" (one 100-byte record: the name of the exported base).
+class TransfertDossier
+{
+public:
+    enum class Genre {
+        Export, // "\Export base Zoubiko": one base, written by the export
+        Sauvegarde, // "\Sauvegarde des données de Zoubiko": everything, written by the backup
+    };
+    static constexpr int LongueurMarqueur = 100;
+
+    static QString marqueur() { return QStringLiteral("Setup.bsd"); }
+    static QString parametres() { return QStringLiteral("Paramètres.prm"); }
+    // "Export base Zoubiko" or "Sauvegarde des données de Zoubiko".
+    static QString litteral(Genre genre);
+    // "E:\Export base Zoubiko" for the drive "E:".
+    static QString chemin(const QString &lecteur, Genre genre);
+    // The native folder as it stands on the drive, "" when the drive is gone.
+    static QString natif(const QString &lecteur, Genre genre);
+
+    // A real folder (not a link) holding a regular file named exactly
+    // "Setup.bsd", letter case counting.
+    static bool estUtilisable(const QString &dossierNatif);
+    // Record 1 of the folder's marker, blanks trimmed; never creates it.
+    static QString lireNomExporte(const QString &dossierNatif);
+
+    // The program folder's marker: created empty when missing (the backup
+    // copies it as it is), or given the name of the exported base.
+    static bool preparerMarqueur(QString *erreur = nullptr);
+    static bool ecrireNomExporte(const QString &nom, QString *erreur = nullptr);
+
+    // What a folder holds, as the copy jobs read it: every name a listing
+    // shows (hidden names left out), links not followed, in listing order.
+    struct Entree {
+        enum class Type { Fichier, Lien, Dossier, Autre };
+        QString nom;
+        Type type = Type::Autre;
+    };
+    static QList<Entree> lister(const QString &dossierNatif);
+    // The regular file of the list with this name: the exact name first, then
+    // letter case ignored. "" when there is none.
+    static QString trouverFichier(const QList<Entree> &entrees, const QString &nom);
+};

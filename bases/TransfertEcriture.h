@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ResultatTransfert.h"
+#include "SuiviTransfert.h"
+#include "TransfertDossier.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// The jobs that write a transfer folder on a drive: the backup of every base
+// and the export of one. The new copy is made in a fresh hidden folder beside
+// the transfer folder and flushed to the drive; only then does it take the
+// folder's place, so the previous backup or export stays whole until the new
+// one is complete. The subfolders of the previous folder move into the new one.
+class TransfertEcriture
+{
+public:
+    // `lecteur` is the drive ("E:").
+    static ResultatTransfert sauvegarder(const QString &lecteur, const SuiviTransfert &suivi);
+    static ResultatTransfert exporter(const QString &lecteur, const QString &nomBase, const SuiviTransfert &suivi);
+
+    // The hidden folders of a renewal, beside the transfer folder.
+    static QString prefixeNouveau(TransfertDossier::Genre genre);
+    static QString prefixeAncien(TransfertDossier::Genre genre);
+
+private:
+    struct Copie {
+        QString source; // native path
+        QString nom; // name in the transfer folder
+        std::function<bool()> avant; // runs just before the copy (false: the job stops)
+    };
+    static void ajouterBase(const QString &nomBase, QList<Copie> &plan, QStringList &nonCopies, QSet<QString> &vus);
+    static ResultatTransfert ecrire(const QString &lecteur, TransfertDossier::Genre genre, const QList<Copie> &plan,
+        const QStringList &nonCopies, const SuiviTransfert &suivi, const QString &notePrecedente);
+};

@@ -1,0 +1,22 @@
+#include "TransfertErreur.h"
+
+#include "ErreursSysteme.h"
+
+QString TransfertErreur::texte(int numero, const Contexte &c)
+{
+    if (c.dossierDisparu || numero == ErreursSysteme::PeripheriqueNonDisponible)
+        return retire();
+    QString t;
+    if (numero == ErreursSysteme::DisquePlein)
+        t = plein();
+    else if (c.versLecteur && c.optique)
+        t = optique();
+    else if (c.versLecteur && c.lectureSeule)
+        t = QStringLiteral("L'opération a été interrompue, car le périphérique est protégé en écriture.");
+    else
+        t = QStringLiteral("L'opération a été interrompue, car une erreur est survenue : ")
+            + ErreursSysteme::texte(numero) + QLatin1Char('.');
+    if (!c.precedente.isEmpty())
+        t += QStringLiteral("\n\n") + c.precedente;
+    return t;
+}

@@ -1,0 +1,300 @@
+#include "TransfertLecture.h"
+
+#include "DossierProgramme.h"
+#include "ErreursSysteme.h"
+#include "NomBase.h"
+#include "NomFichierAnnexe.h"
+#include "OperationsFichiers.h"
+#include "TransfertAnnexes.h"
+#include "TransfertErreur.h"
+#include "TransfertTravail.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+using Genre = TransfertDossier::Genre;
+using Type = TransfertDossier::Entree::Type;
+
+QByteArray enc(const QString &chemin)
+{
+    return QFile::encodeName(chemin);
+}
+
+struct Annexe {
+    QString nom; // as the entries name it
+    QString source; // native path on the drive
+};
+
+struct Entrante {
+    QString nom; // the base's name
+    QString source;
+    QList<Annexe> annexes; // the side files to copy before it
+};
+
+// 1 when both regular files hold the same bytes, 0 when not (or unreadable).
+int memesOctets(const QString &a, const QString &b)
+{
+    QFile fa(a);
+    QFile fb(b);
+    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly) || fa.size() != fb.size())
+        return 0;
+    constexpr qint64 Bloc = 1 << 16;
+    while (!fa.atEnd()) {
+        const QByteArray x = fa.read(Bloc);
+        if (x.isEmpty() || x != fb.read(Bloc))
+            return 0;
+    }
+    return 1;
+}
+
+// The first of these files that holds the same bytes as `source`, "" when none.
+template <typename Attendre>
+QString memeFichier(const QString &source, const QStringList &candidats, const Attendre &attendre)
+{
+    const qint64 taille = QFileInfo(source).size();
+    for (const QString &c : candidats)
+        if (QFileInfo(c).size() == taille && c.endsWith(source.right(4), Qt::CaseInsensitive)
+            && attendre([source, c] { return memesOctets(source, c); }) == 1)
+            return c;
+    return {};
+}
+
+bool estFichierOrdinaire(const QString &chemin)
+{
+    struct stat st;
+    return ::lstat(enc(chemin).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool existe(const QString &chemin)
+{
+    struct stat st;
+    return ::lstat(enc(chemin).constData(), &st) == 0;
+}
+
+int synchroniserFichier(const QString &chemin)
+{
+    const int fd = ::open(enc(chemin).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return ErreursSysteme::depuisErrno(errno);
+    const int r = ::fsync(fd) == 0 ? 0 : ErreursSysteme::depuisErrno(errno);
+    ::close(fd);
+    return r;
+}
+} // namespace
+
+TransfertLecture::Import TransfertLecture::verifierImport(const QString &lecteur)
+{
+    Import i;
+    const QString dossier = TransfertDossier::natif(lecteur, Genre::Export);
+    if (!TransfertDossier::estUtilisable(dossier))
+        return i;
+    i.nomBase = TransfertDossier::lireNomExporte(dossier);
+    if (i.nomBase.isEmpty())
+        return i;
+    i.raison = NomBase::verifier(i.nomBase);
+    if (!i.raison.isEmpty())
+        return i;
+    i.trouve = !TransfertDossier::trouverFichier(TransfertDossier::lister(dossier), i.nomBase + QStringLiteral(".bsg"))
+                    .isEmpty();
+    return i;
+}
+
+bool TransfertLecture::verifierRestauration(const QString &lecteur)
+{
+    return TransfertDossier::estUtilisable(TransfertDossier::natif(lecteur, Genre::Sauvegarde));
+}
+
+ResultatTransfert TransfertLecture::importer(
+    const QString &lecteur, const QString &nomBase, const SuiviTransfert &suivi)
+{
+    return lire(lecteur, Genre::Export, nomBase, suivi);
+}
+
+ResultatTransfert TransfertLecture::restaurer(const QString &lecteur, const SuiviTransfert &suivi)
+{
+    return lire(lecteur, Genre::Sauvegarde, QString(), suivi);
+}
+
+ResultatTransfert TransfertLecture::lire(
+    const QString &lecteur, Genre genre, const QString &nomBase, const SuiviTransfert &suivi)
+{
+    ResultatTransfert r;
+    TransfertErreur::Contexte contexte;
+    const QString dossier = TransfertDossier::natif(lecteur, genre);
+    const QDir source(dossier);
+    const QDir programme(DossierProgramme::chemin());
+    QStringList crees; // side files written for the base not yet in place
+    QString enCours; // that base, staged under a hidden name
+    const auto echec = [&](int numero) {
+        for (const QString &c : std::as_const(crees))
+            ::unlink(enc(c).constData());
+        if (!enCours.isEmpty())
+            ::unlink(enc(enCours).constData());
+        contexte.dossierDisparu = dossier.isEmpty() || !QFileInfo(dossier).isDir();
+        r.erreur = numero ? numero : int(ErreursSysteme::ErreurEntreeSortie);
+        r.texteErreur = TransfertErreur::texte(r.erreur, contexte);
+        return r;
+    };
+    const auto attendre
+        = [&](const std::function<int()> &travail) { return TransfertTravail::executer(travail, suivi.laisserPasser); };
+    if (!TransfertDossier::estUtilisable(dossier))
+        return echec(ErreursSysteme::PeripheriqueNonDisponible);
+
+    // What will be copied, and so the true number of files.
+    const QList<TransfertDossier::Entree> entrees = TransfertDossier::lister(dossier);
+    QSet<QString> pris;
+    QList<Entrante> bases;
+    if (genre == Genre::Export) {
+        const QString f = TransfertDossier::trouverFichier(entrees, nomBase + QStringLiteral(".bsg"));
+        if (f.isEmpty() || !NomBase::verifier(nomBase).isEmpty())
+            return echec(ErreursSysteme::FichierIntrouvable);
+        bases.append({ nomBase, source.filePath(f), {} });
+        pris.insert(f);
+    } else {
+        QSet<QString> noms;
+        for (const TransfertDossier::Entree &e : entrees) {
+            if (e.type != Type::Fichier || !e.nom.endsWith(QLatin1String(".bsg"), Qt::CaseInsensitive))
+                continue;
+            const QString nom = e.nom.chopped(4);
+            // A name the validator refuses, or a second file for one base, stays on the drive.
+            if (!NomBase::verifier(nom).isEmpty() || noms.contains(nom.toLower()))
+                continue;
+            noms.insert(nom.toLower());
+            bases.append({ nom, source.filePath(e.nom), {} });
+            pris.insert(e.nom);
+        }
+    }
+    int total = 0;
+    QSet<QString> annexesVues;
+    for (Entrante &b : bases) {
+        ++total;
+        for (const QString &annexe : TransfertAnnexes::nommees(b.source)) {
+            if (annexesVues.contains(annexe.toLower()))
+                continue;
+            annexesVues.insert(annexe.toLower());
+            const QString f
+                = TransfertAnnexes::nomPermis(annexe) ? TransfertDossier::trouverFichier(entrees, annexe) : QString();
+            if (f.isEmpty()) {
+                r.nonCopies << annexe;
+                continue;
+            }
+            b.annexes.append({ annexe, source.filePath(f) });
+            pris.insert(f);
+            ++total;
+        }
+        if (suivi.laisserPasser)
+            suivi.laisserPasser();
+    }
+    QString parametres;
+    if (genre == Genre::Sauvegarde) {
+        parametres = TransfertDossier::trouverFichier(entrees, TransfertDossier::parametres());
+        if (!parametres.isEmpty()) {
+            pris.insert(parametres);
+            ++total;
+        }
+    }
+    pris.insert(TransfertDossier::marqueur());
+    ++total;
+    for (const TransfertDossier::Entree &e : entrees)
+        if (e.type != Type::Dossier && !pris.contains(e.nom) && !r.nonCopies.contains(e.nom))
+            r.nonCopies << e.nom;
+    if (suivi.ouvrir)
+        suivi.ouvrir(total);
+    const auto avancer = [&suivi] {
+        if (suivi.avancer)
+            suivi.avancer();
+    };
+
+    OperationsFichiers::OptionsCopie neuf;
+    neuf.remplacer = false;
+    neuf.fichierOrdinaireSeulement = true;
+    OperationsFichiers::OptionsCopie remplace = neuf;
+    remplace.remplacer = true;
+    NomFichierAnnexe nomsFrais;
+    QHash<QString, QString> renommes; // side name (lower case) -> the name it lands under
+    for (const Entrante &b : std::as_const(bases)) {
+        crees.clear();
+        // The side files of the local base this one replaces: a picture that
+        // came in under a fresh name the last time is found again there.
+        QStringList dejaLa;
+        const QString remplacee = DossierProgramme::fichier(b.nom + QStringLiteral(".bsg"));
+        if (estFichierOrdinaire(remplacee))
+            for (const QString &n : TransfertAnnexes::nommees(remplacee))
+                if (TransfertAnnexes::nomPermis(n) && estFichierOrdinaire(DossierProgramme::fichier(n)))
+                    dejaLa << DossierProgramme::fichier(n);
+        for (const Annexe &a : b.annexes) {
+            const QString local = DossierProgramme::fichier(a.nom);
+            QString cible;
+            if (!existe(local)) {
+                cible = a.nom;
+            } else if (estFichierOrdinaire(local)
+                && attendre([s = a.source, local] { return memesOctets(s, local); }) == 1) {
+                avancer(); // already here, byte for byte
+                continue;
+            } else if (const QString meme = memeFichier(a.source, dejaLa, attendre); !meme.isEmpty()) {
+                renommes.insert(a.nom.toLower(), QFileInfo(meme).fileName());
+                avancer();
+                continue;
+            } else {
+                // The name is another file's here: a fresh one, which the base's fields take.
+                cible = nomsFrais.nouveau(a.nom.right(4).toLower());
+                if (cible.isEmpty())
+                    return echec(ErreursSysteme::FichierExisteDeja);
+                renommes.insert(a.nom.toLower(), cible);
+            }
+            const QString chemin = programme.filePath(cible);
+            const int n
+                = attendre([s = a.source, chemin, neuf] { return OperationsFichiers::copier(s, chemin, neuf); });
+            if (n)
+                return echec(n);
+            crees << chemin;
+            avancer();
+        }
+
+        // The base, staged under a hidden name, its fields set, then put in place in one step.
+        enCours = programme.filePath(QLatin1Char('.') + b.nom + QStringLiteral(".bsg.transfert"));
+        for (int k = 2; existe(enCours) && k < 1000; ++k)
+            enCours = programme.filePath(QLatin1Char('.') + b.nom + QStringLiteral(".bsg.transfert-%1").arg(k));
+        const QString etape = enCours;
+        if (const int n = attendre([s = b.source, etape, neuf] { return OperationsFichiers::copier(s, etape, neuf); }))
+            return echec(n);
+        if (!renommes.isEmpty()) {
+            if (!TransfertAnnexes::renommer(enCours, renommes))
+                return echec(ErreursSysteme::ouverture(enCours));
+            if (const int n = attendre([etape] { return synchroniserFichier(etape); }))
+                return echec(n);
+        }
+        const QString cible = DossierProgramme::fichier(b.nom + QStringLiteral(".bsg"));
+        if (::rename(enc(enCours).constData(), enc(cible).constData()) != 0)
+            return echec(ErreursSysteme::depuisErrno(errno));
+        enCours.clear();
+        crees.clear();
+        synchroniserFichier(programme.path());
+        avancer();
+    }
+
+    if (!parametres.isEmpty()) {
+        const QString s = source.filePath(parametres);
+        const QString c = DossierProgramme::fichier(TransfertDossier::parametres());
+        if (const int n = attendre([s, c, remplace] { return OperationsFichiers::copier(s, c, remplace); }))
+            return echec(n);
+        avancer();
+    }
+    const QString s = source.filePath(TransfertDossier::marqueur());
+    const QString c = DossierProgramme::fichier(TransfertDossier::marqueur());
+    if (const int n = attendre([s, c, remplace] { return OperationsFichiers::copier(s, c, remplace); }))
+        return echec(n);
+    avancer();
+    return r;
+}
