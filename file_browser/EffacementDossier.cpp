@@ -25,8 +25,7 @@ EffacementDossier::Resultat EffacementDossier::effacer(const QString &dossier, c
 {
     Resultat r;
     const bool lecteur = CheminWindows::estRacine(dossier);
-    const QString natif
-        = lecteur ? Lecteurs::racine(dossier.at(0)) : CheminWindows::versNatif(dossier);
+    const QString natif = lecteur ? Lecteurs::racine(dossier.at(0)) : CheminWindows::versNatif(dossier);
     SuppressionArborescence suppression(natif, lecteur);
     r.erreur = natif.isEmpty() ? int(ErreursSysteme::CheminIntrouvable) : suppression.ouvrir();
     if (r.erreur)

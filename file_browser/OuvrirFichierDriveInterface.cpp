@@ -145,7 +145,6 @@ QFont arial(qreal points, bool gras = false)
 }
 
 const QChar kLf(10);
-const QChar kCr(13);
 
 QString texteExiste()
 {
@@ -1050,8 +1049,9 @@ void OuvrirFichierDriveInterface::Label17_Click()
     bool valide = false;
     {
         GardeBoite g(m_boitesOuvertes);
-        valide = Dialogues::validation(QStringLiteral("050L'ancien nom du fichier est :") + kCr + kCr
-                + QStringLiteral("[ ") + parties.base + QStringLiteral(" ]") + kCr + kCr
+        // Line feeds: the input box breaks lines at them, never at a carriage return.
+        valide = Dialogues::validation(QStringLiteral("050L'ancien nom du fichier est :") + kLf + kLf
+                + QStringLiteral("[ ") + parties.base + QStringLiteral(" ]") + kLf + kLf
                 + QStringLiteral("Tapez le nouveau nom du fichier :"),
             saisi, QStringLiteral("Titre->") + parties.base);
         EchangeMessage::effacerTexteSaisi();

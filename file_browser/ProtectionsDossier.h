@@ -19,7 +19,8 @@ public:
 
     static QString texteRacineC()
     {
-        return QStringLiteral("Pour des raisons de sécurité, le répertoire racine de ce disque dur ne peut être effacé.");
+        return QStringLiteral(
+            "Pour des raisons de sécurité, le répertoire racine de ce disque dur ne peut être effacé.");
     }
     static QString texteLecteurNonAmovible()
     {

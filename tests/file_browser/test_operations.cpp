@@ -2,9 +2,9 @@
 // assistant and its playback, as a user works them, on a fake drive table
 // whose volumes are temporary folders: C: a home folder, D: the root file
 // system, E: a removable stick, F: a fixed data disk.
+#include "CheminWindows.h"
 #include "Dialogues.h"
 #include "DialoguesFactices.h"
-#include "CheminWindows.h"
 #include "DossierProgramme.h"
 #include "EchangeMessage.h"
 #include "EchangeOuvrir.h"
@@ -56,8 +56,9 @@ QPoint centre(GrilleFlex *g, int ligne)
     return g->visualRect(i).center();
 }
 
-const QString kIncorrect = QString::fromUtf8("Le nom de ce répertoire est incorrect.\n\nVous ne devez mettre aucun signe "
-                                             "dans ce nom. Seul le signe [-] (moins) est accepté.");
+const QString kIncorrect
+    = QString::fromUtf8("Le nom de ce répertoire est incorrect.\n\nVous ne devez mettre aucun signe "
+                        "dans ce nom. Seul le signe [-] (moins) est accepté.");
 const QString kExiste = QString::fromUtf8("Ce nom de répertoire existe déjà. Trouvez un autre nom.");
 } // namespace
 
@@ -174,8 +175,8 @@ private slots:
         QCOMPARE(lignes(grille(*d, "Tableau")), attendus);
         QCOMPARE(QDir(c()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
             QStringList { QStringLiteral("Images") });
-        QCOMPARE(QDir(c(QStringLiteral("Images"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
-                     .size(),
+        QCOMPARE(
+            QDir(c(QStringLiteral("Images"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(),
             attendus.size());
     }
 
@@ -238,8 +239,10 @@ private slots:
         QTest::addColumn<QString>("dossier");
         QTest::addColumn<QString>("effacement");
         QTest::addColumn<QString>("renommage");
-        QTest::newRow("racine de C") << "C:\\" << ProtectionsDossier::texteRacineC() << QString::fromUtf8(
-            "Pour des raisons de sécurité, le répertoire racine de ce disque dur ne peut être renommé.");
+        QTest::newRow("racine de C")
+            << "C:\\" << ProtectionsDossier::texteRacineC()
+            << QString::fromUtf8(
+                   "Pour des raisons de sécurité, le répertoire racine de ce disque dur ne peut être renommé.");
         QTest::newRow("racine de c") << "c:\\" << ProtectionsDossier::texteRacineC() << "*";
         QTest::newRow("program files")
             << "C:\\PROGRAM FILES"
@@ -327,7 +330,8 @@ private slots:
         auto d = ouvrir(QStringLiteral("F:\\"));
         m_boites->repondreChoix(2);
         cliquer(d->findChild<QLabel *>(QStringLiteral("Image18")));
-        QCOMPARE(m_boites->boites(), QStringList({ QStringLiteral("MessageMultiQuestion"), QStringLiteral("MessageCritique") }));
+        QCOMPARE(m_boites->boites(),
+            QStringList({ QStringLiteral("MessageMultiQuestion"), QStringLiteral("MessageCritique") }));
         QCOMPARE(avertissements(), QStringList { ProtectionsDossier::texteLecteurNonAmovible() });
         QVERIFY(QFileInfo(m_base.filePath(QStringLiteral("g-data/Archives"))).isDir());
     }
@@ -527,9 +531,10 @@ private slots:
         m_boites->repondreValidation(QStringLiteral("autre"));
         d->MenuFichier();
         QCOMPARE(m_boites->textes().value(1),
-            QStringLiteral("L'ancien nom du fichier est :\r\r[ photo ]\r\rTapez le nouveau nom du fichier :"));
+            QStringLiteral("L'ancien nom du fichier est :\n\n[ photo ]\n\nTapez le nouveau nom du fichier :"));
         QCOMPARE(m_boites->requetes().value(1).texteInitial, QStringLiteral("Titre->photo"));
-        QCOMPARE(avertissements(), QStringList { QString::fromUtf8("Ce nom de fichier existe déja. Trouvez un autre nom.") });
+        QCOMPARE(avertissements(),
+            QStringList { QString::fromUtf8("Ce nom de fichier existe déja. Trouvez un autre nom.") });
         QCOMPARE(contenu(c(QStringLiteral("Images/photo.jpg"))), QByteArray("photo"));
         QCOMPARE(contenu(c(QStringLiteral("Images/autre.jpg"))), QByteArray("autre"));
         QCOMPARE(RecordFile(m_programme->file(EchangeMessage::nomFichier()), 2500).readVariant(2), QString());
@@ -545,7 +550,8 @@ private slots:
                                                 "invalides dans le nom du fichier. Seul le trait d'union est "
                                                 "autorisé.") });
         }
-        QCOMPARE(QDir(c()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList { QStringLiteral("Images") });
+        QCOMPARE(
+            QDir(c()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList { QStringLiteral("Images") });
 
         // The same name in other letters; then a new one, extension kept.
         m_boites->vider();
@@ -566,7 +572,8 @@ private slots:
         m_boites->repondreQuestion(QStringLiteral("Non"));
         d->Label18_Click();
         QCOMPARE(m_boites->textes(),
-            QStringList { QString::fromUtf8("Souhaitez-vous effacer définitivement le fichier suivant :\n\n[ autre.jpg ]") });
+            QStringList {
+                QString::fromUtf8("Souhaitez-vous effacer définitivement le fichier suivant :\n\n[ autre.jpg ]") });
         QVERIFY(QFileInfo::exists(c(QStringLiteral("Images/autre.jpg"))));
         m_boites->repondreQuestion(QStringLiteral("Oui"));
         d->Label18_Click();
@@ -616,7 +623,8 @@ private slots:
         QTest::keyClick(texte, Qt::Key_Return);
         QCOMPARE(d->dossier(), QStringLiteral("C:\\"));
         QCOMPARE(lignes(hits), QStringList { QString() });
-        QCOMPARE(d->findChild<QLabel *>(QStringLiteral("Label10"))->text(), QString::fromUtf8("Aucune application trouvée"));
+        QCOMPARE(
+            d->findChild<QLabel *>(QStringLiteral("Label10"))->text(), QString::fromUtf8("Aucune application trouvée"));
         QCOMPARE(d->findChild<QLabel *>(QStringLiteral("Label155"))->text(), QStringLiteral("0"));
 
         // One hit; clicking it answers.
