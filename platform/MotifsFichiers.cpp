@@ -24,8 +24,8 @@ MotifsFichiers::MotifsFichiers(const QString &liste)
             continue;
         }
         Motif motif;
-        if (m.startsWith(QLatin1String("*.")) && !m.mid(1).contains(QLatin1Char('*'))
-            && !m.contains(QLatin1Char('?')) && !m.contains(QLatin1Char('['))) {
+        if (m.startsWith(QLatin1String("*.")) && !m.mid(1).contains(QLatin1Char('*')) && !m.contains(QLatin1Char('?'))
+            && !m.contains(QLatin1Char('['))) {
             motif.suffixe = m.mid(1);
             if (suffixeAscii(motif.suffixe))
                 motif.suffixeOctets = motif.suffixe.toLower().toLatin1();

@@ -52,7 +52,8 @@ public:
             if (type == DT_UNKNOWN || type == DT_LNK) {
                 // A link counts only as a file it leads to; a folder is never
                 // entered through one.
-                struct stat st {};
+                struct stat st {
+                };
                 if (::fstatat(fd, e->d_name, &st, type == DT_LNK ? 0 : AT_SYMLINK_NOFOLLOW) != 0)
                     continue;
                 type = S_ISREG(st.st_mode) ? DT_REG : (S_ISDIR(st.st_mode) && type != DT_LNK ? DT_DIR : DT_UNKNOWN);
@@ -90,7 +91,8 @@ public:
                 = ::openat(fd, QFile::encodeName(nom).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
             if (enfant < 0)
                 continue;
-            struct stat st {};
+            struct stat st {
+            };
             if (::fstat(enfant, &st) == 0 && st.st_dev == m_dev)
                 examiner(enfant, sous, profondeur + 1);
             ::close(enfant);
@@ -144,8 +146,10 @@ void ParcoursDossiers::parcourir(
     const int fd = ::open(QFile::encodeName(natif).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return;
-    struct statfs sf {};
-    struct stat st {};
+    struct statfs sf {
+    };
+    struct stat st {
+    };
     if (::fstatfs(fd, &sf) == 0 && !estPseudo(long(sf.f_type)) && ::fstat(fd, &st) == 0) {
         const MotifsFichiers filtre(motifs);
         Parcours p(filtre, profondeurMax, rappels, st.st_dev);

@@ -16,7 +16,8 @@ namespace
 {
 QString propre(const QString &natif)
 {
-    return natif.isEmpty() ? QString() : QDir::cleanPath(QDir::isAbsolutePath(natif) ? natif : QDir(natif).absolutePath());
+    return natif.isEmpty() ? QString()
+                           : QDir::cleanPath(QDir::isAbsolutePath(natif) ? natif : QDir(natif).absolutePath());
 }
 
 // Whether `dossier` is `autre` or holds it.
@@ -91,13 +92,16 @@ bool ProtectionsChemins::estPointDeMontage(const QString &chemin)
             return true;
     }
     const QByteArray c = QFile::encodeName(chemin);
-    struct statx sx {};
+    struct statx sx {
+    };
     if (::statx(AT_FDCWD, c.constData(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS, &sx) != 0)
         return false;
     if ((sx.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) && (sx.stx_attributes & STATX_ATTR_MOUNT_ROOT))
         return true;
-    struct stat ici {};
-    struct stat dessus {};
+    struct stat ici {
+    };
+    struct stat dessus {
+    };
     const QByteArray parent = QFile::encodeName(QFileInfo(chemin).absolutePath());
     return ::lstat(c.constData(), &ici) == 0 && S_ISDIR(ici.st_mode) && ::stat(parent.constData(), &dessus) == 0
         && ici.st_dev != dessus.st_dev;

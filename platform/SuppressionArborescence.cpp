@@ -58,7 +58,8 @@ void rendreNormal(int fd, const struct stat &st)
 
 bool racineDeMontage(int fd)
 {
-    struct statx sx {};
+    struct statx sx {
+    };
     if (::statx(fd, "", AT_EMPTY_PATH, STATX_BASIC_STATS, &sx) != 0)
         return false;
     return (sx.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) && (sx.stx_attributes & STATX_ATTR_MOUNT_ROOT);
@@ -84,7 +85,8 @@ int SuppressionArborescence::ouvrir()
     if (m_natif.isEmpty() || !QDir::isAbsolutePath(m_natif))
         return ErreursSysteme::CheminIntrouvable;
     const QByteArray chemin = QFile::encodeName(m_natif);
-    struct stat st {};
+    struct stat st {
+    };
     if (m_contenuSeulement || m_natif == QLatin1String("/")) {
         // A drive root: it stays, only what it holds goes.
         m_contenuSeulement = true;
@@ -130,7 +132,8 @@ bool SuppressionArborescence::encorePresent() const
         std::vector<Entree> reste;
         return !lire(m_cible, reste) || !reste.empty();
     }
-    struct stat st {};
+    struct stat st {
+    };
     if (::fstatat(m_parent, m_nom.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return errno != ENOENT;
     return st.st_dev == m_peripherique && st.st_ino == m_inode;
@@ -185,7 +188,8 @@ void SuppressionArborescence::vider(int fd, int profondeur, const QString &relat
     for (const Entree &e : entrees) {
         unsigned char type = e.type;
         if (type == DT_UNKNOWN) {
-            struct stat st {};
+            struct stat st {
+            };
             if (::fstatat(fd, e.nom.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
                 continue; // gone meanwhile
             type = S_ISDIR(st.st_mode) ? DT_DIR : DT_REG;
@@ -216,8 +220,8 @@ void SuppressionArborescence::vider(int fd, int profondeur, const QString &relat
     for (const QByteArray &nom : dossiers) {
         if (m_arret)
             return;
-        const QString sous = relatif.isEmpty() ? QFile::decodeName(nom)
-                                               : relatif + QLatin1Char('/') + QFile::decodeName(nom);
+        const QString sous
+            = relatif.isEmpty() ? QFile::decodeName(nom) : relatif + QLatin1Char('/') + QFile::decodeName(nom);
         const int enfant = ::openat(fd, nom.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (enfant < 0) {
             if (errno == ENOTDIR || errno == ELOOP) {
@@ -231,7 +235,8 @@ void SuppressionArborescence::vider(int fd, int profondeur, const QString &relat
             }
             continue;
         }
-        struct stat st {};
+        struct stat st {
+        };
         if (::fstat(enfant, &st) != 0 || st.st_dev != m_peripherique || racineDeMontage(enfant)) {
             // Another file system, or a volume mounted here: never entered.
             ::close(enfant);

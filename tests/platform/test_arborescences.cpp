@@ -92,8 +92,8 @@ private slots:
         QTest::newRow("home") << "c-home" << false << int(ProtectionsChemins::DossierPersonnel);
         QTest::newRow("home/") << "c-home/" << false << int(ProtectionsChemins::DossierPersonnel);
         QTest::newRow("programme") << "<programme>" << false << int(ProtectionsChemins::DossierProgramme);
-        QTest::newRow("au-dessus du programme") << "<programme>/.." << false
-                                                << int(ProtectionsChemins::DossierProgramme);
+        QTest::newRow("au-dessus du programme")
+            << "<programme>/.." << false << int(ProtectionsChemins::DossierProgramme);
         QTest::newRow("point de montage") << "e-cle" << false << int(ProtectionsChemins::PointDeMontage);
         QTest::newRow("contenu du lecteur") << "e-cle" << true << int(ProtectionsChemins::Aucune);
         QTest::newRow("usr") << "/usr" << false << int(ProtectionsChemins::DossierSysteme);
@@ -104,8 +104,8 @@ private slots:
         QTest::newRow("dossier de l'utilisateur") << "c-home/Photos" << false << int(ProtectionsChemins::Aucune);
         QTest::newRow("sur la cle") << "e-cle/Photos" << false << int(ProtectionsChemins::Aucune);
         QTest::newRow("lien vers /usr") << "c-home/lien" << false << int(ProtectionsChemins::Aucune);
-        QTest::newRow("sous un lien vers /usr") << "c-home/lien/share" << false
-                                                << int(ProtectionsChemins::DossierSysteme);
+        QTest::newRow("sous un lien vers /usr")
+            << "c-home/lien/share" << false << int(ProtectionsChemins::DossierSysteme);
     }
     void protections()
     {
@@ -234,8 +234,9 @@ private slots:
         r.dossier = [&](const QString &d) { dossiers << d; };
         r.fichier = [&](const QString &d, const QString &nom) { vus << (d + QLatin1Char('|') + nom); };
         ParcoursDossiers::parcourir(QStringLiteral("C:\\S"), QStringLiteral("*.exe"), 21, r);
-        QCOMPARE(vus.mid(0, 3), QStringList({ QStringLiteral("C:\\S|a.exe"), QStringLiteral("C:\\S|B.EXE"),
-                                    QStringLiteral("C:\\S|raccourci.exe") }));
+        QCOMPARE(vus.mid(0, 3),
+            QStringList({ QStringLiteral("C:\\S|a.exe"), QStringLiteral("C:\\S|B.EXE"),
+                QStringLiteral("C:\\S|raccourci.exe") }));
         QCOMPARE(vus.size(), 4);
         QVERIFY(vus.last().endsWith(QStringLiteral("\\n20|n21.exe")));
         QCOMPARE(dossiers.first(), QStringLiteral("C:\\S"));
