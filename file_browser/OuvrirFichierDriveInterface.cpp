@@ -1214,9 +1214,18 @@ void OuvrirFichierDriveInterface::Command2_Click()
             m_nombre->setText(QString::number(n));
             m_nom->setText(n == 1 ? QStringLiteral("fichier") : QStringLiteral("fichiers"));
         };
+        // The count moves and the window paints while the walk goes on.
+        const auto parfois = [&] {
+            if (horloge.elapsed() >= 15) {
+                horloge.restart();
+                compter();
+                Pause::laisserPasser();
+            }
+        };
         ParcoursDossiers::Rappels rappels;
         rappels.dossier = [&](const QString &d) {
             m_dossierExamine->setText(d.size() <= 60 ? d : d.left(60) + QStringLiteral("..."));
+            parfois();
         };
         rappels.fichier = [&](const QString &d, const QString &nom) {
             if (MotsClesRecherche::correspond(motsCles, nom)) {
@@ -1224,12 +1233,7 @@ void OuvrirFichierDriveInterface::Command2_Click()
                 resultats.ecrire(n, CheminWindows::joindre(d, nom));
                 trouves.append(nom);
             }
-            // The count moves and the window paints while the walk goes on.
-            if (horloge.elapsed() >= 15) {
-                horloge.restart();
-                compter();
-                Pause::laisserPasser();
-            }
+            parfois();
         };
         rappels.continuer = [&] { return !m_demandeArret; };
         ParcoursDossiers::parcourir(m_dossier, m_mode.motifs, 21, rappels);
@@ -1552,7 +1556,8 @@ void OuvrirFichierDriveInterface::Command1_Click()
 
 void OuvrirFichierDriveInterface::Picture2_Click()
 {
-    if (m_imageApercue.isEmpty())
+    // No viewer over a running job: the click asks it to stop.
+    if (occupe() || m_imageApercue.isEmpty())
         return;
     const QString natif = CheminWindows::versNatif(m_imageApercue);
     if (natif.isEmpty())

@@ -249,6 +249,22 @@ private slots:
         QCOMPARE(vus.size(), 3);
     }
 
+    // The machine's own root: the walk stays on its file system and never
+    // walks /proc or /sys, not even when asked to start there.
+    void parcoursSurUnSeulSysteme()
+    {
+        QStringList dossiers;
+        ParcoursDossiers::Rappels r;
+        r.dossier = [&](const QString &d) { dossiers << d; };
+        ParcoursDossiers::parcourir(QStringLiteral("D:\\proc"), QStringLiteral("*.*"), 2, r);
+        QCOMPARE(dossiers, QStringList());
+        ParcoursDossiers::parcourir(QStringLiteral("D:\\"), QStringLiteral("*.exe"), 1, r);
+        QVERIFY(dossiers.contains(QStringLiteral("D:\\")));
+        QVERIFY(dossiers.contains(QStringLiteral("D:\\etc")));
+        QVERIFY(!dossiers.contains(QStringLiteral("D:\\proc")));
+        QVERIFY(!dossiers.contains(QStringLiteral("D:\\sys")));
+    }
+
     void motifs_data()
     {
         QTest::addColumn<QString>("liste");
