@@ -3,6 +3,10 @@
 #include "IconesFichiers.h"
 #include "ImagesBoutons.h"
 
+#include <QColor>
+
+#include <algorithm>
+
 ModeleGrille::ModeleGrille(Genre genre, QObject *parent)
     : QAbstractTableModel(parent)
     , m_genre(genre)
@@ -49,14 +53,18 @@ QVariant ModeleGrille::data(const QModelIndex &index, int role) const
     const QString &nom = m_noms.at(index.row());
     if (index.column() == 0) {
         if (role == Qt::DecorationRole)
-            return image(nom);
+            return nom.isEmpty() ? QVariant() : QVariant(image(nom));
         if (role == Qt::TextAlignmentRole)
             return int(Qt::AlignCenter);
         return QVariant();
     }
     switch (role) {
     case Qt::DisplayRole:
+        if (m_genre == Genre::Resultats)
+            return nom.left(std::max<qsizetype>(0, nom.size() - 4));
         return m_genre == Genre::Dossiers ? nomAffiche(nom) : nom;
+    case Qt::ForegroundRole:
+        return m_genre == Genre::Resultats ? QVariant(QColor(Qt::black)) : QVariant();
     case Qt::TextAlignmentRole:
         return int(Qt::AlignLeft | Qt::AlignVCenter);
     default:

@@ -5,14 +5,15 @@
 #include <QStringList>
 
 // The rows of one of the browser's grids: column 0 the picture (the folder
-// picture, or the file's small icon by its kind), column 1 the name. Only
+// picture, or the file's small icon by its kind), column 1 the name (for the
+// search hits: the name less its last four characters, in black). Only
 // names are held; a picture is looked up when its row is drawn, so a folder
 // of any size costs no more than its names.
 class ModeleGrille : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    enum class Genre { Dossiers, Fichiers };
+    enum class Genre { Dossiers, Fichiers, Resultats };
 
     explicit ModeleGrille(Genre genre, QObject *parent = nullptr);
 

@@ -8,31 +8,45 @@
 #include "Dialogues.h"
 #include "DialoguesImages.h"
 #include "DossierProgramme.h"
+#include "EchangeMessage.h"
 #include "EchangeOuvrir.h"
+#include "EffacementDossier.h"
 #include "ErreursSysteme.h"
 #include "GrilleFlex.h"
 #include "ImagesBoutons.h"
+#include "InformationFichier.h"
 #include "Lecteurs.h"
 #include "MenuDossier.h"
 #include "ModeleGrille.h"
+#include "MotsClesRecherche.h"
+#include "NomSaisi.h"
 #include "OperationsFichiers.h"
+#include "ParcoursDossiers.h"
+#include "Pause.h"
 #include "PeripheriqueMultimedia.h"
+#include "ProtectionsDossier.h"
 #include "RecordFile.h"
+#include "ResultatsRecherche.h"
 #include "Texte.h"
 #include "TextesTaille.h"
 #include "Twips.h"
 #include "TypesLecteur.h"
 
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRadioButton>
 #include <QWheelEvent>
 
-#include <cmath>
+#include <algorithm>
 
 class OuvrirFichierDriveInterface::GardeBoite
 {
@@ -55,17 +69,13 @@ namespace
 const QColor kGrisClair = QColor(240, 240, 240); // RGB(240, 240, 240)
 const QColor kTexteGris = QColor(QRgb(Couleur::depuisBgr(0x00808080)));
 
-QRect px(int x, int y, int largeur, int hauteur)
+// A place of fractional twips (a fitted preview), in whole pixels; never
+// smaller than one pixel.
+QRect enPixels(const QRectF &twips)
 {
-    return QRect(Twips::versPixels(x), Twips::versPixels(y), Twips::versPixels(largeur), Twips::versPixels(hauteur));
-}
-
-QRect px(const QRectF &twips)
-{
-    const int x = int(std::lround(twips.x() / Twips::ParPixel));
-    const int y = int(std::lround(twips.y() / Twips::ParPixel));
-    return QRect(x, y, std::max(1, int(std::lround(twips.width() / Twips::ParPixel))),
-        std::max(1, int(std::lround(twips.height() / Twips::ParPixel))));
+    QRect r = Twips::versPixels(twips.toRect());
+    r.setSize(r.size().expandedTo(QSize(1, 1)));
+    return r;
 }
 
 QFont dosis(qreal points, bool leger = false)
@@ -113,9 +123,7 @@ void fond(QWidget *w, const QColor &c)
 // The kinds of files by their name alone, letter case ignored.
 bool estImage(const QString &chemin)
 {
-    static const QStringList suffixes = { QStringLiteral(".bmp"), QStringLiteral(".jpg"), QStringLiteral(".gif"),
-        QStringLiteral(".wmf"), QStringLiteral(".emf"), QStringLiteral(".iim") };
-    return suffixes.contains(chemin.right(4).toLower());
+    return InformationFichier::estImage(chemin);
 }
 
 bool estIcone(const QString &chemin)
@@ -126,6 +134,38 @@ bool estIcone(const QString &chemin)
 QString texteErreur(int numero)
 {
     return ErreursSysteme::texte(numero) + QLatin1Char('.');
+}
+
+QFont arial(qreal points, bool gras = false)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(points);
+    f.setBold(gras);
+    return f;
+}
+
+const QChar kLf(10);
+
+QString texteExiste()
+{
+    return QStringLiteral("Ce nom de répertoire existe déjà. Trouvez un autre nom.");
+}
+
+QString texteNomDossierIncorrect()
+{
+    return QStringLiteral("Le nom de ce répertoire est incorrect.") + kLf + kLf
+        + QStringLiteral("Vous ne devez mettre aucun signe dans ce nom. Seul le signe [-] (moins) est accepté.");
+}
+
+QString texteIdentiques()
+{
+    return QStringLiteral("Le nouveau nom et l'ancien nom sont identiques.");
+}
+
+QString texteFormatFichier()
+{
+    return QStringLiteral("Le format de ce fichier est incorrect. Certains signes sont invalides dans le nom du "
+                          "fichier. Seul le trait d'union est autorisé.");
 }
 
 QString texteAide1()
@@ -177,28 +217,29 @@ void OuvrirFichierDriveInterface::creerControles()
 
     // The frame pictures of the shared box frame, at this window's places.
     m_deplacement->setObjectName(QStringLiteral("Image9"));
-    m_deplacement->setGeometry(px(5355, 105, 600, 600));
+    m_deplacement->setGeometry(Twips::rect(5355, 105, 600, 600));
     m_fermer->setObjectName(QStringLiteral("Image11"));
-    m_fermer->setGeometry(px(6030, 105, 600, 600));
-    m_aide = image(this, QStringLiteral("Image12"), px(4665, 105, 600, 600), QStringLiteral("Aide"));
+    m_fermer->setGeometry(Twips::rect(6030, 105, 600, 600));
+    m_aide = image(this, QStringLiteral("Image12"), Twips::rect(4665, 105, 600, 600), QStringLiteral("Aide"));
 
-    m_titre = etiquette(this, QStringLiteral("Label8"), px(7005, 240, 4000, 300));
+    m_titre = etiquette(this, QStringLiteral("Label8"), Twips::rect(7005, 240, 4000, 300));
     m_titre->hide(); // beyond the visible width; the frame shows the title
 
     m_boiteLecteur = new QWidget(this);
     m_boiteLecteur->setObjectName(QStringLiteral("Picture30"));
-    m_boiteLecteur->setGeometry(px(90, 960, 2715, 375));
+    m_boiteLecteur->setGeometry(Twips::rect(90, 960, 2715, 375));
     fond(m_boiteLecteur, Qt::white);
-    m_iconeLecteur
-        = image(m_boiteLecteur, QStringLiteral("Image21"), px(105, 60, 240, 240), QStringLiteral("LecteurDisque"));
-    m_libelleLecteur = etiquette(m_boiteLecteur, QStringLiteral("ChoixLecteurAvant"), px(435, 45, 2175, 285));
+    m_iconeLecteur = image(
+        m_boiteLecteur, QStringLiteral("Image21"), Twips::rect(105, 60, 240, 240), QStringLiteral("LecteurDisque"));
+    m_libelleLecteur = etiquette(m_boiteLecteur, QStringLiteral("ChoixLecteurAvant"), Twips::rect(435, 45, 2175, 285));
     m_libelleLecteur->setFont(dosis(11));
     couleurTexte(m_libelleLecteur, kTexteGris);
     m_libelleLecteur->setText(QStringLiteral("C:  Lecteur C"));
-    m_retourC = image(this, QStringLiteral("Image20"), px(2955, 945, 450, 450), QStringLiteral("RetourLecteurC"));
+    m_retourC
+        = image(this, QStringLiteral("Image20"), Twips::rect(2955, 945, 450, 450), QStringLiteral("RetourLecteurC"));
 
     m_tableau = new GrilleFlex(QStringLiteral("Tableau"), this);
-    m_tableau->setGeometry(px(150, 1575, 3180, 3480));
+    m_tableau->setGeometry(Twips::rect(150, 1575, 3180, 3480));
     m_modeleDossiers = new ModeleGrille(ModeleGrille::Genre::Dossiers, this);
     m_tableau->setModel(m_modeleDossiers);
     m_tableau->setFont(dosis(12, true));
@@ -210,56 +251,58 @@ void OuvrirFichierDriveInterface::creerControles()
     // The path bar over the top of the folder grid.
     m_barre = new QWidget(this);
     m_barre->setObjectName(QStringLiteral("Picture1"));
-    m_barre->setGeometry(px(150, 1515, 2805, 330));
+    m_barre->setGeometry(Twips::rect(150, 1515, 2805, 330));
     fond(m_barre, Qt::white);
-    m_haut = image(m_barre, QStringLiteral("Image2"), px(45, 15, 240, 210), QStringLiteral("DossierParent"));
+    m_haut = image(m_barre, QStringLiteral("Image2"), Twips::rect(45, 15, 240, 210), QStringLiteral("DossierParent"));
     m_boiteIcone = new QWidget(m_barre);
     m_boiteIcone->setObjectName(QStringLiteral("Picture8"));
-    m_boiteIcone->setGeometry(px(45, 0, 240, 300));
-    m_iconeBarre = image(m_boiteIcone, QStringLiteral("Image4"), px(0, 15, 240, 240), QStringLiteral("LecteurDisque"));
+    m_boiteIcone->setGeometry(Twips::rect(45, 0, 240, 300));
+    m_iconeBarre
+        = image(m_boiteIcone, QStringLiteral("Image4"), Twips::rect(0, 15, 240, 240), QStringLiteral("LecteurDisque"));
     m_boiteIcone->hide();
-    m_repEnCours = etiquette(m_barre, QStringLiteral("RepEnCours"), px(375, 0, 2040, 285));
+    m_repEnCours = etiquette(m_barre, QStringLiteral("RepEnCours"), Twips::rect(375, 0, 2040, 285));
     m_repEnCours->setFont(dosis(11));
     couleurTexte(m_repEnCours, kTexteGris);
     m_repEnCours->setCursor(Qt::PointingHandCursor);
     auto *ligne = new QWidget(m_barre);
     ligne->setObjectName(QStringLiteral("Line1"));
-    ligne->setGeometry(px(75, 300, 2730, 15));
+    ligne->setGeometry(Twips::rect(75, 300, 2730, 15));
     fond(ligne, QColor(QRgb(Couleur::depuisBgr(0x00C0C0C0))));
     auto *boiteMenu = new QWidget(m_barre);
     boiteMenu->setObjectName(QStringLiteral("Picture18"));
-    boiteMenu->setGeometry(px(2445, 0, 375, 300));
-    m_menuDossier = image(boiteMenu, QStringLiteral("Image18"), px(120, 15, 240, 240), QStringLiteral("MenuDossier"));
+    boiteMenu->setGeometry(Twips::rect(2445, 0, 375, 300));
+    m_menuDossier
+        = image(boiteMenu, QStringLiteral("Image18"), Twips::rect(120, 15, 240, 240), QStringLiteral("MenuDossier"));
 
     // The preview area.
-    m_apercu = etiquette(this, QStringLiteral("Picture2"), px(3570, 990, 3030, 3690));
+    m_apercu = etiquette(this, QStringLiteral("Picture2"), Twips::rect(3570, 990, 3030, 3690));
     fond(m_apercu, QColor(QRgb(Couleur::depuisBgr(0x00E0E0E0))));
     m_apercu->setScaledContents(true);
     m_apercu->hide();
-    m_notice = etiquette(this, QStringLiteral("Label2"), px(3915, 1695, 2220, 705));
+    m_notice = etiquette(this, QStringLiteral("Label2"), Twips::rect(3915, 1695, 2220, 705));
     m_notice->setAlignment(Qt::AlignCenter);
     m_notice->setWordWrap(true);
     couleurTexte(m_notice, kTexteGris);
     m_notice->hide();
-    m_taille = etiquette(this, QStringLiteral("Label5"), px(4050, 4755, 2500, 300));
+    m_taille = etiquette(this, QStringLiteral("Label5"), Twips::rect(4050, 4755, 2500, 300));
     m_taille->setFont(dosis(10));
     couleurTexte(m_taille, kTexteGris);
     m_taille->hide();
-    m_audio = image(this, QStringLiteral("Audio"), px(4020, 1770, 480, 480), QStringLiteral("IconeSon"));
-    m_midi = image(this, QStringLiteral("Midi"), px(4020, 1770, 480, 480), QStringLiteral("IconeMidi"));
-    m_video = image(this, QString::fromUtf8("Vidéo"), px(4095, 1830, 330, 330), QStringLiteral("IconeVideo"));
+    m_audio = image(this, QStringLiteral("Audio"), Twips::rect(4020, 1770, 480, 480), QStringLiteral("IconeSon"));
+    m_midi = image(this, QStringLiteral("Midi"), Twips::rect(4020, 1770, 480, 480), QStringLiteral("IconeMidi"));
+    m_video = image(this, QString::fromUtf8("Vidéo"), Twips::rect(4095, 1830, 330, 330), QStringLiteral("IconeVideo"));
     for (QLabel *b : { m_audio, m_midi, m_video })
         b->hide();
-    m_arret = etiquette(this, QString::fromUtf8("Arrêt"), px(7005, 5205, 700, 200));
+    m_arret = etiquette(this, QString::fromUtf8("Arrêt"), Twips::rect(7005, 5205, 700, 200));
     m_arret->setText(QString::fromUtf8("< Arrêt >"));
     m_arret->hide();
 
-    m_patientez = etiquette(this, QStringLiteral("Label13"), px(2940, 6180, 1500, 300));
+    m_patientez = etiquette(this, QStringLiteral("Label13"), Twips::rect(2940, 6180, 1500, 300));
     m_patientez->setText(QStringLiteral("Patientez..."));
     couleurTexte(m_patientez, kTexteGris);
 
     m_tableau2 = new GrilleFlex(QStringLiteral("Tableau2"), this);
-    m_tableau2->setGeometry(px(150, 5385, 6330, 3420));
+    m_tableau2->setGeometry(Twips::rect(150, 5385, 6330, 3420));
     m_modeleFichiers = new ModeleGrille(ModeleGrille::Genre::Fichiers, this);
     m_tableau2->setModel(m_modeleFichiers);
     m_tableau2->setFont(dosis(12, true));
@@ -270,7 +313,7 @@ void OuvrirFichierDriveInterface::creerControles()
 
     m_ligneFichiers = new QWidget(this);
     m_ligneFichiers->setObjectName(QStringLiteral("Picture3"));
-    m_ligneFichiers->setGeometry(px(210, 5370, 5880, 300));
+    m_ligneFichiers->setGeometry(Twips::rect(210, 5370, 5880, 300));
     fond(m_ligneFichiers, kGrisClair);
     m_nbFichiers = etiquette(m_ligneFichiers, QStringLiteral("NbFichiers"), QRect(0, 0, 392, 20));
     m_nbFichiers->setFont(dosis(10));
@@ -278,11 +321,11 @@ void OuvrirFichierDriveInterface::creerControles()
 
     m_panneauAide = new QWidget(this);
     m_panneauAide->setObjectName(QStringLiteral("Picture4"));
-    m_panneauAide->setGeometry(px(3060, 765, 3615, 2895));
+    m_panneauAide->setGeometry(Twips::rect(3060, 765, 3615, 2895));
     fond(m_panneauAide, QColor(QRgb(Couleur::depuisBgr(0x00E0E0E0))));
     for (const auto &[nom, texte, y, h] : { std::tuple(QStringLiteral("Label1"), texteAide1(), 150, 1500),
              std::tuple(QStringLiteral("Label12"), texteAide2(), 1800, 900) }) {
-        QLabel *l = etiquette(m_panneauAide, nom, px(150, y, 3315, h));
+        QLabel *l = etiquette(m_panneauAide, nom, Twips::rect(150, y, 3315, h));
         l->setWordWrap(true);
         l->setFont(dosis(11));
         couleurTexte(l, QColor(QRgb(Couleur::depuisBgr(0x00404040))));
@@ -290,13 +333,24 @@ void OuvrirFichierDriveInterface::creerControles()
     }
     m_panneauAide->hide();
 
+    // Beyond the visible width: the stop picture of the long jobs and the
+    // search assistant's button.
+    m_arretImage = image(this, QStringLiteral("Arret"), Twips::rect(7650, 4965, 330, 330), QStringLiteral("Arret"));
+    m_arretImage->hide();
+    m_assistant
+        = image(this, QStringLiteral("Image24"), Twips::rect(7125, 270, 240, 240), QStringLiteral("RechercheFichiers"));
+    m_assistant->hide();
+    creerPanneauRecherche();
+
     // What takes a click, with the hand pointer.
-    for (QWidget *w : std::initializer_list<QWidget *> { m_retourC, m_libelleLecteur, m_iconeLecteur, m_haut,
-             m_menuDossier, m_apercu, m_audio, m_midi, m_video, m_arret })
+    for (QWidget *w :
+        std::initializer_list<QWidget *> { m_retourC, m_libelleLecteur, m_iconeLecteur, m_haut, m_menuDossier, m_apercu,
+            m_audio, m_midi, m_video, m_arret, m_arretImage, m_assistant, m_ok, m_stopRecherche, m_fermerRecherche })
         w->setCursor(Qt::PointingHandCursor);
 
     m_barre->raise();
     m_ligneFichiers->raise();
+    m_recherche->raise();
     m_panneauAide->raise();
 
     connect(m_tableau, &GrilleFlex::sourisEnfoncee, this, &OuvrirFichierDriveInterface::Tableau_MouseDown);
@@ -307,6 +361,117 @@ void OuvrirFichierDriveInterface::creerControles()
     connect(m_tableau2, &GrilleFlex::sourisRelachee, this, &OuvrirFichierDriveInterface::Tableau2_MouseUp);
     connect(m_tableau2, &GrilleFlex::sourisDeplacee, this, &OuvrirFichierDriveInterface::Tableau2_MouseMove);
     connect(m_tableau2, &GrilleFlex::doubleClic, this, &OuvrirFichierDriveInterface::Tableau2_DblClick);
+}
+
+// The search assistant's panel. The design puts it beyond the visible
+// width, where its hits could never be seen nor clicked: it shows over the
+// lower part of the window instead.
+void OuvrirFichierDriveInterface::creerPanneauRecherche()
+{
+    m_recherche = new QWidget(this);
+    m_recherche->setObjectName(QStringLiteral("Picture11"));
+    m_recherche->setGeometry(Twips::rect(30, 3405, 6675, 5550));
+    fond(m_recherche, kGrisClair);
+    QWidget *p = m_recherche;
+
+    m_invite = etiquette(p, QStringLiteral("Label6"), Twips::rect(150, 90, 5955, 540));
+    m_invite->setWordWrap(true);
+    m_invite->setFont(arial(6.75, true));
+    m_invite->setText(QStringLiteral("Pour rechercher votre application, tapez un ou plusieurs mots clés contenu "
+                                     "dans le nom du logiciel :"));
+    m_fermerRecherche = image(p, QStringLiteral("Command3"), Twips::rect(6240, 60, 300, 300), QStringLiteral("Fermer"));
+
+    m_text4 = new QLineEdit(p);
+    m_text4->setObjectName(QStringLiteral("Text4"));
+    m_text4->setGeometry(Twips::rect(150, 690, 4305, 375));
+    m_text4->setMaxLength(30);
+    m_text4->setFont(arial(8.25, true));
+    m_ok = etiquette(p, QStringLiteral("Command2"), Twips::rect(4590, 690, 750, 375));
+    m_ok->setText(QStringLiteral("Ok"));
+    m_ok->setAlignment(Qt::AlignCenter);
+    m_ok->setFont(arial(8.25, true));
+    fond(m_ok, Qt::white);
+    m_stopRecherche = image(p, QStringLiteral("Image10"), Twips::rect(5475, 705, 345, 345), QStringLiteral("Arret"));
+    m_stopRecherche->hide();
+
+    QLabel *echec = etiquette(p, QStringLiteral("Label11"), Twips::rect(150, 1170, 2250, 300));
+    echec->setFont(arial(8.25));
+    echec->setText(QString::fromUtf8("Recherche en cas d'échec :"));
+    m_parDefaut = new QRadioButton(QStringLiteral("Par défaut"), p);
+    m_parDefaut->setObjectName(QStringLiteral("Option3"));
+    m_parDefaut->setGeometry(Twips::rect(2430, 1140, 1450, 330));
+    m_niveau1 = new QRadioButton(QStringLiteral("Niveau 1"), p);
+    m_niveau1->setObjectName(QStringLiteral("Option1"));
+    m_niveau1->setGeometry(Twips::rect(3930, 1140, 1200, 330));
+    m_niveau2 = new QRadioButton(QStringLiteral("Niveau 2"), p);
+    m_niveau2->setObjectName(QStringLiteral("Option2"));
+    m_niveau2->setGeometry(Twips::rect(5190, 1140, 1200, 330));
+    auto *niveaux = new QButtonGroup(p);
+    for (QRadioButton *b : { m_parDefaut, m_niveau1, m_niveau2 }) {
+        b->setFont(arial(8.25));
+        niveaux->addButton(b);
+    }
+    m_parDefaut->setChecked(true);
+    m_disqueEntier = new QCheckBox(QStringLiteral("Rechercher sur l'ensemble du disque dur"), p);
+    m_disqueEntier->setObjectName(QStringLiteral("Check1"));
+    m_disqueEntier->setGeometry(Twips::rect(150, 1500, 5000, 330));
+    m_disqueEntier->setFont(arial(8.25));
+
+    m_etat = etiquette(p, QStringLiteral("Label10"), Twips::rect(150, 1905, 3900, 300));
+    m_etat->setFont(arial(8.25, true));
+    m_etat->setText(QStringLiteral("Recherche..."));
+    m_etat->hide();
+    m_nombre = etiquette(p, QStringLiteral("Label155"), Twips::rect(4500, 1905, 900, 300));
+    m_nombre->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_nombre->setFont(arial(8.25));
+    m_nombre->setText(QStringLiteral("0"));
+    m_nombre->hide();
+    m_nom = etiquette(p, QStringLiteral("Label144"), Twips::rect(5460, 1905, 1050, 300));
+    m_nom->setFont(arial(8.25));
+    m_nom->setText(QStringLiteral("fichiers"));
+    m_nom->hide();
+
+    m_ligne2 = new QWidget(p);
+    m_ligne2->setObjectName(QStringLiteral("Line2"));
+    m_ligne2->setGeometry(Twips::rect(150, 2235, 6375, 15));
+    m_ligne3 = new QWidget(p);
+    m_ligne3->setObjectName(QStringLiteral("Line3"));
+    m_ligne3->setGeometry(Twips::rect(150, 5070, 6375, 15));
+    for (QWidget *l : { m_ligne2, m_ligne3 }) {
+        fond(l, QColor(QRgb(Couleur::depuisBgr(0x00808080))));
+        l->hide();
+    }
+
+    QLabel *patientez = etiquette(p, QStringLiteral("Label9"), Twips::rect(2550, 3450, 1575, 300));
+    patientez->setFont(arial(8.25, true));
+    patientez->setAlignment(Qt::AlignCenter);
+    patientez->setText(QStringLiteral("Patientez..."));
+    m_dossierExamine = etiquette(p, QStringLiteral("Label36"), Twips::rect(150, 4770, 6375, 270));
+    m_dossierExamine->setFont(arial(6.75));
+    m_dossierExamine->setText(QStringLiteral("Dossiers..."));
+    couleurTexte(m_dossierExamine, kTexteGris);
+    m_dossierExamine->hide();
+
+    m_tableauRecherche = new GrilleFlex(QStringLiteral("TableauRecherche"), p);
+    m_tableauRecherche->setGeometry(Twips::rect(150, 2265, 6375, 2790));
+    m_modeleRecherche = new ModeleGrille(ModeleGrille::Genre::Resultats, this);
+    m_tableauRecherche->setModel(m_modeleRecherche);
+    m_tableauRecherche->setFont(arial(8.25));
+    m_tableauRecherche->definirHauteurs(Twips::versPixels(300), Twips::versPixels(240));
+    m_tableauRecherche->definirCouleurs(Qt::white, Qt::black, Qt::white);
+    m_tableauRecherche->setColumnWidth(0, Twips::versPixels(350));
+    m_tableauRecherche->setColumnWidth(1, Twips::versPixels(5000));
+
+    QLabel *cliquez = etiquette(p, QStringLiteral("Label7"), Twips::rect(150, 5145, 6375, 300));
+    cliquez->setFont(arial(8.25));
+    cliquez->setText(QStringLiteral("Cliquez sur le fichier pour l'ouvrir"));
+    couleurTexte(cliquez, kTexteGris);
+
+    m_recherche->hide();
+    connect(m_tableauRecherche, &GrilleFlex::sourisRelachee, this, [this](Qt::MouseButton, const QPoint &point) {
+        if (m_tableauRecherche->ligneA(point) != 0)
+            TableauRecherche_Click();
+    });
 }
 
 void OuvrirFichierDriveInterface::dessinerFond()
@@ -334,11 +499,11 @@ void OuvrirFichierDriveInterface::dessinerFond()
     // The preview's frame, and the file pane's ground.
     p.setPen(QPen(QColor(214, 216, 220), 1));
     p.setBrush(QColor(246, 246, 247));
-    p.drawRoundedRect(QRectF(px(3570, 990, 3030, 3690)).adjusted(-3.5, -3.5, 3.5, 3.5), 5, 5);
+    p.drawRoundedRect(QRectF(Twips::rect(3570, 990, 3030, 3690)).adjusted(-3.5, -3.5, 3.5, 3.5), 5, 5);
     p.setBrush(kGrisClair);
-    p.drawRoundedRect(QRectF(px(150, 5370, 6330, 3435)).adjusted(-3.5, -3.5, 3.5, 3.5), 5, 5);
+    p.drawRoundedRect(QRectF(Twips::rect(150, 5370, 6330, 3435)).adjusted(-3.5, -3.5, 3.5, 3.5), 5, 5);
     p.setBrush(Qt::white);
-    p.drawRoundedRect(QRectF(px(150, 1515, 3180, 3540)).adjusted(-3.5, -3.5, 3.5, 3.5), 5, 5);
+    p.drawRoundedRect(QRectF(Twips::rect(150, 1515, 3180, 3540)).adjusted(-3.5, -3.5, 3.5, 3.5), 5, 5);
     m_fond = pm;
     update();
 }
@@ -353,6 +518,11 @@ void OuvrirFichierDriveInterface::charger()
     const EchangeOuvrir::Requete requete = EchangeOuvrir::lireRequete();
     m_mode = ModesOuvrir::mode(requete.filtre);
     m_titre->setText(m_mode.titre);
+    // The search assistant's button lies beyond the visible width, in every mode.
+    m_assistant->show();
+    if (!m_mode.executable)
+        m_invite->setText(QStringLiteral("Pour rechercher votre fichier, tapez un ou plusieurs mots clés contenu "
+                                         "dans celui-ci :"));
     dessinerFond();
 
     // Drive C: its volume name, or "Disque dur".
@@ -645,15 +815,482 @@ void OuvrirFichierDriveInterface::menuDossier()
     }
 }
 
-void OuvrirFichierDriveInterface::Label14_Click() { }
+void OuvrirFichierDriveInterface::critique(const QString &texte)
+{
+    GardeBoite g(m_boitesOuvertes);
+    Dialogues::critique(texte);
+}
 
-void OuvrirFichierDriveInterface::Label15_Click() { }
+bool OuvrirFichierDriveInterface::pomper()
+{
+    Pause::laisserPasser();
+    return m_demandeArret;
+}
 
-void OuvrirFichierDriveInterface::Label16_Click() { }
+bool OuvrirFichierDriveInterface::cibleChangee(const QString &cible, bool dossier, const QString &chemin)
+{
+    // The folder shown may have moved (the watchdog, a drive pulled) or the
+    // target vanished while the box was open: nothing is done then.
+    if (m_dossier != cible) {
+        critique(QString::fromUtf8("Le répertoire affiché a changé : l'opération n'a pas été faite."));
+        return true;
+    }
+    const bool present = dossier ? OperationsFichiers::estDossier(chemin)
+                                 : (OperationsFichiers::existe(chemin) && !OperationsFichiers::estDossier(chemin));
+    if (!present) {
+        critique(dossier ? QString::fromUtf8("Ce répertoire n'est plus disponible : l'opération n'a pas été faite.")
+                         : QString::fromUtf8("Ce fichier n'est plus disponible : l'opération n'a pas été faite."));
+        if (Formate_Click() != 0)
+            Label19_Click();
+        return true;
+    }
+    return false;
+}
 
-void OuvrirFichierDriveInterface::MenuFichier() { }
+// Creation of a subfolder of the current folder.
+void OuvrirFichierDriveInterface::Label14_Click()
+{
+    if (occupe())
+        return;
+    const QString dossier = m_dossier;
+    const QString montre = CheminWindows::estRacine(dossier) ? dossier.left(2) + QLatin1Char('\\')
+                                                             : CheminWindows::dernierComposant(dossier).trimmed();
+    QString saisi;
+    bool valide = false;
+    {
+        GardeBoite g(m_boitesOuvertes);
+        valide = Dialogues::validation(
+            QStringLiteral("040Quel sous-répertoire souhaitez-vous créer dans le répertoire suivant : ") + kLf + kLf
+                + QStringLiteral("[ ") + montre + QStringLiteral(" ]"),
+            saisi);
+    }
+    const QString nom = saisi.trimmed();
+    if (!valide || nom.isEmpty())
+        return;
+    if (cibleChangee(dossier, true, dossier))
+        return;
+    const QString nouveau = CheminWindows::joindre(dossier, nom);
+    // A typed name never leads elsewhere: no separator, no "..", nothing Windows refuses.
+    if (!NomSaisi::valide(nom) || nouveau.size() > CheminWindows::LongueurMax) {
+        critique(texteNomDossierIncorrect());
+        return;
+    }
+    const int erreur = OperationsFichiers::creerDossier(nouveau);
+    if (erreur == ErreursSysteme::TypeIncompatible || erreur == ErreursSysteme::AccesCheminFichier) {
+        critique(texteExiste());
+        return;
+    }
+    if (erreur) {
+        critique(texteNomDossierIncorrect());
+        return;
+    }
+    if (Formate_Click() != 0)
+        Label19_Click();
+}
 
-void OuvrirFichierDriveInterface::Image24_Click() { }
+// Renaming of the current folder.
+void OuvrirFichierDriveInterface::Label15_Click()
+{
+    if (occupe())
+        return;
+    const QString dossier = m_dossier;
+    if (CheminWindows::estRacine(dossier))
+        return;
+    const QString nom = CheminWindows::dernierComposant(dossier).trimmed();
+    QString refus = ProtectionsDossier::refusRenommage(dossier);
+    if (!refus.isEmpty()) {
+        critique(refus);
+        return;
+    }
+    QString saisi;
+    bool valide = false;
+    {
+        GardeBoite g(m_boitesOuvertes);
+        valide = Dialogues::validation(QStringLiteral("050L'ancien nom de répertoire est :") + kLf + kLf
+                + QStringLiteral("[ ") + nom + QStringLiteral(" ]") + kLf + kLf
+                + QStringLiteral("Tapez le nouveau nom du répertoire :"),
+            saisi, QStringLiteral("Titre->") + nom);
+        EchangeMessage::effacerTexteSaisi();
+    }
+    if (!valide || saisi.isEmpty())
+        return;
+    if (saisi.compare(nom, Qt::CaseInsensitive) == 0) {
+        critique(texteIdentiques());
+        return;
+    }
+    const QString incorrect = texteNomDossierIncorrect() + kLf + kLf
+        + QStringLiteral("Il est aussi possible que vous n'ayez pas la permission de renommer ce dossier.");
+    if (cibleChangee(dossier, true, dossier))
+        return;
+    const QString nouveau = CheminWindows::joindre(CheminWindows::parent(dossier), saisi);
+    if (!NomSaisi::valide(saisi) || nouveau.size() > CheminWindows::LongueurMax) {
+        critique(incorrect);
+        return;
+    }
+    refus = ProtectionsDossier::refusRenommage(dossier);
+    if (!refus.isEmpty()) {
+        critique(refus);
+        return;
+    }
+    const int erreur = OperationsFichiers::renommer(dossier, nouveau);
+    if (erreur == ErreursSysteme::TypeIncompatible || erreur == ErreursSysteme::FichierExisteDeja
+        || erreur == ErreursSysteme::AccesCheminFichier) {
+        critique(texteExiste());
+        return;
+    }
+    if (erreur) {
+        critique(incorrect);
+        return;
+    }
+    if (changerDossier(nouveau) != 0)
+        Label19_Click();
+}
+
+// Deletion of the current folder, or at a drive root of the drive's content.
+void OuvrirFichierDriveInterface::Label16_Click()
+{
+    if (occupe())
+        return;
+    const QString cible = m_dossier;
+    QString refus = ProtectionsDossier::refusEffacement(cible);
+    if (!refus.isEmpty()) {
+        critique(refus);
+        return;
+    }
+    bool oui = false;
+    {
+        GardeBoite g(m_boitesOuvertes);
+        oui = Dialogues::questionOui(EffacementDossier::question(cible));
+    }
+    if (!oui)
+        return;
+    // The target as it was asked about, tested again now that the box is closed.
+    if (cibleChangee(cible, true, cible))
+        return;
+    refus = ProtectionsDossier::refusEffacement(cible);
+    if (!refus.isEmpty()) {
+        critique(refus);
+        return;
+    }
+
+    m_travailEnCours = true;
+    m_demandeArret = false;
+    m_arretImage->show();
+    m_tableau2->hide(); // "Patientez..." shows in its place
+    Pause::laisserPasser();
+    const EffacementDossier::Resultat r = EffacementDossier::effacer(cible, [this] { return pomper(); });
+
+    // The browser shows the parent folder (the root for a drive), whether the
+    // target is gone or not.
+    m_travailEnCours = false;
+    m_demandeArret = false;
+    m_arretImage->hide();
+    const QString suivant = CheminWindows::estRacine(cible) ? cible : CheminWindows::parent(cible);
+    if (changerDossier(suivant) != 0)
+        retourC(false);
+    m_tableau2->show();
+    if (r.erreur) {
+        critique(QString::fromUtf8("Ce répertoire ne peut être ouvert : rien n'a été effacé (")
+            + ErreursSysteme::texte(r.erreur) + QStringLiteral(")."));
+    } else if (r.inacheve) {
+        critique(EffacementDossier::texteInacheve(r.dossierBloque));
+    }
+}
+
+void OuvrirFichierDriveInterface::Arret_Click()
+{
+    m_demandeArret = true;
+    Pause::laisserPasser();
+}
+
+// The file menu of a long press on a file.
+void OuvrirFichierDriveInterface::MenuFichier()
+{
+    const QString nom = m_tableau2->texteCourant();
+    int numero = 0;
+    {
+        GardeBoite g(m_boitesOuvertes);
+        numero = Dialogues::choix({ QStringLiteral("Renommer ce fichier"), QStringLiteral("Effacer ce fichier"),
+                                      QStringLiteral("Vous informer sur ce fichier") },
+            QStringLiteral("Vous souhaitez :"));
+    }
+    switch (numero) {
+    case 1:
+        Label17_Click();
+        break;
+    case 2:
+        Label18_Click();
+        break;
+    case 3: {
+        const QString natif = CheminWindows::versNatif(CheminWindows::joindre(m_dossier, nom));
+        const QString texte = InformationFichier::texte(nom, InformationFichier::lire(nom, natif));
+        GardeBoite g(m_boitesOuvertes);
+        Dialogues::information(texte);
+        break;
+    }
+    default:
+        m_tableau2->setFocus();
+        break;
+    }
+}
+
+// Renaming of a file; its extension stays.
+void OuvrirFichierDriveInterface::Label17_Click()
+{
+    m_finBip.stop();
+    m_peripherique->commande(QStringLiteral("Close"));
+    const QString nom = m_tableau2->texteCourant();
+    if (nom.isEmpty())
+        return;
+    const QString dossier = m_dossier;
+    const QString chemin = CheminWindows::joindre(dossier, nom);
+    const NomSaisi::Parties parties = NomSaisi::separer(nom);
+    QString saisi;
+    bool valide = false;
+    {
+        GardeBoite g(m_boitesOuvertes);
+        // Line feeds: the input box breaks lines at them, never at a carriage return.
+        valide = Dialogues::validation(QStringLiteral("050L'ancien nom du fichier est :") + kLf + kLf
+                + QStringLiteral("[ ") + parties.base + QStringLiteral(" ]") + kLf + kLf
+                + QStringLiteral("Tapez le nouveau nom du fichier :"),
+            saisi, QStringLiteral("Titre->") + parties.base);
+        EchangeMessage::effacerTexteSaisi();
+    }
+    if (!valide || saisi.isEmpty())
+        return;
+    const QString nouveauNom = saisi + parties.extension;
+    if (nouveauNom.compare(nom, Qt::CaseInsensitive) == 0) {
+        critique(texteIdentiques());
+        return;
+    }
+    if (cibleChangee(dossier, false, chemin))
+        return;
+    const QString nouveau = CheminWindows::joindre(dossier, nouveauNom);
+    if (!NomSaisi::valide(saisi) || !NomSaisi::valide(nouveauNom) || nouveau.size() > CheminWindows::LongueurMax) {
+        critique(texteFormatFichier());
+        return;
+    }
+    const int erreur = OperationsFichiers::renommer(chemin, nouveau);
+    switch (erreur) {
+    case 0:
+        break;
+    case ErreursSysteme::NomFichierIncorrect:
+    case ErreursSysteme::FichierIntrouvable:
+    case ErreursSysteme::CheminIntrouvable:
+        critique(texteFormatFichier());
+        return;
+    case ErreursSysteme::FichierDejaOuvert:
+        critique(QStringLiteral("Ce fichier est en cours d'utilisation. Fermez-le avant de pouvoir le renommer."));
+        return;
+    case ErreursSysteme::FichierExisteDeja:
+        critique(QStringLiteral("Ce nom de fichier existe déja. Trouvez un autre nom."));
+        return;
+    default:
+        critique(texteErreur(erreur));
+        return;
+    }
+    if (Formate_Click() != 0)
+        Label19_Click();
+}
+
+// Deletion of a file after "Oui".
+void OuvrirFichierDriveInterface::Label18_Click()
+{
+    if (occupe())
+        return;
+    m_finBip.stop();
+    m_peripherique->commande(QStringLiteral("Close"));
+    const QString nom = m_tableau2->texteCourant();
+    if (nom.isEmpty())
+        return;
+    const QString dossier = m_dossier;
+    const QString chemin = CheminWindows::joindre(dossier, nom);
+    bool oui = false;
+    {
+        GardeBoite g(m_boitesOuvertes);
+        oui = Dialogues::questionOui(QStringLiteral("Souhaitez-vous effacer définitivement le fichier suivant :") + kLf
+            + kLf + QStringLiteral("[ ") + nom + QStringLiteral(" ]"));
+    }
+    if (!oui)
+        return;
+    if (cibleChangee(dossier, false, chemin))
+        return;
+    const int erreur = OperationsFichiers::supprimer(chemin);
+    if (erreur == ErreursSysteme::FichierDejaOuvert) {
+        critique(QStringLiteral("Ce fichier est en cours d'utilisation. Fermez-le avant de pouvoir l'effacer."));
+        return;
+    }
+    if (erreur == ErreursSysteme::AccesCheminFichier) {
+        critique(QStringLiteral("Ce fichier est ouvert ou actif. Fermez-le avant de pouvoir l'effacer."));
+        return;
+    }
+    if (erreur) {
+        critique(texteErreur(erreur));
+        return;
+    }
+    if (Formate_Click() != 0)
+        Label19_Click();
+}
+
+// The search assistant's question: the panel, and once per opening the
+// name to look for.
+void OuvrirFichierDriveInterface::Image24_Click()
+{
+    if (occupe())
+        return;
+    m_recherche->show();
+    m_recherche->raise();
+    m_text4->setFocus();
+    if (m_rechercheProposee)
+        return;
+    m_rechercheProposee = true;
+    QString invite;
+    if (m_mode.executable)
+        invite = QStringLiteral("030Quel est le nom de l'application (programme) que vous recherchez ?") + kLf + kLf
+            + QStringLiteral("Si vous ne trouvez pas cette application, vous pouvez augmenter le niveau de recherche.");
+    else
+        invite = QStringLiteral("030Quel est le nom du fichier que vous souhaitez rechercher dans le dossier [")
+            + m_repEnCours->text() + QStringLiteral("] ?") + kLf + kLf
+            + QStringLiteral("Si vous ne trouvez pas ce fichier, vous pouvez augmenter le niveau de recherche.");
+    QString saisi;
+    bool valide = false;
+    {
+        GardeBoite g(m_boitesOuvertes);
+        valide = Dialogues::validation(invite, saisi);
+    }
+    if (!valide || saisi.trimmed().isEmpty())
+        return;
+    m_text4->setText(saisi.trimmed());
+    Command2_Click();
+}
+
+void OuvrirFichierDriveInterface::Image24_MouseMove()
+{
+    if (m_drapeauBullesAide == 0)
+        m_assistant->setToolTip(QString());
+    else if (m_drapeauBullesAide == 1)
+        m_assistant->setToolTip(m_mode.executable
+                ? QStringLiteral(" Assistant de recherche d'une application (programme) ")
+                : QStringLiteral(" Assistant de recherche d'un fichier "));
+}
+
+// The search: the files of the current folder and of its subfolders, down
+// to 21 levels, whose names hold a keyword.
+void OuvrirFichierDriveInterface::Command2_Click()
+{
+    if (occupe())
+        return; // a second "Ok" stops the running search
+    const QString texte = m_text4->text().trimmed();
+    if (texte.isEmpty())
+        return;
+    // Busy from the first pending events on, so that nothing started then
+    // (a key, the close picture) acts instead of asking the search to stop.
+    m_travailEnCours = true;
+    m_demandeArret = false; // a request left over from earlier work is not this search's
+    m_tableauRecherche->hide();
+    Pause::laisserPasser();
+    m_dossierExamine->show();
+    const MotsClesRecherche::Niveau niveau = m_niveau2->isChecked() ? MotsClesRecherche::Niveau2
+        : m_niveau1->isChecked()                                    ? MotsClesRecherche::Niveau1
+                                                                    : MotsClesRecherche::ParDefaut;
+    const QStringList motsCles = MotsClesRecherche::depuisTexte(texte, niveau);
+    if (m_disqueEntier->isChecked() && changerDossier(m_dossier.left(2) + QLatin1Char('\\')) != 0)
+        changerDossier(m_dossier);
+    m_modeleRecherche->remplir({ QString() });
+
+    m_nombre->setText(QStringLiteral("0"));
+    m_nom->setText(QStringLiteral("fichiers"));
+    for (QWidget *w : std::initializer_list<QWidget *> { m_nombre, m_nom, m_stopRecherche, m_etat, m_ligne2, m_ligne3 })
+        w->show();
+    m_etat->setText(QStringLiteral("Recherche en cours..."));
+
+    int n = 0;
+    QStringList trouves;
+    {
+        ResultatsRecherche resultats;
+        QElapsedTimer horloge;
+        horloge.start();
+        const auto compter = [&] {
+            m_nombre->setText(QString::number(n));
+            m_nom->setText(n == 1 ? QStringLiteral("fichier") : QStringLiteral("fichiers"));
+        };
+        // The count moves and the window paints while the walk goes on.
+        const auto parfois = [&] {
+            if (horloge.elapsed() >= 15) {
+                horloge.restart();
+                compter();
+                Pause::laisserPasser();
+            }
+        };
+        ParcoursDossiers::Rappels rappels;
+        rappels.dossier = [&](const QString &d) {
+            m_dossierExamine->setText(d.size() <= 60 ? d : d.left(60) + QStringLiteral("..."));
+            parfois();
+        };
+        rappels.fichier = [&](const QString &d, const QString &nom) {
+            if (MotsClesRecherche::correspond(motsCles, nom)) {
+                ++n;
+                resultats.ecrire(n, CheminWindows::joindre(d, nom));
+                trouves.append(nom);
+            }
+            parfois();
+        };
+        rappels.continuer = [&] { return !m_demandeArret; };
+        ParcoursDossiers::parcourir(m_dossier, m_mode.motifs, 21, rappels);
+        compter();
+    }
+
+    m_modeleRecherche->remplir(trouves.isEmpty() ? QStringList { QString() } : trouves);
+    m_tableauRecherche->definirLigneHaut(1);
+    m_etat->setText(n > 0 ? QStringLiteral("Recherche terminée") : QStringLiteral("Aucune application trouvée"));
+    jouerFin();
+    m_stopRecherche->hide();
+    m_travailEnCours = false;
+    m_demandeArret = false;
+    m_dossierExamine->hide();
+    m_tableauRecherche->show();
+    Pause::laisserPasser();
+}
+
+// "Rapide.wav" at the end of every search, whatever the sound settings.
+void OuvrirFichierDriveInterface::jouerFin()
+{
+    m_finBip.stop();
+    m_peripherique->commande(QStringLiteral("Close"));
+    m_peripherique->setTypeAppareil(QStringLiteral("WaveAudio"));
+    m_peripherique->setNomFichier(QStringLiteral("Rapide.wav"));
+    m_peripherique->commande(QStringLiteral("Open"));
+    m_peripherique->commande(QStringLiteral("Prev"));
+    m_peripherique->commande(QStringLiteral("Play"));
+    Pause::laisserPasser();
+    Pause::attendre(1000);
+    m_peripherique->commande(QStringLiteral("Close"));
+}
+
+void OuvrirFichierDriveInterface::Command3_Click()
+{
+    if (occupe())
+        return;
+    m_recherche->hide();
+}
+
+void OuvrirFichierDriveInterface::Image10_Click()
+{
+    m_demandeArret = true;
+}
+
+// A hit of the search: its name and folder are the answer.
+void OuvrirFichierDriveInterface::TableauRecherche_Click()
+{
+    if (occupe())
+        return;
+    const int ligne = m_tableauRecherche->ligneCourante();
+    if (ligne < 1)
+        return;
+    const QString chemin = ResultatsRecherche::lire(ligne);
+    const ResultatsRecherche::Reponse r = ResultatsRecherche::separer(chemin);
+    repondre(!r.nom.isEmpty() && selectionInutilisable(chemin) ? QString() : r.nom, r.dossier);
+}
 
 // The folder grid: a short release opens the pressed folder; a long one
 // opens it and offers the folder menu.
@@ -751,7 +1388,7 @@ void OuvrirFichierDriveInterface::apercuImage(const QString &chemin)
     QImage lue;
     QSize naturelle;
     const QString natif = CheminWindows::versNatif(chemin);
-    const QSize maximum = px(CadreApercu::cadre()).size() * devicePixelRatioF();
+    const QSize maximum = enPixels(CadreApercu::cadre()).size() * devicePixelRatioF();
     // A picture that cannot be read shows nothing: no box, no size line.
     if (natif.isEmpty() || !ChargeurImages::chargerApercu(natif, maximum, lue, &naturelle))
         return;
@@ -765,7 +1402,8 @@ void OuvrirFichierDriveInterface::apercuIcone(const QString &chemin)
     QImage lue;
     QSize naturelle;
     const QString natif = CheminWindows::versNatif(chemin);
-    if (natif.isEmpty() || !ChargeurImages::chargerApercu(natif, px(CadreApercu::cadre()).size(), lue, &naturelle)) {
+    if (natif.isEmpty()
+        || !ChargeurImages::chargerApercu(natif, enPixels(CadreApercu::cadre()).size(), lue, &naturelle)) {
         // An icon file that holds no icon: the notice replaces the preview.
         m_apercu->hide();
         m_taille->hide();
@@ -783,12 +1421,12 @@ void OuvrirFichierDriveInterface::montrerApercu(
     QPixmap pm = QPixmap::fromImage(image);
     pm.setDevicePixelRatio(1);
     m_apercu->setPixmap(pm);
-    m_apercu->setGeometry(px(icone ? CadreApercu::icone(twips) : CadreApercu::image(twips)));
+    m_apercu->setGeometry(enPixels(icone ? CadreApercu::icone(twips) : CadreApercu::image(twips)));
     m_apercu->show();
     m_taille->setText(QStringLiteral("%1 x %2 pixels - ").arg(naturelle.width()).arg(naturelle.height())
         + TextesTaille::apercu(QFileInfo(natif).size()));
     m_taille->adjustSize();
-    m_taille->move(px(CadreApercu::cadre()).center().x() - m_taille->width() / 2, Twips::versPixels(4755));
+    m_taille->move(enPixels(CadreApercu::cadre()).center().x() - m_taille->width() / 2, Twips::versPixels(4755));
     m_taille->show();
 }
 
@@ -918,7 +1556,8 @@ void OuvrirFichierDriveInterface::Command1_Click()
 
 void OuvrirFichierDriveInterface::Picture2_Click()
 {
-    if (m_imageApercue.isEmpty())
+    // No viewer over a running job: the click asks it to stop.
+    if (occupe() || m_imageApercue.isEmpty())
         return;
     const QString natif = CheminWindows::versNatif(m_imageApercue);
     if (natif.isEmpty())
@@ -1004,10 +1643,19 @@ void OuvrirFichierDriveInterface::sortieAnnulation()
 
 bool OuvrirFichierDriveInterface::touche(QKeyEvent *e)
 {
+    // While a long job runs every key asks it to stop.
     if (occupe())
         return e->key() == Qt::Key_Escape;
+    const bool panneau = m_recherche->isVisible();
     if (e->key() == Qt::Key_Escape) {
-        Command1_Click();
+        if (panneau)
+            m_recherche->hide();
+        else
+            Command1_Click();
+        return true;
+    }
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && panneau && !m_text4->text().trimmed().isEmpty()) {
+        Command2_Click();
         return true;
     }
     return false;
@@ -1087,8 +1735,10 @@ bool OuvrirFichierDriveInterface::eventFilter(QObject *o, QEvent *e)
         return std::find(liste.begin(), liste.end(), objet) != liste.end();
     };
     if (cliquable(o,
-            { m_retourC, m_libelleLecteur, m_iconeLecteur, m_haut, m_menuDossier, m_apercu, m_audio, m_midi,
-                m_video })) {
+            { m_retourC, m_libelleLecteur, m_iconeLecteur, m_haut, m_menuDossier, m_apercu, m_audio, m_midi, m_video,
+                m_arretImage, m_assistant, m_ok, m_stopRecherche, m_fermerRecherche })) {
+        if (t == QEvent::MouseMove && o == m_assistant)
+            Image24_MouseMove();
         if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick)
             return true;
         if (t == QEvent::MouseButtonRelease) {
@@ -1111,15 +1761,26 @@ bool OuvrirFichierDriveInterface::eventFilter(QObject *o, QEvent *e)
                     Midi_Click();
                 else if (o == m_video)
                     Video_Click();
+                else if (o == m_arretImage)
+                    Arret_Click();
+                else if (o == m_assistant)
+                    Image24_Click();
+                else if (o == m_ok)
+                    Command2_Click();
+                else if (o == m_stopRecherche)
+                    Image10_Click();
+                else if (o == m_fermerRecherche)
+                    Command3_Click();
             }
             return true;
         }
     }
-    // The grids keep every pointer event (scroll bars, selection); only the
-    // keys go through the window first.
-    if (t != QEvent::KeyPress && o->isWidgetType() && m_tableau && m_tableau2
+    // The grids and the search panel's boxes keep every pointer event (scroll
+    // bars, selection, the level buttons); only the keys go through the window first.
+    if (t != QEvent::KeyPress && o->isWidgetType() && m_tableau && m_tableau2 && m_recherche
         && (o == m_tableau || o == m_tableau2 || m_tableau->isAncestorOf(static_cast<QWidget *>(o))
-            || m_tableau2->isAncestorOf(static_cast<QWidget *>(o))))
+            || m_tableau2->isAncestorOf(static_cast<QWidget *>(o))
+            || m_recherche->isAncestorOf(static_cast<QWidget *>(o))))
         return QDialog::eventFilter(o, e);
     return BoiteMessage::eventFilter(o, e);
 }

@@ -11,7 +11,10 @@
 class GrilleFlex;
 class ModeleGrille;
 class PeripheriqueMultimedia;
+class QCheckBox;
 class QLabel;
+class QLineEdit;
+class QRadioButton;
 
 // The program's own open-file dialog: drives, folders, the files of the
 // request's kind, a preview, and the choice of one file by a double click.
@@ -62,13 +65,24 @@ public:
     void Midi_Click();
     void Video_Click();
 
-    // The folder and file operations, run from the menus; a choice whose
-    // operation is not there does nothing.
+    // The folder and file operations, run from the menus. Each takes its
+    // target before its question and checks it again after it.
     void Label14_Click(); // creates a subfolder of the current folder
     void Label15_Click(); // renames the current folder
     void Label16_Click(); // deletes the current folder, or the drive's content at a root
     void MenuFichier(); // the file menu of a long press on a file
-    void Image24_Click(); // the search assistant
+    void Label17_Click(); // renames the file of the file grid's current cell, keeping its extension
+    void Label18_Click(); // deletes that file after "Oui"
+    void Arret_Click(); // the stop picture of the long jobs
+
+    // The search assistant: its question, the search, its panel.
+    void Image24_Click();
+    void Image24_MouseMove(); // its tool tip
+    void Command2_Click(); // the search (a second "Ok" while it runs stops it)
+    void Command3_Click(); // closes the panel
+    void Image10_Click(); // stops the search
+    void TableauRecherche_Click(); // a hit: the answer
+    bool assistantLance() const { return m_rechercheProposee; }
 
     bool WindowProc(QObject *fenetre, QEvent *message) override;
 
@@ -122,6 +136,15 @@ private:
     void RepEnCours_MouseUp(Qt::MouseButton bouton);
     void menuDossier();
     void infobulles();
+
+    void creerPanneauRecherche();
+    // Pending events run during a long job; true when it is asked to stop.
+    bool pomper();
+    // The current folder changed or vanished while a question was open:
+    // said, and true.
+    bool cibleChangee(const QString &cible, bool dossier, const QString &chemin);
+    void critique(const QString &texte);
+    void jouerFin();
 
     // An icon file that holds no icon is answered as nothing chosen; decided
     // for the very file answered, never left from an earlier preview.
@@ -182,4 +205,25 @@ private:
     QLabel *m_patientez = nullptr; // Label13
     QWidget *m_panneauAide = nullptr; // Picture4
     QLabel *m_titre = nullptr; // Label8
+    QLabel *m_arretImage = nullptr; // Arret
+    QLabel *m_assistant = nullptr; // Image24
+
+    QWidget *m_recherche = nullptr; // Picture11
+    QLabel *m_invite = nullptr; // Label6
+    QLineEdit *m_text4 = nullptr;
+    QLabel *m_ok = nullptr; // Command2
+    QLabel *m_stopRecherche = nullptr; // Image10
+    QLabel *m_fermerRecherche = nullptr; // Command3
+    QLabel *m_etat = nullptr; // Label10
+    QLabel *m_nombre = nullptr; // Label155
+    QLabel *m_nom = nullptr; // Label144
+    QWidget *m_ligne2 = nullptr;
+    QWidget *m_ligne3 = nullptr;
+    GrilleFlex *m_tableauRecherche = nullptr;
+    ModeleGrille *m_modeleRecherche = nullptr;
+    QLabel *m_dossierExamine = nullptr; // Label36
+    QRadioButton *m_parDefaut = nullptr; // Option3
+    QRadioButton *m_niveau1 = nullptr; // Option1
+    QRadioButton *m_niveau2 = nullptr; // Option2
+    QCheckBox *m_disqueEntier = nullptr; // Check1
 };

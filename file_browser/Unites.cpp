@@ -21,11 +21,6 @@
 
 namespace
 {
-QRect px(int x, int y, int largeur, int hauteur)
-{
-    return QRect(Twips::versPixels(x), Twips::versPixels(y), Twips::versPixels(largeur), Twips::versPixels(hauteur));
-}
-
 QColor bgr(quint32 c)
 {
     return QColor(QRgb(Couleur::depuisBgr(c)));
@@ -66,7 +61,7 @@ Unites::Unites(QWidget *parent)
 
     m_entete = new QLabel(m_panneau);
     m_entete->setObjectName(QStringLiteral("Label60"));
-    m_entete->setGeometry(px(4365, 825, 11220, 255));
+    m_entete->setGeometry(Twips::rect(4365, 825, 11220, 255));
     m_entete->setFont(dosisLegere(9.75));
     m_entete->setText(QStringLiteral("Espace total         Disponible          Système de fichiers                 "
                                      "Type de lecteur"));
@@ -78,7 +73,7 @@ Unites::Unites(QWidget *parent)
         const auto label = [&](const QString &nom, int gauche, int largeur, Qt::Alignment a) {
             auto *l = new QLabel(m_panneau);
             l->setObjectName(nom + QString::number(k));
-            l->setGeometry(px(gauche, haut, largeur, 450));
+            l->setGeometry(Twips::rect(gauche, haut, largeur, 450));
             l->setTextFormat(Qt::PlainText);
             l->setFont(dosisLegere(nom == QLatin1String("Dénomination") ? 14.25 : 12));
             l->setAlignment(a | Qt::AlignVCenter);
@@ -140,8 +135,8 @@ void Unites::vue(bool detaillee)
     const int hauteur = height() > 0 && m_lignes.size() ? height() : Twips::versPixels(8250);
     m_panneau->setGeometry(0, 0, largeur, Twips::versPixels(8250));
     setFixedSize(largeur, hauteur);
-    m_fermer->setGeometry(px(detaillee ? 10470 : 3360, 105, 600, 600));
-    m_vue->setGeometry(px(detaillee ? 9765 : 2670, 105, 600, 600));
+    m_fermer->setGeometry(Twips::rect(detaillee ? 10470 : 3360, 105, 600, 600));
+    m_vue->setGeometry(Twips::rect(detaillee ? 9765 : 2670, 105, 600, 600));
     m_vue->setPixmap(ImagesBoutons::image(cleVue(detaillee)));
     dessinerFond();
 }

@@ -163,6 +163,15 @@ QList<Lecteur> Lecteurs::liste()
     return lecteurs;
 }
 
+QStringList Lecteurs::pointsDeMontage()
+{
+    const QList<Montage> montages = factice().actif ? factice().montages : TableMontageLinux::montages();
+    QStringList points;
+    for (const Montage &m : montages)
+        points.append(QDir::cleanPath(m.racine));
+    return points;
+}
+
 std::optional<Lecteur> Lecteurs::lecteur(const QString &nom)
 {
     if (nom.isEmpty() || nom.size() > 2 || (nom.size() == 2 && nom.at(1) != QLatin1Char(':')))

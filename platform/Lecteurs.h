@@ -5,6 +5,7 @@
 #include <QChar>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -40,6 +41,10 @@ public:
     static QString racine(QChar lettre);
     // Drive of a native path: the longest matching root.
     static std::optional<Lecteur> lecteurDe(const QString &natif);
+
+    // Every mount point of the machine (or of the test double), system and
+    // pseudo file systems included.
+    static QStringList pointsDeMontage();
 
     // The drive type of a mount, public for tests.
     static int typeDe(const Montage &m);

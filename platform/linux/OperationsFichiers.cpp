@@ -3,11 +3,11 @@
 #include "CheminWindows.h"
 #include "DossierProgramme.h"
 #include "ErreursSysteme.h"
+#include "MotifsFichiers.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
@@ -365,43 +365,6 @@ int OperationsFichiers::synchroniser(const QString &chemin)
 
 namespace
 {
-// One pattern of a list: "*.jpg" is a suffix test, anything else a wildcard
-// expression; letter case ignored either way.
-class Motif
-{
-public:
-    explicit Motif(const QString &motif)
-    {
-        const QString m = motif.trimmed();
-        if (m.isEmpty() || m == QLatin1String("*") || m == QLatin1String("*.*")) {
-            m_tout = true; // "*.*" matches every name, as on the original, even without a dot
-        } else if (m.startsWith(QLatin1String("*.")) && !m.mid(1).contains(QLatin1Char('*'))
-            && !m.contains(QLatin1Char('?')) && !m.contains(QLatin1Char('['))) {
-            m_suffixe = m.mid(1);
-        } else {
-            m_expression = QRegularExpression(
-                QRegularExpression::wildcardToRegularExpression(m, QRegularExpression::UnanchoredWildcardConversion)
-                        .prepend(QLatin1Char('^'))
-                    + QLatin1Char('$'),
-                QRegularExpression::CaseInsensitiveOption);
-        }
-    }
-    bool accepte(const QString &nom) const
-    {
-        if (m_tout)
-            return true;
-        if (!m_suffixe.isEmpty())
-            return nom.size() > m_suffixe.size() && nom.endsWith(m_suffixe, Qt::CaseInsensitive);
-        return m_expression.match(nom).hasMatch();
-    }
-    bool tout() const { return m_tout; }
-
-private:
-    bool m_tout = false;
-    QString m_suffixe;
-    QRegularExpression m_expression;
-};
-
 struct DirFerme {
     void operator()(DIR *d) const { ::closedir(d); }
 };
@@ -424,13 +387,7 @@ int OperationsFichiers::lireDossier(
     if (!dossiers && !fichiers)
         return 0; // only whether it opens
 
-    QList<Motif> filtres;
-    const QStringList morceaux = motifs.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    for (const QString &m : morceaux)
-        filtres.append(Motif(m));
-    if (filtres.isEmpty())
-        filtres.append(Motif(QString()));
-    const bool tout = std::any_of(filtres.cbegin(), filtres.cend(), [](const Motif &m) { return m.tout(); });
+    const MotifsFichiers filtres(motifs);
 
     const int fd = ::dirfd(rep.get());
     errno = 0;
@@ -455,8 +412,7 @@ int OperationsFichiers::lireDossier(
             continue;
         if (estDossier) {
             dossiers->append(nom);
-        } else if (tout
-            || std::any_of(filtres.cbegin(), filtres.cend(), [&](const Motif &m) { return m.accepte(nom); })) {
+        } else if (filtres.accepte(nom)) {
             fichiers->append(nom);
         }
     }

@@ -614,7 +614,8 @@ private slots:
 
         d->Image2_Click();
         cliquer(menu); // at the root of C: the creation, without a menu
-        QVERIFY(m_boites->requetes().isEmpty());
+        QCOMPARE(m_boites->boites(), QStringList { QStringLiteral("MessageValidation") });
+        m_boites->vider();
 
         ChoisirLecteur::remplacer([] { EchangeLecteur::ecrire({ QStringLiteral("E:  CLE"), QStringLiteral("2") }); });
         cliquer(label(*d, QStringLiteral("ChoixLecteurAvant")));

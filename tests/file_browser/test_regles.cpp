@@ -1,13 +1,20 @@
 // The browser's and the drive chooser's rules that need no window.
 #include "AppuiLong.h"
 #include "CadreApercu.h"
+#include "EffacementDossier.h"
+#include "InformationFichier.h"
 #include "Lecteurs.h"
 #include "LigneLecteur.h"
 #include "MenuDossier.h"
 #include "ModesOuvrir.h"
+#include "MotsClesRecherche.h"
+#include "NomSaisi.h"
+#include "ResultatsRecherche.h"
 #include "TextesTaille.h"
 #include "TypesLecteur.h"
 
+#include <QImage>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class TestRegles : public QObject
@@ -250,6 +257,180 @@ private slots:
         QCOMPARE(MenuDossier::action(dossier, 1), MenuDossier::Action::Creer);
         QCOMPARE(MenuDossier::action(dossier, 4), MenuDossier::Action::Aucune);
         QCOMPARE(MenuDossier::action(dossier, 0), MenuDossier::Action::Aucune);
+    }
+
+    // Typed names never lead elsewhere nor carry what Windows refuses.
+    void nomsSaisis_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<bool>("valide");
+        QTest::newRow("simple") << "Vacances 2024" << true;
+        QTest::newRow("tiret accent") << QString::fromUtf8("Été-été") << true;
+        QTest::newRow("points dedans") << "a.b.c" << true;
+        QTest::newRow("remonte") << "..\\x" << false;
+        QTest::newRow("barre") << "a/b" << false;
+        QTest::newRow("antislash") << "a\\b" << false;
+        QTest::newRow(".") << "." << false;
+        QTest::newRow("..") << ".." << false;
+        QTest::newRow("cache") << ".cache" << false;
+        QTest::newRow("point final") << "nom." << false;
+        QTest::newRow("blanc final") << "nom " << false;
+        QTest::newRow("deux-points") << "C:x" << false;
+        for (const char *c : { "*", "?", "\"", "<", ">", "|" })
+            QTest::newRow(c) << QStringLiteral("a%1b").arg(QLatin1String(c)) << false;
+        QTest::newRow("controle") << QStringLiteral("a\tb") << false;
+        QTest::newRow("hors 1252") << QString::fromUtf8("смайл") << false;
+        QTest::newRow("vide") << "" << false;
+    }
+    void nomsSaisis()
+    {
+        QFETCH(QString, nom);
+        QTEST(NomSaisi::valide(nom), "valide");
+    }
+
+    void extensions_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("extension");
+        QTest::newRow("plusieurs points") << "a.b.c.jpg"
+                                          << "a.b.c"
+                                          << ".jpg";
+        QTest::newRow("majuscules") << "x.JPG"
+                                    << "x"
+                                    << ".JPG";
+        QTest::newRow("point au debut") << ".bashrc"
+                                        << ".bashrc"
+                                        << "";
+        QTest::newRow("point a la fin") << "nom."
+                                        << "nom."
+                                        << "";
+        QTest::newRow("sans point") << "noext"
+                                    << "noext"
+                                    << "";
+    }
+    void extensions()
+    {
+        QFETCH(QString, nom);
+        const NomSaisi::Parties p = NomSaisi::separer(nom);
+        QTEST(p.base, "base");
+        QTEST(p.extension, "extension");
+    }
+
+    void motsCles_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<int>("niveau");
+        QTest::addColumn<QStringList>("mots");
+        QTest::newRow("blancs") << "  Photo   Album  " << 0 << QStringList { "Photo", "Album", "", "", "" };
+        QTest::newRow("niveau 1") << "Photo Album" << 1 << QStringList { "Pho", "Alb", "", "", "" };
+        QTest::newRow("niveau 2") << "Photo Album" << 2 << QStringList { "Pho", "Alb", "PA", "", "" };
+        QTest::newRow("niveau 2, quatre mots")
+            << "Photo Album Rapide Pro" << 2 << QStringList { "Pho", "Alb", "PAR", "Pro", "" };
+        QTest::newRow("un seul mot") << "Dessin" << 2 << QStringList { "Des", "", "", "", "" };
+        QTest::newRow("six mots") << "a b c d e f" << 0 << QStringList { "a", "b", "c", "d", "e" };
+    }
+    void motsCles()
+    {
+        QFETCH(QString, texte);
+        QFETCH(int, niveau);
+        QTEST(MotsClesRecherche::depuisTexte(texte, MotsClesRecherche::Niveau(niveau)), "mots");
+    }
+
+    void correspondances()
+    {
+        const QStringList dessin
+            = MotsClesRecherche::depuisTexte(QStringLiteral("DESSIN"), MotsClesRecherche::ParDefaut);
+        QVERIFY(MotsClesRecherche::correspond(dessin, QStringLiteral("mondessin.exe")));
+        QVERIFY(!MotsClesRecherche::correspond(dessin, QStringLiteral("dessi.exe")));
+        const QStringList exe = MotsClesRecherche::depuisTexte(QStringLiteral("exe"), MotsClesRecherche::ParDefaut);
+        QVERIFY(MotsClesRecherche::correspond(exe, QStringLiteral("jeu.EXE")));
+        QVERIFY(!MotsClesRecherche::correspond(QStringList(5, QString()), QStringLiteral("jeu.exe")));
+    }
+
+    void reponsesDeRecherche_data()
+    {
+        QTest::addColumn<QString>("chemin");
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("dossier");
+        QTest::newRow("racine") << "C:\\prog.exe"
+                                << "prog.exe"
+                                << "C:";
+        QTest::newRow("dossier") << "D:\\jeux\\x.exe"
+                                 << "x.exe"
+                                 << "D:\\jeux";
+        QTest::newRow("vide") << ""
+                              << ""
+                              << "";
+        QTest::newRow("sans antislash") << "abc"
+                                        << ""
+                                        << "";
+        QTest::newRow("antislash au debut") << "\\x"
+                                            << ""
+                                            << "";
+    }
+    void reponsesDeRecherche()
+    {
+        QFETCH(QString, chemin);
+        const ResultatsRecherche::Reponse r = ResultatsRecherche::separer(chemin);
+        QTEST(r.nom, "nom");
+        QTEST(r.dossier, "dossier");
+    }
+
+    // The lines of the file information, each ended by a line feed.
+    void informationFichier()
+    {
+        InformationFichier::Donnees d;
+        d.image = true;
+        d.dimensions = QSize(640, 480);
+        d.taille = 84000;
+        d.attributs = 32;
+        d.modification = QDateTime(QDate(2026, 12, 14), QTime(23, 5, 9));
+        QCOMPARE(InformationFichier::texte(QStringLiteral("photo.jpg"), d),
+            QString::fromUtf8("Fichier : photo.jpg\nDimensions : 640 x 480 pixels\nTaille de l'image : 84 Ko  "
+                              "(compressé)\nAttribut du fichier : Archive\nDate de modification : 14/12/2026\n"
+                              "Heure de modification : 23:05\n"));
+        d.attributs = 33; // read-only and archive: no attribute line
+        QVERIFY(!InformationFichier::texte(QStringLiteral("photo.gif"), d).contains(QStringLiteral("Attribut")));
+        QVERIFY(!InformationFichier::texte(QStringLiteral("photo.gif"), d).contains(QString::fromUtf8("compressé")));
+
+        // Read from real files: a picture, and a text file without write right.
+        QTemporaryDir dossier;
+        const QString photo = dossier.filePath(QStringLiteral("vue.bmp"));
+        QImage i(64, 48, QImage::Format_RGB32);
+        i.fill(Qt::green);
+        QVERIFY(i.save(photo, "BMP"));
+        const QString notes = dossier.filePath(QStringLiteral("notes.txt"));
+        QFile f(notes);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(QByteArray(1500000, 'x')) == 1500000);
+        f.close();
+        const QDateTime quand(QDate(2026, 12, 14), QTime(23, 5, 9));
+        QVERIFY(f.open(QIODevice::ReadWrite) && f.setFileTime(quand, QFileDevice::FileModificationTime));
+        f.close();
+        QVERIFY(QFile::setPermissions(notes, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        const QString texteNotes = InformationFichier::texte(
+            QStringLiteral("notes.txt"), InformationFichier::lire(QStringLiteral("notes.txt"), notes));
+        QCOMPARE(texteNotes,
+            QStringLiteral("Fichier : notes.txt\nTaille du fichier : 1,50 Mo \nAttribut du fichier : Lecture seule\n"
+                           "Date de modification : 14/12/2026\nHeure de modification : 23:05\n"));
+        const QString textePhoto = InformationFichier::texte(
+            QStringLiteral("vue.bmp"), InformationFichier::lire(QStringLiteral("vue.bmp"), photo));
+        QVERIFY2(textePhoto.startsWith(
+                     QStringLiteral("Fichier : vue.bmp\nDimensions : 64 x 48 pixels\nTaille de l'image : 9 Ko \n"
+                                    "Attribut du fichier : Normal\n")),
+            qPrintable(textePhoto));
+    }
+
+    void questionsEffacement()
+    {
+        QCOMPARE(EffacementDossier::question(QStringLiteral("D:\\Photos\\Ete")),
+            QString::fromUtf8("Etes-vous certain de vouloir effacer définitivement le répertoire suivant et tous ses "
+                              "fichiers :\n\n[ Ete ]\n\nCe répertoire se situe dans le lecteur D."));
+        QCOMPARE(EffacementDossier::question(QStringLiteral("e:\\")),
+            QStringLiteral("Etes-vous certain de vouloir effacer le lecteur suivant :\n\n[ e:\\ ]"));
+        QCOMPARE(EffacementDossier::texteInacheve(QStringLiteral("C:\\A")),
+            QString::fromUtf8("La procédure a été interrompue car le répertoire [C:\\A] contient des fichiers ouverts "
+                              "ou actifs qui ne peuvent être effacés."));
     }
 
     void appuiLong()

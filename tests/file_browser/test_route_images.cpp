@@ -12,8 +12,9 @@
 #include "TestSupport.h"
 #include "Unites.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -35,25 +36,23 @@ private:
 
     static void cliquer(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
 
-    // Acts in the modal window of type T once it is shown (within 5 s).
+    // Acts in the next modal window, which must be of type T, within 5 s. The
+    // window is closed after the action whatever its checks gave, so a failed
+    // check never leaves a modal window waiting.
     template <typename T> void quandModal(std::function<void(T *)> action)
     {
-        auto *minuterie = new QTimer(this);
-        auto *debut = new QElapsedTimer;
-        debut->start();
-        connect(minuterie, &QTimer::timeout, this, [=] {
-            T *w = qobject_cast<T *>(QApplication::activeModalWidget());
-            if (!w && debut->elapsed() < 5000)
-                return;
-            minuterie->stop();
-            minuterie->deleteLater();
-            delete debut;
-            if (w)
+        dansLaBoite(
+            [action](QDialog *boite) {
+                QPointer<QDialog> garde(boite);
+                const auto fermer = qScopeGuard([garde] {
+                    if (garde && garde->isVisible())
+                        garde->close();
+                });
+                T *w = qobject_cast<T *>(boite);
+                QVERIFY2(w, "another window showed");
                 action(w);
-            else if (auto *autre = QApplication::activeModalWidget())
-                autre->close(); // never a wait without end
-        });
-        minuterie->start(10);
+            },
+            5);
     }
 
     // In the browser: the drive label, the stick's row, its folder, the file.
@@ -107,6 +106,7 @@ private slots:
     }
     void cleanup()
     {
+        QCOMPARE(abandonnerActionsEnAttente(), 0);
         m_panneau.reset();
         m_boites.reset();
         m_programme.reset();

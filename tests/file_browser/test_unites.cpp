@@ -9,6 +9,8 @@
 #include "Unites.h"
 
 #include <QLabel>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -88,6 +90,7 @@ private slots:
     }
     void cleanup()
     {
+        QCOMPARE(abandonnerActionsEnAttente(), 0);
         m_boites.reset();
         m_programme.reset();
     }
@@ -150,8 +153,14 @@ private slots:
         QFETCH(int, maniere);
         // An old answer is never taken for this one.
         QVERIFY(EchangeLecteur::ecrire({ QStringLiteral("H:  Archives"), QStringLiteral("1") }));
-        QTimer::singleShot(0, this, [&] {
-            auto *u = qobject_cast<Unites *>(QApplication::activeModalWidget());
+        // Whatever the checks give, the chooser is closed after them.
+        dansLaBoite([&](QDialog *boite) {
+            QPointer<QDialog> garde(boite);
+            const auto fermer = qScopeGuard([garde] {
+                if (garde && garde->isVisible())
+                    garde->close();
+            });
+            auto *u = qobject_cast<Unites *>(boite);
             QVERIFY(u);
             if (maniere == 0)
                 cliquer(cellule(*u, QString::fromUtf8("Dénomination"), 3));

@@ -1,0 +1,58 @@
+#include "EffacementDossier.h"
+
+#include "CheminWindows.h"
+#include "ErreursSysteme.h"
+#include "Lecteurs.h"
+#include "SuppressionArborescence.h"
+
+#include <QChar>
+
+QString EffacementDossier::question(const QString &dossier)
+{
+    const QString lf(QChar(10));
+    if (CheminWindows::estRacine(dossier)) {
+        return QStringLiteral("Etes-vous certain de vouloir effacer le lecteur suivant :") + lf + lf
+            + QStringLiteral("[ ") + dossier.left(2) + QStringLiteral("\\ ]");
+    }
+    return QStringLiteral("Etes-vous certain de vouloir effacer définitivement le répertoire suivant et tous ses "
+                          "fichiers :")
+        + lf + lf + QStringLiteral("[ ") + CheminWindows::dernierComposant(dossier).trimmed() + QStringLiteral(" ]")
+        + lf + lf + QStringLiteral("Ce répertoire se situe dans le lecteur ") + dossier.left(1).toUpper()
+        + QLatin1Char('.');
+}
+
+EffacementDossier::Resultat EffacementDossier::effacer(const QString &dossier, const std::function<bool()> &pompe)
+{
+    Resultat r;
+    const bool lecteur = CheminWindows::estRacine(dossier);
+    const QString natif = lecteur ? Lecteurs::racine(dossier.at(0)) : CheminWindows::versNatif(dossier);
+    SuppressionArborescence suppression(natif, lecteur);
+    r.erreur = natif.isEmpty() ? int(ErreursSysteme::CheminIntrouvable) : suppression.ouvrir();
+    if (r.erreur)
+        return r;
+    for (;;) {
+        ++r.passes;
+        const SuppressionArborescence::Bilan b = suppression.passe(pompe);
+        if (b.arretee) {
+            r.arrete = true;
+            return r;
+        }
+        if (!b.resteQuelqueChose)
+            return r;
+        // What is left resisted this pass: a further one, which would find the
+        // same, is run only while passes still remove something.
+        if (r.passes > PassesMax || b.supprimes == 0) {
+            r.inacheve = true;
+            QString relatif = b.dossierBloque;
+            relatif.replace(QLatin1Char('/'), QLatin1Char('\\'));
+            r.dossierBloque = relatif.isEmpty() ? dossier : CheminWindows::joindre(dossier, relatif);
+            return r;
+        }
+    }
+}
+
+QString EffacementDossier::texteInacheve(const QString &dossierBloque)
+{
+    return QStringLiteral("La procédure a été interrompue car le répertoire [") + dossierBloque
+        + QStringLiteral("] contient des fichiers ouverts ou actifs qui ne peuvent être effacés.");
+}

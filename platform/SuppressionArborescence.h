@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QString>
+
+#include <functional>
+
+#include <sys/types.h>
+
+// Deletes a folder and what it holds, one pass at a time, as the file
+// browser's folder deletion asks. The walk works on open folders, never
+// follows a symbolic link (a link is removed, never what it points at) and
+// never enters another file system or a mount point. A pass deletes the
+// files of every folder down to 21 levels below the target, dot files
+// included, then each folder it emptied; what resists stays for the next pass.
+class SuppressionArborescence
+{
+public:
+    static constexpr int ProfondeurMax = 21;
+
+    // Run after each folder emptied and now and then inside a large one
+    // (pending events, the window painting); true asks the walk to stop
+    // before the next subfolder.
+    using Rappel = std::function<bool()>;
+
+    struct Bilan {
+        int supprimes = 0; // files, links and folders removed by the pass
+        bool arretee = false; // the walk stopped on request
+        bool resteQuelqueChose = true; // the target (or a drive's content) is still there
+        // The folder where something resisted last, relative to the target
+        // ("a/b"; "" the target itself); empty when nothing resisted.
+        QString dossierBloque;
+        bool bloque = false;
+    };
+
+    // contenuSeulement: the target is a drive root; only its content goes.
+    SuppressionArborescence(const QString &natif, bool contenuSeulement);
+    ~SuppressionArborescence();
+    SuppressionArborescence(const SuppressionArborescence &) = delete;
+    SuppressionArborescence &operator=(const SuppressionArborescence &) = delete;
+
+    // 0, or the error number of opening the target (ErreursSysteme). The
+    // target is held open from here on, so a pass always works on it.
+    int ouvrir();
+    Bilan passe(const Rappel &rappel);
+
+private:
+    void vider(int fd, int profondeur, const QString &relatif, Bilan &bilan);
+    void rappeler();
+    void echec(const QString &relatif, Bilan &bilan);
+    bool encorePresent() const;
+
+    QString m_natif;
+    bool m_contenuSeulement;
+    int m_parent = -1;
+    int m_cible = -1;
+    QByteArray m_nom;
+    bool m_lien = false;
+    dev_t m_peripherique = 0;
+    ino_t m_inode = 0;
+    bool m_arret = false;
+    const Rappel *m_rappel = nullptr;
+    QElapsedTimer m_horloge;
+    qint64 m_dernierRappel = 0;
+};

@@ -1,0 +1,700 @@
+// The browser's folder and file operations, its file menu, its search
+// assistant and its playback, as a user works them, on a fake drive table
+// whose volumes are temporary folders: C: a home folder, D: the root file
+// system, E: a removable stick, F: a fixed data disk.
+#include "CheminWindows.h"
+#include "Dialogues.h"
+#include "DialoguesFactices.h"
+#include "DossierProgramme.h"
+#include "EchangeMessage.h"
+#include "EchangeOuvrir.h"
+#include "GrilleFlex.h"
+#include "Lecteurs.h"
+#include "OuvrirFichierDriveInterface.h"
+#include "PeripheriqueMultimediaFactice.h"
+#include "Plateforme.h"
+#include "ProtectionsDossier.h"
+#include "RecordFile.h"
+#include "ResultatsRecherche.h"
+#include "TestSupport.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace
+{
+bool fichier(const QString &chemin, const QByteArray &octets = QByteArray("x"))
+{
+    QDir().mkpath(QFileInfo(chemin).absolutePath());
+    QFile f(chemin);
+    return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size();
+}
+
+QByteArray contenu(const QString &chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
+}
+
+QStringList lignes(GrilleFlex *g)
+{
+    QStringList l;
+    for (int r = 0; r < g->model()->rowCount(); ++r)
+        l << g->model()->index(r, 1).data().toString();
+    return l;
+}
+
+QPoint centre(GrilleFlex *g, int ligne)
+{
+    const QModelIndex i = g->model()->index(ligne - 1, 1);
+    g->scrollTo(i);
+    return g->visualRect(i).center();
+}
+
+const QString kIncorrect
+    = QString::fromUtf8("Le nom de ce répertoire est incorrect.\n\nVous ne devez mettre aucun signe "
+                        "dans ce nom. Seul le signe [-] (moins) est accepté.");
+const QString kExiste = QString::fromUtf8("Ce nom de répertoire existe déjà. Trouvez un autre nom.");
+} // namespace
+
+class TestOperations : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_base { QDir::currentPath() + QStringLiteral("/operations-XXXXXX") };
+    std::unique_ptr<TempProgramFolder> m_programme;
+    std::unique_ptr<DialoguesFactices> m_boites;
+
+    QString c(const QString &relatif = QString()) const { return m_base.filePath(QStringLiteral("c-home/") + relatif); }
+    QString e(const QString &relatif = QString()) const { return m_base.filePath(QStringLiteral("e-cle/") + relatif); }
+
+    std::unique_ptr<OuvrirFichierDriveInterface> ouvrir(
+        const QString &dossier, const QString &filtre = QStringLiteral("*.bmp"))
+    {
+        EchangeOuvrir::ecrireRequete({ filtre, dossier });
+        auto d = std::make_unique<OuvrirFichierDriveInterface>();
+        d->show();
+        if (!QTest::qWaitForWindowExposed(d.get()))
+            qWarning("browser not exposed");
+        return d;
+    }
+    static GrilleFlex *grille(OuvrirFichierDriveInterface &d, const char *nom)
+    {
+        return d.findChild<GrilleFlex *>(QLatin1String(nom));
+    }
+    static void cliquer(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+    // The file of this row becomes the grid's current cell.
+    static void choisirFichier(OuvrirFichierDriveInterface &d, const QString &nom)
+    {
+        GrilleFlex *g = grille(d, "Tableau2");
+        const int ligne = int(lignes(g).indexOf(nom)) + 1;
+        QVERIFY(ligne > 0);
+        g->definirLigneCourante(ligne);
+    }
+    // The texts of the warning boxes shown.
+    QStringList avertissements() const
+    {
+        QStringList t;
+        for (const DialoguesFactices::Requete &r : m_boites->requetes())
+            if (r.boite == QLatin1String("MessageCritique"))
+                t << r.texte;
+        return t;
+    }
+
+private slots:
+    void initTestCase() { Plateforme::utiliserFactices(true); }
+    void cleanupTestCase() { Lecteurs::retablir(); }
+    void init()
+    {
+        QDir(m_base.path()).removeRecursively();
+        for (const QString &d : { c(), e(), m_base.filePath(QStringLiteral("g-data")) })
+            QVERIFY(QDir().mkpath(d));
+        Montage racine;
+        racine.racine = QStringLiteral("/");
+        racine.systemeFichiers = QStringLiteral("ext4");
+        Montage cle;
+        cle.racine = e();
+        cle.peripherique = QStringLiteral("/dev/sdz1");
+        cle.systemeFichiers = QStringLiteral("vfat");
+        cle.nomVolume = QStringLiteral("CLE");
+        cle.amovible = true;
+        Montage data;
+        data.racine = m_base.filePath(QStringLiteral("g-data"));
+        data.peripherique = QStringLiteral("/dev/sdy1");
+        data.systemeFichiers = QStringLiteral("ext4");
+        Lecteurs::remplacer(c(), { racine, cle, data });
+        m_programme = std::make_unique<TempProgramFolder>();
+        m_boites = std::make_unique<DialoguesFactices>();
+        PeripheriqueMultimediaFactice::viderJournalCommun();
+    }
+    void cleanup()
+    {
+        QCOMPARE(abandonnerActionsEnAttente(), 0);
+        m_boites.reset();
+        m_programme.reset();
+    }
+
+    // A new subfolder through the folder menu; typed names that would lead
+    // elsewhere or that exist already are refused, and nothing is made.
+    void creationDeDossier_data()
+    {
+        QTest::addColumn<QString>("tape");
+        QTest::addColumn<QString>("cree");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("nouveau") << "neuf"
+                                 << "Images/Neuf" << QString();
+        QTest::newRow("blancs") << "   " << QString() << QString();
+        QTest::newRow("existe") << "Vacances" << QString() << kExiste;
+        QTest::newRow("existe en d'autres lettres") << "VACANCES" << QString() << kExiste;
+        QTest::newRow("remonte") << "..\\x" << QString() << kIncorrect;
+        QTest::newRow("barre") << "a/b" << QString() << kIncorrect;
+        QTest::newRow("cache") << ".cache" << QString() << kIncorrect;
+    }
+    void creationDeDossier()
+    {
+        QFETCH(QString, tape);
+        QFETCH(QString, cree);
+        QVERIFY(QDir().mkpath(c(QStringLiteral("Images/Vacances"))));
+        auto d = ouvrir(QStringLiteral("C:\\Images"));
+        m_boites->repondreChoix(1);
+        m_boites->repondreValidation(tape);
+        cliquer(d->findChild<QLabel *>(QStringLiteral("Image18")));
+        QCOMPARE(m_boites->textes().value(1),
+            QString::fromUtf8("Quel sous-répertoire souhaitez-vous créer dans le répertoire suivant : \n\n[ Images ]"));
+        QTEST(avertissements().value(0), "message");
+        QCOMPARE(d->dossier(), QStringLiteral("C:\\Images"));
+        QStringList attendus { QStringLiteral("Vacances") };
+        if (!cree.isEmpty())
+            attendus.prepend(QFileInfo(cree).fileName());
+        QCOMPARE(lignes(grille(*d, "Tableau")), attendus);
+        QCOMPARE(QDir(c()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList { QStringLiteral("Images") });
+        QCOMPARE(
+            QDir(c(QStringLiteral("Images"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(),
+            attendus.size());
+    }
+
+    // At a root the prompt names the drive, and the folder is made on it.
+    void creationALaRacine()
+    {
+        auto d = ouvrir(QStringLiteral("E:\\"));
+        m_boites->repondreValidation(QStringLiteral("Album"));
+        d->Label14_Click();
+        QCOMPARE(m_boites->textes(),
+            QStringList { QString::fromUtf8("Quel sous-répertoire souhaitez-vous créer dans le répertoire suivant : "
+                                            "\n\n[ E:\\ ]") });
+        QVERIFY(QFileInfo(e(QStringLiteral("Album"))).isDir());
+    }
+
+    void renommageDeDossier_data()
+    {
+        QTest::addColumn<QString>("tape");
+        QTest::addColumn<QString>("dossier");
+        QTest::addColumn<QString>("message");
+        const QString incorrect = kIncorrect
+            + QStringLiteral("\n\nIl est aussi possible que vous n'ayez pas la permission de renommer ce dossier.");
+        QTest::newRow("nouveau nom") << "plage"
+                                     << "C:\\Images\\Plage" << QString();
+        QTest::newRow("meme nom") << "VACANCES"
+                                  << "C:\\Images\\Vacances"
+                                  << "Le nouveau nom et l'ancien nom sont identiques.";
+        QTest::newRow("sur un dossier vide") << "Autre"
+                                             << "C:\\Images\\Vacances" << kExiste;
+        QTest::newRow("sur un fichier") << "Note.txt"
+                                        << "C:\\Images\\Vacances" << kExiste;
+        QTest::newRow("remonte") << "..\\x"
+                                 << "C:\\Images\\Vacances" << incorrect;
+        QTest::newRow("barre") << "a/b"
+                               << "C:\\Images\\Vacances" << incorrect;
+    }
+    void renommageDeDossier()
+    {
+        QFETCH(QString, tape);
+        QVERIFY(fichier(c(QStringLiteral("Images/Vacances/plage.jpg")), "sable"));
+        QVERIFY(QDir().mkpath(c(QStringLiteral("Images/Autre"))));
+        QVERIFY(fichier(c(QStringLiteral("Images/Note.txt")), "note"));
+        auto d = ouvrir(QStringLiteral("C:\\Images\\Vacances"));
+        m_boites->repondreChoix(2);
+        m_boites->repondreValidation(tape);
+        cliquer(d->findChild<QLabel *>(QStringLiteral("Image18")));
+        QCOMPARE(m_boites->requetes().value(1).texteInitial, QStringLiteral("Titre->Vacances"));
+        QTEST(avertissements().value(0), "message");
+        QTEST(d->dossier(), "dossier");
+        // Nothing replaced, nothing lost.
+        QCOMPARE(contenu(CheminWindows::versNatif(d->dossier() + QStringLiteral("\\plage.jpg"))), QByteArray("sable"));
+        QVERIFY(QFileInfo(c(QStringLiteral("Images/Autre"))).isDir());
+        QCOMPARE(contenu(c(QStringLiteral("Images/Note.txt"))), QByteArray("note"));
+        QCOMPARE(QDir(c(QStringLiteral("Images"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 3);
+    }
+
+    // The folders that must stay are refused, before any question.
+    void dossiersProteges_data()
+    {
+        QTest::addColumn<QString>("dossier");
+        QTest::addColumn<QString>("effacement");
+        QTest::addColumn<QString>("renommage");
+        QTest::newRow("racine de C")
+            << "C:\\" << ProtectionsDossier::texteRacineC()
+            << QString::fromUtf8(
+                   "Pour des raisons de sécurité, le répertoire racine de ce disque dur ne peut être renommé.");
+        QTest::newRow("racine de c") << "c:\\" << ProtectionsDossier::texteRacineC() << "*";
+        QTest::newRow("program files")
+            << "C:\\PROGRAM FILES"
+            << QString::fromUtf8("Pour des raisons de sécurité, le répertoire contenant tous les programmes de "
+                                 "votre ordinateur ne peut être effacé directement.")
+            << "";
+        QTest::newRow("program files ailleurs") << "E:\\Program Files"
+                                                << ""
+                                                << "";
+        QTest::newRow("windows") << "C:\\Windows"
+                                 << QString::fromUtf8("Pour des raisons de sécurité, le répertoire Windows ne peut "
+                                                      "être effacé directement.")
+                                 << "";
+        QTest::newRow("programme") << "C:\\Jeux\\Zoubiko"
+                                   << QString::fromUtf8("Pour des raisons de sécurité, le répertoire de Zoubiko et "
+                                                        "ceux qui le contiennent ne peuvent être effacés.")
+                                   << QString::fromUtf8("Pour des raisons de sécurité, le répertoire de Zoubiko et "
+                                                        "ceux qui le contiennent ne peuvent être renommés.");
+        QTest::newRow("au-dessus du programme") << "C:\\Jeux"
+                                                << QString::fromUtf8("Pour des raisons de sécurité, le répertoire "
+                                                                     "de Zoubiko et ceux qui le contiennent ne "
+                                                                     "peuvent être effacés.")
+                                                << "*";
+        QTest::newRow("point de montage") << "C:\\Montage"
+                                          << QString::fromUtf8("Pour des raisons de sécurité, le répertoire sur "
+                                                               "lequel un lecteur est monté ne peut être effacé.")
+                                          << "*";
+        QTest::newRow("systeme") << "D:\\usr"
+                                 << QString::fromUtf8("Pour des raisons de sécurité, les répertoires du système ne "
+                                                      "peuvent être effacés.")
+                                 << "*";
+        QTest::newRow("disque fixe") << "D:\\" << ProtectionsDossier::texteLecteurNonAmovible() << "*";
+        QTest::newRow("disque de donnees") << "F:\\" << ProtectionsDossier::texteLecteurNonAmovible() << "*";
+        QTest::newRow("cle") << "E:\\"
+                             << ""
+                             << "*";
+        QTest::newRow("dossier de la cle") << "E:\\Photos"
+                                           << ""
+                                           << "";
+    }
+    void dossiersProteges()
+    {
+        QFETCH(QString, dossier);
+        QFETCH(QString, renommage);
+        for (const char *d : { "Program Files", "Windows", "Jeux/Zoubiko", "Montage" })
+            QVERIFY(QDir().mkpath(c(QLatin1String(d))));
+        QVERIFY(QDir().mkpath(e(QStringLiteral("Program Files"))));
+        QVERIFY(QDir().mkpath(e(QStringLiteral("Photos"))));
+        DossierProgramme::definir(c(QStringLiteral("Jeux/Zoubiko")));
+        QVERIFY(RecordFile::write(DossierProgramme::fichier(QStringLiteral("LocalisationWindows.lcw")), 100, 1,
+            QStringLiteral("c:\\windows")));
+        // A volume mounted in the home folder that is no drive of its own.
+        Montage racine;
+        racine.racine = QStringLiteral("/");
+        racine.systemeFichiers = QStringLiteral("ext4");
+        Montage cle;
+        cle.racine = e();
+        cle.peripherique = QStringLiteral("/dev/sdz1");
+        cle.systemeFichiers = QStringLiteral("vfat");
+        cle.amovible = true;
+        Montage data;
+        data.racine = m_base.filePath(QStringLiteral("g-data"));
+        data.peripherique = QStringLiteral("/dev/sdy1");
+        data.systemeFichiers = QStringLiteral("ext4");
+        Montage montage;
+        montage.racine = c(QStringLiteral("Montage"));
+        montage.systemeFichiers = QStringLiteral("squashfs");
+        montage.systeme = true;
+        Lecteurs::remplacer(c(), { racine, cle, data, montage });
+        const QString refus = ProtectionsDossier::refusEffacement(dossier);
+        DossierProgramme::definir(m_programme->path());
+        QTEST(refus, "effacement");
+        if (renommage != QLatin1String("*")) {
+            DossierProgramme::definir(c(QStringLiteral("Jeux/Zoubiko")));
+            const QString r = ProtectionsDossier::refusRenommage(dossier);
+            DossierProgramme::definir(m_programme->path());
+            QCOMPARE(r, renommage);
+        }
+    }
+
+    // Through the menu: refused before the question, nothing touched.
+    void effacementRefuse()
+    {
+        QVERIFY(QDir().mkpath(m_base.filePath(QStringLiteral("g-data/Archives"))));
+        auto d = ouvrir(QStringLiteral("F:\\"));
+        m_boites->repondreChoix(2);
+        cliquer(d->findChild<QLabel *>(QStringLiteral("Image18")));
+        QCOMPARE(m_boites->boites(),
+            QStringList({ QStringLiteral("MessageMultiQuestion"), QStringLiteral("MessageCritique") }));
+        QCOMPARE(avertissements(), QStringList { ProtectionsDossier::texteLecteurNonAmovible() });
+        QVERIFY(QFileInfo(m_base.filePath(QStringLiteral("g-data/Archives"))).isDir());
+    }
+
+    // A nested tree, hidden files and a link to a folder outside: the tree
+    // goes in one go, the outside stays, the browser shows the parent, and
+    // nothing is said.
+    void effacementDUnArbre()
+    {
+        QVERIFY(fichier(c(QStringLiteral("Dehors/precieux.txt")), "garde"));
+        QVERIFY(fichier(c(QStringLiteral("Images/Vieux/a.jpg"))));
+        QVERIFY(fichier(c(QStringLiteral("Images/Vieux/.cache/b"))));
+        QVERIFY(fichier(c(QStringLiteral("Images/Vieux/Ete/Plage/c.bmp"))));
+        QVERIFY(fichier(c(QStringLiteral("Images/Vieux/Test.tmp"))));
+        QVERIFY(QFile::link(c(QStringLiteral("Dehors")), c(QStringLiteral("Images/Vieux/Ete/lien"))));
+        QVERIFY(QDir().mkpath(c(QStringLiteral("Images/Garde"))));
+        auto d = ouvrir(QStringLiteral("C:\\Images"));
+        GrilleFlex *g = grille(*d, "Tableau");
+        QCOMPARE(lignes(g), QStringList({ QStringLiteral("Garde"), QStringLiteral("Vieux") }));
+
+        // "Non" first: nothing changes.
+        m_boites->repondreChoix(0);
+        m_boites->repondreQuestion(QStringLiteral("Non"));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centre(g, 2));
+        QCOMPARE(d->dossier(), QStringLiteral("C:\\Images\\Vieux"));
+        cliquer(d->findChild<QLabel *>(QStringLiteral("Image18")));
+        m_boites->vider();
+        m_boites->repondreChoix(3);
+        m_boites->repondreQuestion(QStringLiteral("Non"));
+        cliquer(d->findChild<QLabel *>(QStringLiteral("Image18")));
+        QVERIFY(QFileInfo(c(QStringLiteral("Images/Vieux/a.jpg"))).exists());
+
+        m_boites->vider();
+        m_boites->repondreChoix(3);
+        m_boites->repondreQuestion(QStringLiteral("Oui"));
+        cliquer(d->findChild<QLabel *>(QStringLiteral("Image18")));
+        QCOMPARE(m_boites->textes().value(1),
+            QString::fromUtf8("Etes-vous certain de vouloir effacer définitivement le répertoire suivant et tous ses "
+                              "fichiers :\n\n[ Vieux ]\n\nCe répertoire se situe dans le lecteur C."));
+        QCOMPARE(m_boites->requetes().size(), 2);
+        QVERIFY(!QFileInfo::exists(c(QStringLiteral("Images/Vieux"))));
+        QCOMPARE(contenu(c(QStringLiteral("Dehors/precieux.txt"))), QByteArray("garde"));
+        QCOMPARE(d->dossier(), QStringLiteral("C:\\Images"));
+        QCOMPARE(lignes(g), QStringList { QStringLiteral("Garde") });
+        QVERIFY(grille(*d, "Tableau2")->isVisible());
+        QVERIFY(!d->travailEnCours() && !d->demandeArret());
+    }
+
+    // The content of the stick: everything goes, the drive stays shown.
+    void effacementDuLecteur()
+    {
+        QVERIFY(fichier(e(QStringLiteral("photo.bmp"))));
+        QVERIFY(fichier(e(QStringLiteral("Album/Ete/a.jpg"))));
+        QVERIFY(fichier(e(QStringLiteral(".Trash-1000/b"))));
+        auto d = ouvrir(QStringLiteral("E:\\"));
+        m_boites->repondreChoix(2);
+        m_boites->repondreQuestion(QStringLiteral("Oui"));
+        cliquer(d->findChild<QLabel *>(QStringLiteral("Image18")));
+        QCOMPARE(m_boites->textes().value(1),
+            QStringLiteral("Etes-vous certain de vouloir effacer le lecteur suivant :\n\n[ E:\\ ]"));
+        QCOMPARE(d->dossier(), QStringLiteral("E:\\"));
+        QVERIFY(QFileInfo(e()).isDir());
+        QCOMPARE(QDir(e()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+        QVERIFY(avertissements().isEmpty());
+    }
+
+    // A key, or the close picture, stops the deletion before the next
+    // subfolder: no message, the browser stays open on the parent folder.
+    void arretDeLEffacement_data()
+    {
+        QTest::addColumn<int>("maniere");
+        QTest::newRow("touche") << 0;
+        QTest::newRow("Echap") << 1;
+        QTest::newRow("image de fermeture") << 2;
+    }
+    void arretDeLEffacement()
+    {
+        QFETCH(int, maniere);
+        for (int i = 0; i < 10; ++i) {
+            for (int j = 0; j < 100; ++j)
+                QVERIFY(fichier(c(QStringLiteral("Gros/d%1/f%2.jpg").arg(i).arg(j))));
+        }
+        QVERIFY(fichier(c(QStringLiteral("Gros/haut.jpg"))));
+        auto d = ouvrir(QStringLiteral("C:\\Gros"));
+        m_boites.reset();
+        QStringList textes;
+        Dialogues::remplacer([&](const QString &boite) {
+            textes << boite;
+            if (boite != QLatin1String("MessageQuestion"))
+                return;
+            // Arrives with the first pending events the deletion lets run.
+            QTimer::singleShot(0, d.get(), [&d, maniere] {
+                if (maniere == 0)
+                    QTest::keyClick(grille(*d, "Tableau"), Qt::Key_A);
+                else if (maniere == 1)
+                    QTest::keyClick(grille(*d, "Tableau"), Qt::Key_Escape);
+                else
+                    cliquer(d->findChild<QLabel *>(QStringLiteral("Image11")));
+            });
+            EchangeMessage::ecrireTexte(QStringLiteral("Oui"));
+        });
+        d->Label16_Click();
+        Dialogues::remplacer(nullptr);
+        QCOMPARE(textes, QStringList { QStringLiteral("MessageQuestion") });
+        QVERIFY(d->isVisible());
+        QVERIFY(!d->travailEnCours() && !d->demandeArret());
+        QCOMPARE(d->dossier(), QStringLiteral("C:\\"));
+        QVERIFY(!QFileInfo::exists(c(QStringLiteral("Gros/haut.jpg")))); // the target's own files went first
+        QCOMPARE(QDir(c(QStringLiteral("Gros"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 10);
+        QCOMPARE(QDir(c(QStringLiteral("Gros/d9"))).entryList(QDir::Files).size(), 100);
+        QVERIFY(d->findChild<QLabel *>(QStringLiteral("Arret"))->isHidden());
+    }
+
+    // What resists (a tree deeper than 21 levels) is said, naming the folder.
+    void effacementInacheve()
+    {
+        QString profond = QStringLiteral("Profond");
+        for (int i = 1; i <= 22; ++i)
+            profond += QStringLiteral("/n%1").arg(i);
+        QVERIFY(fichier(c(profond + QStringLiteral("/fond.txt"))));
+        auto d = ouvrir(QStringLiteral("C:\\Profond"));
+        m_boites->repondreChoix(3);
+        m_boites->repondreQuestion(QStringLiteral("Oui"));
+        cliquer(d->findChild<QLabel *>(QStringLiteral("Image18")));
+        QString niveau21 = QStringLiteral("C:\\Profond");
+        for (int i = 1; i <= 21; ++i)
+            niveau21 += QStringLiteral("\\n%1").arg(i);
+        QCOMPARE(avertissements(),
+            QStringList { QString::fromUtf8("La procédure a été interrompue car le répertoire [") + niveau21
+                + QString::fromUtf8("] contient des fichiers ouverts ou actifs qui ne peuvent être effacés.") });
+        QCOMPARE(d->dossier(), QStringLiteral("C:\\"));
+        QVERIFY(QFileInfo::exists(c(profond + QStringLiteral("/fond.txt"))));
+    }
+
+    // The target is taken before the question and checked after it: a
+    // folder that changed or vanished meanwhile is never acted on.
+    void cibleChangeePendantLaQuestion_data()
+    {
+        QTest::addColumn<bool>("disparue");
+        QTest::newRow("retour a C") << false;
+        QTest::newRow("dossier disparu") << true;
+    }
+    void cibleChangeePendantLaQuestion()
+    {
+        QFETCH(bool, disparue);
+        QVERIFY(fichier(c(QStringLiteral("Images/Vieux/a.jpg"))));
+        QVERIFY(fichier(c(QStringLiteral("Perso/b.jpg"))));
+        auto d = ouvrir(QStringLiteral("C:\\Images\\Vieux"));
+        m_boites.reset();
+        QStringList textes;
+        Dialogues::remplacer([&](const QString &boite) {
+            textes << EchangeMessage::lireTexte();
+            if (boite != QLatin1String("MessageQuestion"))
+                return;
+            if (disparue)
+                QDir(c(QStringLiteral("Images/Vieux"))).removeRecursively();
+            else
+                d->Label19_Click();
+            EchangeMessage::ecrireTexte(QStringLiteral("Oui"));
+        });
+        d->Label16_Click();
+        Dialogues::remplacer(nullptr);
+        QCOMPARE(textes.size(), 2);
+        QCOMPARE(textes.last(),
+            disparue ? QString::fromUtf8("Ce répertoire n'est plus disponible : l'opération n'a pas été faite.")
+                     : QString::fromUtf8("Le répertoire affiché a changé : l'opération n'a pas été faite."));
+        QVERIFY(QFileInfo::exists(c(QStringLiteral("Perso/b.jpg"))));
+        QCOMPARE(QFileInfo::exists(c(QStringLiteral("Images/Vieux/a.jpg"))), !disparue);
+    }
+
+    // The file menu by a long press: three choices; rename keeps the
+    // extension and never replaces a file; delete only after "Oui".
+    void menuFichier()
+    {
+        QVERIFY(fichier(c(QStringLiteral("Images/photo.jpg")), "photo"));
+        QVERIFY(fichier(c(QStringLiteral("Images/autre.jpg")), "autre"));
+        auto d = ouvrir(QStringLiteral("C:\\Images"));
+        GrilleFlex *g = grille(*d, "Tableau2");
+        m_boites->repondreChoix(0);
+        QTest::mousePress(g->viewport(), Qt::LeftButton, {}, centre(g, 2));
+        QTest::qWait(650);
+        QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, centre(g, 2));
+        QCOMPARE(m_boites->textes(),
+            QStringList { QStringLiteral("Renommer ce fichier | Effacer ce fichier | Vous informer sur ce fichier") });
+        QVERIFY(PeripheriqueMultimediaFactice::journalCommun().contains(QStringLiteral("FileName=Beep2.son")));
+
+        // Information.
+        m_boites->vider();
+        m_boites->repondreChoix(3);
+        d->MenuFichier();
+        QCOMPARE(m_boites->boites().value(1), QStringLiteral("MessageInformation"));
+        QVERIFY(m_boites->textes().value(1).startsWith(QStringLiteral("Fichier : photo.jpg\n")));
+
+        // Rename onto an existing name: refused, both files as they were.
+        m_boites->vider();
+        m_boites->repondreChoix(1);
+        m_boites->repondreValidation(QStringLiteral("autre"));
+        d->MenuFichier();
+        QCOMPARE(m_boites->textes().value(1),
+            QStringLiteral("L'ancien nom du fichier est :\n\n[ photo ]\n\nTapez le nouveau nom du fichier :"));
+        QCOMPARE(m_boites->requetes().value(1).texteInitial, QStringLiteral("Titre->photo"));
+        QCOMPARE(avertissements(),
+            QStringList { QString::fromUtf8("Ce nom de fichier existe déja. Trouvez un autre nom.") });
+        QCOMPARE(contenu(c(QStringLiteral("Images/photo.jpg"))), QByteArray("photo"));
+        QCOMPARE(contenu(c(QStringLiteral("Images/autre.jpg"))), QByteArray("autre"));
+        QCOMPARE(RecordFile(m_programme->file(EchangeMessage::nomFichier()), 2500).readVariant(2), QString());
+
+        // Names that would lead elsewhere.
+        for (const QString &tape : { QStringLiteral("..\\x"), QStringLiteral("a/b") }) {
+            m_boites->vider();
+            choisirFichier(*d, QStringLiteral("photo.jpg"));
+            m_boites->repondreValidation(tape);
+            d->Label17_Click();
+            QCOMPARE(avertissements(),
+                QStringList { QString::fromUtf8("Le format de ce fichier est incorrect. Certains signes sont "
+                                                "invalides dans le nom du fichier. Seul le trait d'union est "
+                                                "autorisé.") });
+        }
+        QCOMPARE(
+            QDir(c()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList { QStringLiteral("Images") });
+
+        // The same name in other letters; then a new one, extension kept.
+        m_boites->vider();
+        choisirFichier(*d, QStringLiteral("photo.jpg"));
+        m_boites->repondreValidation(QStringLiteral("PHOTO"));
+        d->Label17_Click();
+        QCOMPARE(avertissements(), QStringList { QStringLiteral("Le nouveau nom et l'ancien nom sont identiques.") });
+        m_boites->vider();
+        m_boites->repondreValidation(QStringLiteral("plage.png"));
+        d->Label17_Click();
+        QVERIFY(avertissements().isEmpty());
+        QCOMPARE(lignes(g), QStringList({ QStringLiteral("autre.jpg"), QStringLiteral("Plage.png.jpg") }));
+        QCOMPARE(contenu(c(QStringLiteral("Images/Plage.png.jpg"))), QByteArray("photo"));
+
+        // Delete: "Non" keeps, "Oui" removes.
+        m_boites->vider();
+        choisirFichier(*d, QStringLiteral("autre.jpg"));
+        m_boites->repondreQuestion(QStringLiteral("Non"));
+        d->Label18_Click();
+        QCOMPARE(m_boites->textes(),
+            QStringList {
+                QString::fromUtf8("Souhaitez-vous effacer définitivement le fichier suivant :\n\n[ autre.jpg ]") });
+        QVERIFY(QFileInfo::exists(c(QStringLiteral("Images/autre.jpg"))));
+        m_boites->repondreQuestion(QStringLiteral("Oui"));
+        d->Label18_Click();
+        QVERIFY(!QFileInfo::exists(c(QStringLiteral("Images/autre.jpg"))));
+        QCOMPARE(lignes(g), QStringList { QStringLiteral("Plage.png.jpg") });
+    }
+
+    // The search assistant of the "*.exe" mode: asked at the first
+    // activation, hits listed and recorded, a hit answers the dialog.
+    void recherche()
+    {
+        QVERIFY(fichier(c(QStringLiteral("Program Files/Jeux/jeu-dessin.exe"))));
+        QVERIFY(fichier(c(QStringLiteral("Program Files/Dessin/mondessin.exe"))));
+        QVERIFY(fichier(c(QStringLiteral("Program Files/Dessin/lisezmoi.txt"))));
+        QVERIFY(fichier(c(QStringLiteral("Program Files/Outils/calcul.exe"))));
+        m_boites->repondreValidation(QStringLiteral("dessin"));
+        auto d = ouvrir(QStringLiteral("C:\\Ailleurs"), QStringLiteral("*.exe"));
+        QCOMPARE(d->dossier(), QStringLiteral("C:\\Program Files"));
+        QTRY_VERIFY(d->assistantLance());
+        QCOMPARE(m_boites->textes(),
+            QStringList { QStringLiteral("Quel est le nom de l'application (programme) que vous recherchez ?\n\nSi "
+                                         "vous ne trouvez pas cette application, vous pouvez augmenter le niveau de "
+                                         "recherche.") });
+        auto *panneau = d->findChild<QWidget *>(QStringLiteral("Picture11"));
+        QVERIFY(panneau->isVisible());
+        GrilleFlex *hits = grille(*d, "TableauRecherche");
+        QCOMPARE(lignes(hits), QStringList({ QStringLiteral("mondessin"), QStringLiteral("jeu-dessin") }));
+        QCOMPARE(d->findChild<QLabel *>(QStringLiteral("Label10"))->text(), QString::fromUtf8("Recherche terminée"));
+        QCOMPARE(d->findChild<QLabel *>(QStringLiteral("Label155"))->text(), QStringLiteral("2"));
+        QCOMPARE(d->findChild<QLabel *>(QStringLiteral("Label144"))->text(), QStringLiteral("fichiers"));
+        QCOMPARE(ResultatsRecherche::lire(2), QStringLiteral("C:\\Program Files\\Jeux\\jeu-dessin.exe"));
+        QVERIFY(PeripheriqueMultimediaFactice::journalCommun().contains(QStringLiteral("FileName=Rapide.wav")));
+        saveGrab(d.get(), QStringLiteral("file_browser_search"));
+
+        // Asked once per opening; Escape hides the panel, not the browser.
+        m_boites->vider();
+        d->Image24_Click();
+        QVERIFY(m_boites->requetes().isEmpty());
+        QTest::keyClick(d->findChild<QLineEdit *>(QStringLiteral("Text4")), Qt::Key_Escape);
+        QVERIFY(!panneau->isVisible() && d->isVisible());
+
+        // A search without hits, on the whole disk: from the drive's root.
+        d->Image24_Click();
+        auto *texte = d->findChild<QLineEdit *>(QStringLiteral("Text4"));
+        texte->setText(QStringLiteral("introuvable"));
+        d->findChild<QCheckBox *>(QStringLiteral("Check1"))->setChecked(true);
+        QTest::keyClick(texte, Qt::Key_Return);
+        QCOMPARE(d->dossier(), QStringLiteral("C:\\"));
+        QCOMPARE(lignes(hits), QStringList { QString() });
+        QCOMPARE(
+            d->findChild<QLabel *>(QStringLiteral("Label10"))->text(), QString::fromUtf8("Aucune application trouvée"));
+        QCOMPARE(d->findChild<QLabel *>(QStringLiteral("Label155"))->text(), QStringLiteral("0"));
+
+        // One hit; clicking it answers.
+        texte->setText(QStringLiteral("calcul"));
+        cliquer(d->findChild<QLabel *>(QStringLiteral("Command2")));
+        QCOMPARE(d->findChild<QLabel *>(QStringLiteral("Label144"))->text(), QStringLiteral("fichier"));
+        QTest::mouseClick(hits->viewport(), Qt::LeftButton, {}, centre(hits, 1));
+        QVERIFY(!d->isVisible());
+        const EchangeOuvrir::Reponse r = EchangeOuvrir::lireReponse();
+        QCOMPARE(r.fichier, QStringLiteral("calcul.exe"));
+        QCOMPARE(r.dossier, QStringLiteral("C:\\Program Files\\Outils"));
+    }
+
+    // A stop request during the search keeps what was found; "Annuler"
+    // starts none; tool tips by mode.
+    void rechercheArreteeEtAnnulee()
+    {
+        QVERIFY(RecordFile::write(m_programme->file(QStringLiteral("BullesAide.tmp")), 10, 1, QStringLiteral("1")));
+        for (int i = 0; i < 5; ++i)
+            QVERIFY(fichier(c(QStringLiteral("Photos/d%1/photo%1.jpg").arg(i))));
+        QVERIFY(fichier(c(QStringLiteral("Photos/photo.bmp"))));
+        auto d = ouvrir(QStringLiteral("C:\\Photos"));
+        d->Image24_MouseMove();
+        QCOMPARE(d->findChild<QLabel *>(QStringLiteral("Image24"))->toolTip(),
+            QStringLiteral(" Assistant de recherche d'un fichier "));
+        m_boites->annulerValidation();
+        d->Image24_Click();
+        QVERIFY(m_boites->textes().value(0).startsWith(
+            QStringLiteral("Quel est le nom du fichier que vous souhaitez rechercher dans le dossier [Photos] ?\n\n")));
+        QVERIFY(d->findChild<QWidget *>(QStringLiteral("Picture11"))->isVisible());
+        QCOMPARE(lignes(grille(*d, "TableauRecherche")), QStringList());
+
+        d->findChild<QLineEdit *>(QStringLiteral("Text4"))->setText(QStringLiteral("photo"));
+        QTimer::singleShot(0, d.get(), [&d] { d->Image10_Click(); });
+        d->Command2_Click();
+        QCOMPARE(lignes(grille(*d, "TableauRecherche")), QStringList { QStringLiteral("photo") });
+        QVERIFY(!d->travailEnCours() && !d->demandeArret());
+    }
+
+    // MIDI and video: the file of the current cell, the device closed first.
+    void lectureMidiEtVideo()
+    {
+        QVERIFY(fichier(c(QStringLiteral("chant.MID")), "MThd"));
+        QVERIFY(fichier(c(QStringLiteral("film.avi")), "RIFF"));
+        auto d = ouvrir(QStringLiteral("C:\\"), QStringLiteral("*.fch"));
+        GrilleFlex *g = grille(*d, "Tableau2");
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centre(g, 1));
+        auto *midi = d->findChild<QLabel *>(QStringLiteral("Midi"));
+        QVERIFY(midi->isVisible());
+        PeripheriqueMultimediaFactice::viderJournalCommun();
+        cliquer(midi);
+        QCOMPARE(PeripheriqueMultimediaFactice::journalCommun(),
+            QStringList({ QStringLiteral("Close"), QStringLiteral("TypeAppareil=Sequencer"),
+                QStringLiteral("FileName=C:\\chant.MID"), QStringLiteral("Open"), QStringLiteral("Prev"),
+                QStringLiteral("Play") }));
+        auto *arret = d->findChild<QLabel *>(QString::fromUtf8("Arrêt"));
+        QVERIFY(!arret->isHidden());
+
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centre(g, 2));
+        auto *video = d->findChild<QLabel *>(QString::fromUtf8("Vidéo"));
+        QVERIFY(video->isVisible() && !midi->isVisible() && arret->isHidden());
+        PeripheriqueMultimediaFactice::viderJournalCommun();
+        cliquer(video);
+        QCOMPARE(PeripheriqueMultimediaFactice::journalCommun().mid(0, 3),
+            QStringList({ QStringLiteral("Close"), QStringLiteral("TypeAppareil=AVIVideo"),
+                QStringLiteral("FileName=C:\\film.avi") }));
+        PeripheriqueMultimediaFactice::dernier()->terminer();
+        QVERIFY(arret->isHidden());
+    }
+};
+
+QTEST_MAIN(TestOperations)
+#include "test_operations.moc"
