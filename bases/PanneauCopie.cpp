@@ -9,22 +9,11 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QStandardPaths>
 
-namespace
-{
-QWidget *zoneParole(QWidget *fenetre)
-{
-    auto *zone = fenetre->findChild<QWidget *>(QStringLiteral("Picture4"));
-    return zone ? zone : fenetre;
-}
-} // namespace
-
 PanneauCopie::PanneauCopie(ServicesFenetre &services, QWidget *fenetre)
-    : QWidget(zoneParole(fenetre))
+    : QWidget(services.zoneParole() ? services.zoneParole() : fenetre)
     , m_services(services)
-    , m_fenetre(fenetre)
 {
     setObjectName(QStringLiteral("Picture37"));
     setGeometry(Twips::rect(5010, 9690, 1590, 1005));
@@ -66,10 +55,8 @@ QString PanneauCopie::pourcentage() const
 void PanneauCopie::CommencerCopie(const QString &texteOccupe, const QString &texteAttente)
 {
     // The speech line keeps its font and size.
-    if (auto *parole = m_fenetre->findChild<QLabel *>(QStringLiteral("Label1")))
-        parole->setText(texteOccupe);
-    if (auto *question = m_fenetre->findChild<QPlainTextEdit *>(QStringLiteral("Text1")))
-        question->setPlainText(texteAttente);
+    m_services.ecrireParole(texteOccupe);
+    m_services.ecrireQuestion(texteAttente);
     m_services.etat().occupe = true;
     m_services.laisserPasser();
 }
@@ -93,10 +80,8 @@ void PanneauCopie::AvancerCopie()
 void PanneauCopie::remettreAccueil()
 {
     // The fixed sentence, at every hour; no change of size or focus.
-    if (auto *parole = m_fenetre->findChild<QLabel *>(QStringLiteral("Label1")))
-        parole->setText(texteFin());
-    if (auto *question = m_fenetre->findChild<QPlainTextEdit *>(QStringLiteral("Text1")))
-        question->setPlainText(QStringLiteral("Ecris ici !"));
+    m_services.ecrireParole(texteFin());
+    m_services.ecrireQuestion(QStringLiteral("Ecris ici !"));
     m_services.etat().occupe = false;
 }
 

@@ -38,7 +38,6 @@ private:
     void remettreAccueil();
 
     ServicesFenetre &m_services;
-    QWidget *m_fenetre;
     QLabel *m_pourcentage; // Label48
     TransfertProgression m_progression;
 };

@@ -11,15 +11,10 @@ namespace
 {
 const QColor FondPanneau(224, 224, 224);
 
-QWidget *zoneParole(QWidget *fenetre)
-{
-    auto *zone = fenetre->findChild<QWidget *>(QStringLiteral("Picture4"));
-    return zone ? zone : fenetre;
-}
 } // namespace
 
 PanneauExportation::PanneauExportation(ServicesFenetre &services, QWidget *fenetre)
-    : QWidget(zoneParole(fenetre))
+    : QWidget(services.zoneParole() ? services.zoneParole() : fenetre)
     , m_services(services)
 {
     setObjectName(QStringLiteral("Picture36"));

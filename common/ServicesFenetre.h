@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class QWidget;
+
 // What the main window offers its panels. A panel of any folder gets it at
 // construction, registers itself with enregistrerPanneau and, when it owns a
 // toolbar button, attaches to it with brancherBouton.
@@ -37,6 +39,12 @@ public:
     virtual void laisserPasser() { }
     // The text of the question box.
     virtual QString question() const { return {}; }
+    // The program's own text into the question box (its typing limits do not apply).
+    virtual void ecrireQuestion(const QString &texte) { (void)texte; }
+    // The speech line's text, its size kept.
+    virtual void ecrireParole(const QString &texte) { (void)texte; }
+    // The speech area (Picture4), for the panels that lie in it.
+    virtual QWidget *zoneParole() { return nullptr; }
     // Moves the keyboard focus to the hidden holder, away from every box.
     virtual void focusCache() { }
     // A sign of the child: the idle count starts again, a sleeping character wakes.

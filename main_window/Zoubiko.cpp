@@ -408,6 +408,16 @@ void Zoubiko::ecrireQuestion(const QString &texte)
     Reveiller();
 }
 
+void Zoubiko::ecrireParole(const QString &texte)
+{
+    m_parole->setText(texte);
+}
+
+QWidget *Zoubiko::zoneParole()
+{
+    return m_zone;
+}
+
 void Zoubiko::mouseMoveEvent(QMouseEvent *event)
 {
     // Form_MouseMove: the pointer over the band around the panels.

@@ -90,7 +90,9 @@ protected:
 private:
     void construire();
     void reinitialiserFenetre();
-    void ecrireQuestion(const QString &texte);
+    void ecrireQuestion(const QString &texte) override;
+    void ecrireParole(const QString &texte) override;
+    QWidget *zoneParole() override;
     // A panel that covers the speech area: laid over it, hidden until it opens.
     void placerSurZone(QWidget *panneau);
     void Form_Load();
