@@ -8,6 +8,9 @@ class QPlainTextEdit;
 // typed or pasted is dropped at once.
 namespace SaisieLimitee
 {
-void appliquer(QPlainTextEdit *boite, int maximum);
+// How a line break counts toward the maximum: once, or twice as it is stored (CR LF).
+enum class Sauts { Simples, Doubles };
+
+void appliquer(QPlainTextEdit *boite, int maximum, Sauts sauts = Sauts::Simples);
 void appliquer(QLineEdit *boite, int maximum);
 } // namespace SaisieLimitee
