@@ -475,6 +475,27 @@ bool Base::creer(const QString &saisi, bool enTeteVide, QString *erreur)
     return true;
 }
 
+namespace
+{
+// The side-file fields of every slot up to the end slot, the end slot
+// included (a picture left there belongs to the base too).
+QList<std::array<QString, 4>> annexesDesEmplacements(const QString &chemin)
+{
+    QList<std::array<QString, 4>> out;
+    LecteurBase lecteur(chemin);
+    while (true) {
+        const bool present = lecteur.suivant();
+        std::array<QString, 4> champs;
+        for (int i = 0; i < 4; ++i)
+            if (!lecteur.texteBrut(Fiche::ChampsAnnexes[i]).isEmpty())
+                champs[i] = lecteur.texte(Fiche::ChampsAnnexes[i]);
+        out << champs;
+        if (!present || lecteur.estFinFiches())
+            return out;
+    }
+}
+} // namespace
+
 bool Base::renommer(const QString &ancien, const QString &saisi, QString *erreur)
 {
     const QString nouveau = Texte::sansBlancs(saisi);
@@ -488,7 +509,8 @@ bool Base::renommer(const QString &ancien, const QString &saisi, QString *erreur
         return false;
     }
     const QString source = QFileInfo(chemin(ancien)).canonicalFilePath();
-    const QString cible = QDir(DossierProgramme::chemin()).filePath(nomFichier(nouveau));
+    const QDir dossier(DossierProgramme::chemin());
+    const QString cible = dossier.filePath(nomFichier(nouveau));
     const QFileInfo ci(chemin(nouveau));
     const bool memeFichier = ci.exists() && ci.canonicalFilePath() == source;
     if ((ci.exists() || ci.isSymLink()) && !memeFichier) {
@@ -501,48 +523,66 @@ bool Base::renommer(const QString &ancien, const QString &saisi, QString *erreur
     }
 
     // Every side file gets a fresh name; a file named twice is renamed once.
-    const QList<Fiche> liste = fiches(nouveau);
+    // One that another base also names is copied instead, so that base keeps it.
+    const QList<std::array<QString, 4>> emplacements = annexesDesEmplacements(cible);
+    const QSet<QString> autres = annexesDesAutres(nouveau);
     NomFichierAnnexe noms;
-    QHash<QString, QString> renommes;
+    QHash<QString, QString> renommes; // old name in lower case -> new name
     RecordFile f(cible, L);
     bool toutOk = true;
-    for (int k = 0; k < liste.size(); ++k) {
-        Fiche fiche = liste.at(k);
-        QList<QPair<QString, QString>> faits;
-        bool change = false;
-        for (QString *champ : { &fiche.fichierReponse, &fiche.photo1, &fiche.photo2, &fiche.photo3 }) {
-            if (champ->isEmpty())
+    for (int k = 0; k < emplacements.size(); ++k) {
+        struct Fait {
+            QString vieux, neuf;
+            bool copie;
+        };
+        QList<Fait> faits;
+        QList<QPair<int, QString>> champs; // record, new name
+        for (int i = 0; i < 4; ++i) {
+            const QString &vieux = emplacements.at(k)[i];
+            if (vieux.isEmpty())
                 continue;
-            if (const auto it = renommes.constFind(*champ); it != renommes.cend()) {
-                *champ = *it;
-                change = true;
+            const int record = enregistrement(k, Fiche::ChampsAnnexes[i]);
+            if (const auto it = renommes.constFind(vieux.toLower()); it != renommes.cend()) {
+                champs << qMakePair(record, *it);
                 continue;
             }
-            if (!estAnnexeModifiable(*champ))
-                continue;
-            const QString neuf = noms.nouveau(champ->right(4).toLower());
-            if (neuf.isEmpty()
-                || !QFile::rename(DossierProgramme::fichier(*champ), QDir(DossierProgramme::chemin()).filePath(neuf))) {
+            // Missing, or not a side file of ours: it keeps its name, and the renaming says so.
+            if (!estAnnexeModifiable(vieux)) {
                 toutOk = false;
                 continue;
             }
-            faits << qMakePair(*champ, neuf);
-            renommes.insert(*champ, neuf);
-            *champ = neuf;
-            change = true;
-        }
-        if (!change)
-            continue;
-        // +12 to +14 are left as they are.
-        if (!f.writeTexts(premierEnregistrement(k), fiche.champs().mid(0, Fiche::ChampsDeplaces))) {
-            toutOk = false;
-            for (const auto &[vieux, neuf] : faits) {
-                QFile::rename(
-                    QDir(DossierProgramme::chemin()).filePath(neuf), QDir(DossierProgramme::chemin()).filePath(vieux));
-                renommes.remove(vieux);
+            const QString neuf = noms.nouveau(vieux.right(4).toLower());
+            const bool copie = autres.contains(vieux.toLower());
+            const QString de = DossierProgramme::fichier(vieux);
+            const QString vers = dossier.filePath(neuf);
+            if (neuf.isEmpty() || !(copie ? QFile::copy(de, vers) : QFile::rename(de, vers))) {
+                toutOk = false;
+                continue;
             }
+            faits << Fait { vieux, neuf, copie };
+            renommes.insert(vieux.toLower(), neuf);
+            champs << qMakePair(record, neuf);
+        }
+        bool ecrit = true;
+        for (const auto &[record, neuf] : std::as_const(champs))
+            ecrit = f.writeText(record, neuf) && ecrit;
+        if (!ecrit) {
+            // The slot keeps naming its old files, so they go back to their names.
+            toutOk = false;
+            for (const Fait &fait : std::as_const(faits)) {
+                if (fait.copie)
+                    QFile::remove(dossier.filePath(fait.neuf));
+                else
+                    QFile::rename(dossier.filePath(fait.neuf), dossier.filePath(fait.vieux));
+                renommes.remove(fait.vieux.toLower());
+            }
+            for (int i = 0; i < 4; ++i)
+                if (!emplacements.at(k)[i].isEmpty())
+                    f.writeText(enregistrement(k, Fiche::ChampsAnnexes[i]), emplacements.at(k)[i]);
         }
     }
+    if (!f.flush())
+        toutOk = false;
     if (!toutOk)
         definir(
             erreur, QStringLiteral("La base a été renommée, mais certains fichiers de ses fiches n'ont pu l'être."));
@@ -555,17 +595,17 @@ bool Base::supprimer(const QString &nom, QString *erreur)
         definir(erreur, baseIntrouvable());
         return false;
     }
-    const QList<Fiche> liste = fiches(nom);
     const QString path = QFileInfo(chemin(nom)).absoluteFilePath();
+    const QList<std::array<QString, 4>> emplacements = annexesDesEmplacements(path);
     // The base goes first: a failure then leaves spare files, never entries without their files.
     if (!QFile::remove(path)) {
         definir(erreur, QStringLiteral("Impossible d'effacer la base de données."));
         return false;
     }
     const QSet<QString> autres = annexesDesAutres(nom);
-    for (const Fiche &f : liste)
-        for (const QString &a : f.annexes())
-            if (!autres.contains(a.toLower()))
+    for (const auto &champs : emplacements)
+        for (const QString &a : champs)
+            if (!a.isEmpty() && !autres.contains(a.toLower()))
                 supprimerAnnexe(a);
     return true;
 }

@@ -78,9 +78,13 @@ public:
     // Never overwrites: an existing base (any letter case) is refused.
     // `enTeteVide`: nine "" header records, else a 0-byte file.
     static bool creer(const QString &nom, bool enTeteVide, QString *erreur = nullptr);
-    // The side files get fresh names and the entries are rewritten.
+    // The side files of every slot, the end slot's included, get fresh names
+    // and their fields are rewritten; a side file that another base names too
+    // is copied under the fresh name. False: nothing changed. True with
+    // `erreur` set: renamed, but some side files kept their old names.
     static bool renommer(const QString &ancien, const QString &nouveau, QString *erreur = nullptr);
-    // Side files named by the entries, then the base file.
+    // The base file, then the side files of every slot (the end slot's
+    // included) that no other base names. False: nothing deleted.
     static bool supprimer(const QString &nom, QString *erreur = nullptr);
 
     // The answer of an entry: Reponse, or the text of its ".txt" side file;

@@ -41,6 +41,12 @@ public:
     virtual void focusCache() { }
     // A sign of the child: the idle count starts again, a sleeping character wakes.
     virtual void reveiller() { }
+    // Shows this picture file of the program folder as the window's background;
+    // one that cannot be read leaves the background as it is.
+    virtual void afficherDecor(const QString &fichier) { (void)fichier; }
+    // The click on the link list as a routine (with ouvrirPageProduit set in
+    // etat(): the product's web page).
+    virtual void ouvrirLienReponse() { }
 
     // The panel joins the key routing (see PanneauFenetre).
     virtual void enregistrerPanneau(const PanneauFenetre &panneau) { (void)panneau; }

@@ -14,6 +14,7 @@
 #include "Hasard.h"
 #include "Horloge.h"
 #include "PanneauNouvelleBase.h"
+#include "PanneauParametres.h"
 #include "PanneauReponses.h"
 #include "PanneauVignettes.h"
 #include "Pause.h"
@@ -208,6 +209,8 @@ void Zoubiko::construire()
     Apparence::appliquerDosis(m_composition, 18);
     m_composition->hide();
 
+    placerSurZone(new PanneauParametres(*this, this));
+
     // The offer of a new base, over the question box.
     m_nouvelleBase = new PanneauNouvelleBase(*this, this);
 
@@ -248,11 +251,20 @@ void Zoubiko::Form_Load()
 
 void Zoubiko::chargerDecor()
 {
-    const QString decor = m_etat.parametres.decor;
+    afficherDecor(m_etat.parametres.decor);
+}
+
+void Zoubiko::afficherDecor(const QString &fichier)
+{
     QImage image;
-    if (DossierProgramme::estNomNu(decor) && ChargeurImages::charger(DossierProgramme::fichier(decor), image))
+    if (DossierProgramme::estNomNu(fichier) && ChargeurImages::charger(DossierProgramme::fichier(fichier), image))
         m_fond = QPixmap::fromImage(image);
     update();
+}
+
+void Zoubiko::ouvrirLienReponse()
+{
+    m_reponses->List3_Click();
 }
 
 void Zoubiko::paintEvent(QPaintEvent *)

@@ -56,6 +56,8 @@ public:
     QString question() const override;
     void focusCache() override;
     void reveiller() override { Reveiller(); }
+    void afficherDecor(const QString &fichier) override;
+    void ouvrirLienReponse() override;
     void enregistrerPanneau(const PanneauFenetre &panneau) override;
     void brancherBouton(const QString &nom, std::function<void()> action) override;
 

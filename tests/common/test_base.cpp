@@ -1,5 +1,6 @@
 #include "Base.h"
 #include "DossierProgramme.h"
+#include "RecordFile.h"
 #include "StatistiquesBases.h"
 #include "TestSupport.h"
 
@@ -381,13 +382,23 @@ private slots:
         QVERIFY(Base::ajouterFiche(QStringLiteral("Vieux"), a));
         QVERIFY(Base::ajouterFiche(QStringLiteral("Vieux"), b));
         QVERIFY(Base::creer(QStringLiteral("Pris"), false));
+        // A copy made by hand shares a picture; a picture left in the end slot.
+        Fiche copie = entree(QStringLiteral("c"), QStringLiteral("copie"));
+        copie.photo1 = QStringLiteral("a3.img");
+        QVERIFY(Base::ajouterFiche(QStringLiteral("Pris"), copie));
+        QVERIFY(t.write(QStringLiteral("fin.img"), "octets de fin.img"));
+        QVERIFY(RecordFile::write(t.file(QStringLiteral("Vieux.bsg")), 500, Base::enregistrement(2, Fiche::Photo2),
+            QStringLiteral("fin.img")));
 
         QString erreur;
         QVERIFY(!Base::renommer(QStringLiteral("Vieux"), QStringLiteral("pris"), &erreur));
         QVERIFY(!Base::renommer(QStringLiteral("Vieux"), QStringLiteral("a:b"), &erreur));
         QVERIFY(Base::existe(QStringLiteral("Vieux")));
 
-        QVERIFY2(Base::renommer(QStringLiteral("Vieux"), QStringLiteral("Neuf"), &erreur), qPrintable(erreur));
+        // Renamed, but the file outside keeps its name, and the caller is told.
+        erreur.clear();
+        QVERIFY(Base::renommer(QStringLiteral("Vieux"), QStringLiteral("Neuf"), &erreur));
+        QVERIFY(!erreur.isEmpty());
         QVERIFY(!Base::existe(QStringLiteral("Vieux")));
         QCOMPARE(Base::lireEnTete(QStringLiteral("Neuf")).auteur, QStringLiteral("Moi"));
         const QList<Fiche> apres = Base::fiches(QStringLiteral("Neuf"));
@@ -403,8 +414,15 @@ private slots:
         QCOMPARE(t.read(apres[0].photo3), QByteArray("octets de a3.img"));
         QCOMPARE(apres[1].photo2, apres[0].photo1);
         QCOMPARE(apres[1].photo3, QStringLiteral("../dehors.img"));
-        for (const char *n : { "a.txt", "a1.img", "a3.img" })
+        for (const char *n : { "a.txt", "a1.img", "fin.img" })
             QVERIFY(!QFile::exists(t.file(QString::fromLatin1(n))));
+        // The other base keeps its picture; this one has its own copy.
+        QCOMPARE(t.read(QStringLiteral("a3.img")), QByteArray("octets de a3.img"));
+        QCOMPARE(Base::fiches(QStringLiteral("Pris")).at(0).photo1, QStringLiteral("a3.img"));
+        const QString fin = RecordFile::read(t.file(QStringLiteral("Neuf.bsg")), 500,
+            Base::enregistrement(2, Fiche::Photo2), RecordFile::Mode::ReadOnly);
+        QVERIFY2(forme.match(fin).hasMatch(), qPrintable(fin));
+        QCOMPARE(t.read(fin), QByteArray("octets de fin.img"));
     }
 
     void supprimerBase()
@@ -423,6 +441,10 @@ private slots:
             QVERIFY(t.write(QString::fromUtf8(n), "x"));
         QVERIFY(Base::ajouterFiche(QStringLiteral("B"), f));
         QVERIFY(Base::ajouterFiche(QStringLiteral("Garde"), g));
+        // A picture left in the end slot goes with the base.
+        QVERIFY(t.write(QStringLiteral("fin.img"), "x"));
+        QVERIFY(RecordFile::write(
+            t.file(QStringLiteral("B.bsg")), 500, Base::enregistrement(1, Fiche::Photo3), QStringLiteral("fin.img")));
         QVERIFY(Base::supprimer(QStringLiteral("B")));
         QCOMPARE(fichiers(t),
             (QStringList { QStringLiteral("Garde.bsg"), QStringLiteral("Paramètres.prm"), QStringLiteral("autre.img"),
