@@ -13,10 +13,12 @@
 #include "GardeOccupation.h"
 #include "Hasard.h"
 #include "Horloge.h"
+#include "PanneauListeFiches.h"
 #include "PanneauNouvelleBase.h"
 #include "PanneauParametres.h"
 #include "PanneauReponses.h"
 #include "PanneauVignettes.h"
+#include "ParametresFichesPanneau.h"
 #include "Pause.h"
 #include "PeripheriqueMultimedia.h"
 #include "RechercheReponses.h"
@@ -209,7 +211,12 @@ void Zoubiko::construire()
     Apparence::appliquerDosis(m_composition, 18);
     m_composition->hide();
 
-    placerSurZone(new PanneauParametres(*this, this));
+    auto *parametres = new PanneauParametres(*this, this);
+    placerSurZone(parametres);
+    // The entry list and its sheet lie inside the settings panel.
+    auto *fiches = new PanneauListeFiches(*this, *new ParametresFichesPanneau(parametres));
+    connect(parametres, &PanneauParametres::modifierDonneesDemande, fiches, &PanneauListeFiches::Label27_Click);
+    connect(parametres, &PanneauParametres::ouvert, fiches, &PanneauListeFiches::ouvertureParametres);
 
     // The offer of a new base, over the question box.
     m_nouvelleBase = new PanneauNouvelleBase(*this, this);
