@@ -386,9 +386,10 @@ bool Base::supprimerFiche(const QString &nom, int k, QString *erreur)
         return false;
     }
     const QString path = QFileInfo(chemin(nom)).canonicalFilePath();
+    // Opened for writing too: a base that cannot be written is left as it is.
     QFile in(path);
-    if (!in.open(QIODevice::ReadOnly)) {
-        definir(erreur, in.errorString());
+    if (!in.open(QIODevice::ReadWrite)) {
+        definir(erreur, ecritureImpossible(in.errorString()));
         return false;
     }
     QByteArray data = in.readAll();

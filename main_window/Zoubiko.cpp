@@ -14,10 +14,12 @@
 #include "Hasard.h"
 #include "Horloge.h"
 #include "MenuTransfert.h"
+#include "PanneauListeFiches.h"
 #include "PanneauNouvelleBase.h"
 #include "PanneauParametres.h"
 #include "PanneauReponses.h"
 #include "PanneauVignettes.h"
+#include "ParametresFichesPanneau.h"
 #include "Pause.h"
 #include "PeripheriqueMultimedia.h"
 #include "RechercheReponses.h"
@@ -207,6 +209,10 @@ void Zoubiko::construire()
 
     auto *parametres = new PanneauParametres(*this, this);
     placerSurZone(parametres);
+    // The entry list and its sheet lie inside the settings panel.
+    auto *fiches = new PanneauListeFiches(*this, *new ParametresFichesPanneau(parametres));
+    connect(parametres, &PanneauParametres::modifierDonneesDemande, fiches, &PanneauListeFiches::Label27_Click);
+    connect(parametres, &PanneauParametres::ouvert, fiches, &PanneauListeFiches::ouvertureParametres);
 
     // The offer of a new base, over the question box.
     m_nouvelleBase = new PanneauNouvelleBase(*this, this);

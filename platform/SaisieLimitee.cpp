@@ -19,16 +19,37 @@ QString filtrer(const QString &texte)
             out += c;
     return out;
 }
+
+int longueur(const QString &texte, SaisieLimitee::Sauts sauts)
+{
+    const int n = int(texte.size());
+    return sauts == SaisieLimitee::Sauts::Doubles ? n + int(texte.count(QLatin1Char('\n'))) : n;
+}
+
+// The longest beginning of the text that fits.
+QString debut(const QString &texte, int maximum, SaisieLimitee::Sauts sauts)
+{
+    if (sauts == SaisieLimitee::Sauts::Simples)
+        return texte.left(maximum);
+    int compte = 0;
+    qsizetype i = 0;
+    for (; i < texte.size(); ++i) {
+        compte += texte.at(i) == QLatin1Char('\n') ? 2 : 1;
+        if (compte > maximum)
+            break;
+    }
+    return texte.left(i);
+}
 } // namespace
 
-void SaisieLimitee::appliquer(QPlainTextEdit *boite, int maximum)
+void SaisieLimitee::appliquer(QPlainTextEdit *boite, int maximum, Sauts sauts)
 {
-    QObject::connect(boite, &QPlainTextEdit::textChanged, boite, [boite, maximum] {
+    QObject::connect(boite, &QPlainTextEdit::textChanged, boite, [boite, maximum, sauts] {
         const QString texte = boite->toPlainText();
-        if (texte.size() <= maximum && Win1252::canEncode(texte))
+        if (longueur(texte, sauts) <= maximum && Win1252::canEncode(texte))
             return;
         const int position = boite->textCursor().position();
-        const QString propre = filtrer(texte).left(maximum);
+        const QString propre = debut(filtrer(texte), maximum, sauts);
         const QSignalBlocker bloque(boite->document());
         boite->setPlainText(propre);
         QTextCursor c = boite->textCursor();

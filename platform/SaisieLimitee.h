@@ -10,6 +10,9 @@ class QPlainTextEdit;
 // the box's signals blocked is left as it is.
 namespace SaisieLimitee
 {
-void appliquer(QPlainTextEdit *boite, int maximum);
+// How a line break counts toward the maximum: once, or twice as it is stored (CR LF).
+enum class Sauts { Simples, Doubles };
+
+void appliquer(QPlainTextEdit *boite, int maximum, Sauts sauts = Sauts::Simples);
 void appliquer(QLineEdit *boite, int maximum);
 } // namespace SaisieLimitee

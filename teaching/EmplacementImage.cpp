@@ -226,6 +226,13 @@ bool EmplacementImage::afficherFichier(const QString &source)
     return true;
 }
 
+void EmplacementImage::nommerSansImage(const QString &source)
+{
+    vider();
+    m_chemin = source;
+    m_legende->hide();
+}
+
 void EmplacementImage::dessiner(const QImage &image)
 {
     m_image = image;

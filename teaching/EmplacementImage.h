@@ -52,6 +52,8 @@ public:
     // Shows a stored side file (bare name in the program folder) as the entry
     // sheet does when an entry opens; false when it cannot be read.
     bool afficherFichier(const QString &source);
+    // The slot names a picture it cannot show: its box stays empty, without caption.
+    void nommerSansImage(const QString &source);
     void definirFond(const QColor &fond);
 
     bool estVide() const { return m_chemin.isEmpty(); }

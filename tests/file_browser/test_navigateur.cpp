@@ -13,6 +13,7 @@
 #include "PeripheriqueMultimediaFactice.h"
 #include "Plateforme.h"
 #include "RecordFile.h"
+#include "SansDroitsRoot.h"
 #include "TestSupport.h"
 
 #include <QLabel>
@@ -23,9 +24,7 @@
 
 #include <fcntl.h>
 #include <ftw.h>
-#include <linux/capability.h>
 #include <sys/inotify.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace
@@ -71,32 +70,6 @@ void toutEffacer(const QString &dossier)
         },
         16, FTW_DEPTH | FTW_PHYS);
 }
-
-// Permission checks as for a user without the right to override them (root
-// in a CI container), for this thread, while it lives.
-class SansDroitsRoot
-{
-public:
-    SansDroitsRoot()
-    {
-        m_entete = { _LINUX_CAPABILITY_VERSION_3, 0 };
-        if (::syscall(SYS_capget, &m_entete, m_avant) != 0)
-            return;
-        __user_cap_data_struct apres[2] = { m_avant[0], m_avant[1] };
-        apres[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-        m_actif = ::syscall(SYS_capset, &m_entete, apres) == 0;
-    }
-    ~SansDroitsRoot()
-    {
-        if (m_actif)
-            ::syscall(SYS_capset, &m_entete, m_avant);
-    }
-
-private:
-    __user_cap_header_struct m_entete {};
-    __user_cap_data_struct m_avant[2] {};
-    bool m_actif = false;
-};
 } // namespace
 
 class TestNavigateur : public QObject

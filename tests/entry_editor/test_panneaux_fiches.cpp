@@ -1,0 +1,638 @@
+// The entry list, the entry sheet and its sound and face list, driven as a
+// parent would with the mouse, inside a stand-in for the settings panel.
+#include "Base.h"
+#include "ChoixSonVisage.h"
+#include "DialoguesFactices.h"
+#include "DispositionBase.h"
+#include "DossierMemorise.h"
+#include "DossierProgramme.h"
+#include "EchangeOuvrir.h"
+#include "EmplacementImage.h"
+#include "OuvrirFichier.h"
+#include "PanneauFiche.h"
+#include "PanneauListeFiches.h"
+#include "ParametresFiches.h"
+#include "Pause.h"
+#include "PressePapiers.h"
+#include "ServicesFenetre.h"
+#include "TestSupport.h"
+#include "Twips.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace
+{
+const QString Animaux = QStringLiteral("Animaux");
+
+class ServicesFactices : public ServicesFenetre
+{
+public:
+    EtatZoubiko e;
+    QStringList journal;
+    QList<PanneauFenetre> panneaux;
+    EtatZoubiko &etat() override { return e; }
+    void jouerSon(const QString &f, bool) override { journal << QStringLiteral("son ") + f; }
+    void afficherVisage(const QString &) override { }
+    void visageTemporaire(const QString &, const QString &, int) override { }
+    void afficherAccueil() override { }
+    void direTexte(const QString &, int) override { }
+    void ouvrirApprentissage(const QString &) override { }
+    void fermerApprentissage() override { }
+    void pause(int ms) override { Pause::attendre(ms); }
+    void arreterSon() override { journal << QStringLiteral("arret"); }
+    void enregistrerPanneau(const PanneauFenetre &p) override { panneaux << p; }
+
+    PanneauFenetre panneau(PanneauFenetre::Place place) const
+    {
+        for (const PanneauFenetre &p : panneaux)
+            if (p.place == place)
+                return p;
+        return {};
+    }
+};
+
+// The settings panel as the entry list sees it.
+class ParametresFactices : public ParametresFiches
+{
+public:
+    QWidget panneau;
+    QString base = Animaux;
+    bool boutons = true;
+    int calculs = 0;
+    int masquages = 0;
+
+    ParametresFactices() { panneau.resize(Twips::versPixels(QSize(6600, 10695))); }
+    QString baseConcernee() const override { return base; }
+    void afficherBoutonsBase(bool visibles) override { boutons = visibles; }
+    void CalculStats_Click() override { ++calculs; }
+    void masquerListeBases() override { ++masquages; }
+    QWidget *conteneur() override { return &panneau; }
+};
+
+QImage couleurUnie(QColor c, QSize s)
+{
+    QImage img(s, QImage::Format_RGB32);
+    img.fill(c);
+    return img;
+}
+
+QString cheminWindows(const QString &natif)
+{
+    return QStringLiteral("D:") + QString(natif).replace(QLatin1Char('/'), QLatin1Char('\\'));
+}
+
+void cliquer(QWidget *w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(4, 4));
+}
+} // namespace
+
+class TestPanneauxFiches : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TempProgramFolder> m_dir;
+    std::unique_ptr<ServicesFactices> m_services;
+    std::unique_ptr<ParametresFactices> m_parametres;
+    std::unique_ptr<DialoguesFactices> m_dialogues;
+    PanneauListeFiches *m_liste = nullptr;
+
+    PanneauFiche *feuille() const { return m_liste->fiche(); }
+    template <typename T> T *controle(const char *nom) const
+    {
+        T *w = m_parametres->panneau.findChild<T *>(QLatin1String(nom));
+        if (!w)
+            qFatal("no control %s", nom);
+        return w;
+    }
+    QString texte(const char *nom) const { return controle<QLabel>(nom)->text(); }
+    QPlainTextEdit *boite(const char *nom) const { return controle<QPlainTextEdit>(nom); }
+    QByteArray base() const { return m_dir->read(QStringLiteral("Animaux.bsg")); }
+    Fiche fiche(int k) const { return Base::fiches(Animaux).value(k); }
+    QStringList annexes() const
+    {
+        QStringList out = QDir(m_dir->path()).entryList({ QStringLiteral("*.img"), QStringLiteral("*.txt") });
+        out.removeAll(QStringLiteral("Temporaire.img"));
+        return out;
+    }
+    bool ajouter(const QString &question, const QString &reponse = QStringLiteral("Une réponse."))
+    {
+        return Base::ajouterFiche(Animaux, ficheDeTest(question, reponse, QStringLiteral("mot")));
+    }
+    // Opens the list, then the entry of row `ligne`.
+    void ouvrirLigne(int ligne)
+    {
+        if (m_liste->isHidden())
+            m_liste->Label27_Click();
+        QVERIFY(!m_liste->isHidden());
+        QListWidget *l = m_liste->liste();
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(ligne)).center());
+    }
+
+private slots:
+    void init()
+    {
+        Pause::definirEchelle(0);
+        m_dir = std::make_unique<TempProgramFolder>();
+        m_services = std::make_unique<ServicesFactices>();
+        m_parametres = std::make_unique<ParametresFactices>();
+        m_liste = new PanneauListeFiches(*m_services, *m_parametres);
+        m_parametres->panneau.show();
+        m_dialogues = std::make_unique<DialoguesFactices>();
+        QVERIFY(Base::creer(Animaux, true));
+    }
+    void cleanup()
+    {
+        OuvrirFichier::remplacer(nullptr);
+        m_dialogues.reset();
+        m_parametres.reset();
+        m_services.reset();
+        m_dir.reset();
+        QCOMPARE(abandonnerActionsEnAttente(), 0);
+    }
+
+    void inscriptionDansLOrdreDEchap()
+    {
+        QCOMPARE(m_services->panneaux.size(), 3);
+        for (auto place :
+            { PanneauFenetre::Place::Picture35, PanneauFenetre::Place::Picture28, PanneauFenetre::Place::Picture27 }) {
+            const PanneauFenetre p = m_services->panneau(place);
+            QVERIFY(p.affiche && p.echap);
+            QVERIFY(!p.affiche());
+            QCOMPARE(p.entree, PanneauFenetre::Entree::Ignoree);
+        }
+        QCOMPARE(m_liste->parentWidget(), &m_parametres->panneau);
+    }
+
+    void ouvertureDeLaListe()
+    {
+        // No base concerned: nothing at all.
+        m_parametres->base = ParametresFiches::aucuneBase();
+        m_liste->Label27_Click();
+        QVERIFY(m_liste->isHidden());
+        QCOMPARE(m_parametres->masquages, 0);
+        QVERIFY(m_dialogues->textes().isEmpty());
+
+        // No entry, also for a base that vanished: the message and no list.
+        for (const QString &nom : { Animaux, QStringLiteral("Disparue") }) {
+            m_parametres->base = nom;
+            m_dialogues->vider();
+            m_liste->Label27_Click();
+            QCOMPARE(m_dialogues->textes(), QStringList { QStringLiteral("Il n'y a aucune donnée à afficher !") });
+            QVERIFY(m_liste->isHidden());
+            QVERIFY(m_parametres->boutons);
+        }
+        QCOMPARE(m_parametres->masquages, 2);
+        QVERIFY(!QFileInfo::exists(m_dir->file(QStringLiteral("Disparue.bsg"))));
+
+        // One entry, then two: the count caption.
+        m_parametres->base = Animaux;
+        QVERIFY(ajouter(QStringLiteral("Le chat ?")));
+        m_liste->Label27_Click();
+        QCOMPARE(texte("Label53"), QStringLiteral("1 donnée"));
+        QVERIFY(!m_liste->isHidden());
+        QCOMPARE(m_liste->pos(), Twips::versPixels(QPoint(135, 1890)));
+        QVERIFY(!m_parametres->boutons);
+        m_liste->Image79_Click();
+        QVERIFY(m_liste->isHidden());
+        QVERIFY(m_parametres->boutons);
+        QCOMPARE(m_parametres->calculs, 1);
+
+        QVERIFY(ajouter(QStringLiteral("Le chien ?")));
+        m_liste->Label27_Click();
+        QCOMPARE(texte("Label53"), QStringLiteral("2 données"));
+        QCOMPARE(m_liste->liste()->count(), 2);
+        QCOMPARE(m_liste->liste()->item(1)->text(), QStringLiteral("Le chien ?"));
+        saveGrab(&m_parametres->panneau, QStringLiteral("entry_editor_list"));
+    }
+
+    void ouvertureDUneFiche()
+    {
+        // Pictures of 2400 x 1200 twips and a missing one.
+        QVERIFY(couleurUnie(Qt::red, QSize(160, 80)).save(m_dir->file(QStringLiteral("11111111111111111.img")), "BMP"));
+        Base::ecrireReponseLongue(QStringLiteral("22222222222222222.txt"), QStringLiteral("Très long\n€ et é"));
+        Fiche f = ficheDeTest(QStringLiteral("Pourquoi le ciel est-il bleu le jour ?"), QString(),
+            QStringLiteral("ciel bleu"), QStringLiteral("Petit sourire.ima"), QStringLiteral("Content.wav"));
+        f.fichierReponse = QStringLiteral("22222222222222222.txt");
+        f.photo1 = QStringLiteral("11111111111111111.img");
+        f.photo3 = QStringLiteral("33333333333333333.img");
+        f.adresseInternet = QStringLiteral("https://example.org/ciel");
+        f.nomLien = QStringLiteral("Le ciel");
+        f.fermerApresReponse = QStringLiteral("1");
+        QVERIFY(ajouter(QStringLiteral("Avant")));
+        QVERIFY(Base::ajouterFiche(Animaux, f));
+
+        ouvrirLigne(1);
+        QVERIFY(!feuille()->isHidden());
+        QCOMPARE(feuille()->numeroFiche(), 1);
+        QCOMPARE(texte("Label33"), QStringLiteral("Pourquoi le ciel est-il bleu le jou..."));
+        QCOMPARE(texte("Label41"), QStringLiteral("Content"));
+        QCOMPARE(texte("Label50"), QStringLiteral("Petit sourire"));
+        QCOMPARE(boite("Text11")->toPlainText(), f.question);
+        QCOMPARE(boite("Text10")->toPlainText(), QStringLiteral("Très long\n€ et é"));
+        QCOMPARE(boite("Text12")->toPlainText(), f.motsCles);
+        QCOMPARE(controle<QLineEdit>("Text13")->text(), f.adresseInternet);
+        QCOMPARE(controle<QLineEdit>("Text14")->text(), f.nomLien);
+        QVERIFY(feuille()->fermetureActive());
+        // Slot 1 drawn and covering, slot 2 empty, slot 3 keeps its name without a picture.
+        QCOMPARE(feuille()->emplacement(0)->tailleDessin(), QSize(160, 80));
+        QVERIFY(!controle<QLabel>("Label34")->isVisibleTo(feuille()));
+        QVERIFY(controle<QLabel>("Label35")->isVisibleTo(feuille()));
+        QVERIFY(!controle<QLabel>("Label36")->isVisibleTo(feuille()));
+        QCOMPARE(feuille()->photo(0), f.photo1);
+        QCOMPARE(feuille()->photo(1), QString());
+        QCOMPARE(feuille()->photo(2), f.photo3);
+        QVERIFY(controle<QWidget>("Shape6")->isHidden());
+        QVERIFY(controle<QWidget>("Image79")->isHidden());
+        QVERIFY(m_dialogues->textes().isEmpty());
+        saveGrab(&m_parametres->panneau, QStringLiteral("entry_editor_sheet"));
+
+        // 35 characters stand whole; no sound reads "Pas de son".
+        QVERIFY(Base::reecrireFiche(Animaux, 0, ficheDeTest(QString(35, QLatin1Char('q')), QStringLiteral("R"))));
+        feuille()->Label40_Click();
+        m_liste->RemplirListeFiches();
+        ouvrirLigne(0);
+        QCOMPARE(texte("Label33"), QString(35, QLatin1Char('q')));
+        QCOMPARE(texte("Label41"), QStringLiteral("Pas de son"));
+        QVERIFY(!feuille()->fermetureActive());
+    }
+
+    void drapeauxEtFermetures()
+    {
+        QVERIFY(ajouter(QStringLiteral("Le chat ?")));
+        m_services->e.blocageEntreeQuestionFiche = 1;
+        ouvrirLigne(0);
+        EtatZoubiko &e = m_services->e;
+        QCOMPARE(e.blocageEntreeQuestionFiche, 0);
+        QCOMPARE(e.blocageEntreeMotsClesFiche, 0);
+        const PanneauFenetre p28 = m_services->panneau(PanneauFenetre::Place::Picture28);
+        QVERIFY(!p28.bloqueEntree());
+
+        struct Cas {
+            const char *boite;
+            int question, motsCles;
+        };
+        for (const Cas &c : { Cas { "Text11", 1, 0 }, Cas { "Text10", 0, 0 }, Cas { "Text12", 0, 1 } }) {
+            cliquer(boite(c.boite)->viewport());
+            QCOMPARE(e.blocageEntreeQuestionFiche, c.question);
+            QCOMPARE(e.blocageEntreeMotsClesFiche, c.motsCles);
+            QCOMPARE(p28.bloqueEntree(), c.question + c.motsCles > 0);
+        }
+        // A sheet left open in a closed settings panel keeps no Enter from the question box.
+        m_parametres->panneau.hide();
+        QVERIFY(!p28.bloqueEntree());
+        m_parametres->panneau.show();
+
+        // "Annuler": back to the list, flags cleared; the close button then closes the list.
+        cliquer(controle<QLabel>("Label40"));
+        QVERIFY(feuille()->isHidden());
+        QVERIFY(!m_liste->isHidden());
+        QVERIFY(!controle<QWidget>("Shape6")->isHidden());
+        QVERIFY(!controle<QWidget>("Image79")->isHidden());
+        QCOMPARE(e.blocageEntreeMotsClesFiche, 0);
+        QCOMPARE(m_parametres->calculs, 0);
+        cliquer(controle<QWidget>("Image79"));
+        QVERIFY(m_liste->isHidden());
+        QVERIFY(m_parametres->boutons);
+        QCOMPARE(m_parametres->calculs, 1);
+
+        // Escape: the pop-up, then the sheet, then the list, which leaves the flags.
+        ouvrirLigne(0);
+        feuille()->Image61_Click();
+        cliquer(boite("Text12")->viewport());
+        const PanneauFenetre p35 = m_services->panneau(PanneauFenetre::Place::Picture35);
+        const PanneauFenetre p27 = m_services->panneau(PanneauFenetre::Place::Picture27);
+        QVERIFY(p35.affiche() && p28.affiche() && p27.affiche());
+        p35.echap();
+        QVERIFY(!p35.affiche() && p28.affiche());
+        p28.echap();
+        QVERIFY(!p28.affiche() && p27.affiche());
+        QCOMPARE(e.blocageEntreeMotsClesFiche, 0);
+        e.blocageEntreeMotsClesFiche = 1;
+        p27.echap();
+        QVERIFY(!p27.affiche());
+        QCOMPARE(e.blocageEntreeMotsClesFiche, 1);
+        QVERIFY(m_parametres->boutons);
+        QCOMPARE(m_parametres->calculs, 2);
+
+        // A new opening of the settings panel hides the list and the sheet.
+        ouvrirLigne(0);
+        m_liste->ouvertureParametres();
+        QVERIFY(m_liste->isHidden() && feuille()->isHidden());
+        QVERIFY(!controle<QWidget>("Shape6")->isHidden() && !controle<QWidget>("Image79")->isHidden());
+    }
+
+    void motDePasseUneFoisParOuverture()
+    {
+        QVERIFY(ajouter(QStringLiteral("Un")));
+        QVERIFY(ajouter(QStringLiteral("Deux")));
+        const QString secret = QStringLiteral("Secret");
+        QVERIFY(Base::ecrireEnTete(Animaux, QString(), false, &secret));
+
+        // Cancelled or blank: nothing opens, nothing said.
+        m_dialogues->annulerValidation();
+        ouvrirLigne(0);
+        m_dialogues->repondreValidation(QStringLiteral("  "));
+        ouvrirLigne(0);
+        QVERIFY(feuille()->isHidden());
+        QCOMPARE(m_dialogues->boites(),
+            (QStringList { QStringLiteral("MessageValidation"), QStringLiteral("MessageValidation") }));
+        QCOMPARE(m_dialogues->requetes().first().texte, QStringLiteral("040") + PanneauListeFiches::inviteMotDePasse());
+        // Wrong, then right; the next rows open without a question.
+        m_dialogues->repondreValidation(QStringLiteral("secret"));
+        ouvrirLigne(0);
+        QCOMPARE(m_dialogues->textes().last(), QStringLiteral("Ce mot de passe est invalide !"));
+        QVERIFY(feuille()->isHidden());
+        m_dialogues->vider();
+        m_dialogues->repondreValidation(secret);
+        ouvrirLigne(0);
+        QVERIFY(!feuille()->isHidden());
+        feuille()->Label40_Click();
+        ouvrirLigne(1);
+        QVERIFY(!feuille()->isHidden());
+        QCOMPARE(m_dialogues->boites(), QStringList { QStringLiteral("MessageValidation") });
+
+        // The list closed and opened again asks again.
+        feuille()->Label40_Click();
+        m_liste->Image79_Click();
+        m_dialogues->vider();
+        m_dialogues->annulerValidation();
+        ouvrirLigne(1);
+        QVERIFY(feuille()->isHidden());
+        QCOMPARE(m_dialogues->boites(), QStringList { QStringLiteral("MessageValidation") });
+    }
+
+    void sonsEtVisages()
+    {
+        for (const char *n : { "b.wav", "A.WAV", "Déterminé.wav", "Déçu.wav", "x.ima", "Joie.ima" })
+            m_dir->write(QString::fromUtf8(n), "");
+        QVERIFY(ajouter(QStringLiteral("Le chat ?")));
+        ouvrirLigne(0);
+        ChoixSonVisage *choix = feuille()->choix();
+        QListWidget *l6 = choix->liste();
+        const auto lignes = [l6] {
+            QStringList out;
+            for (int i = 0; i < l6->count(); ++i)
+                out << l6->item(i)->text();
+            return out;
+        };
+        // The folder listing's order, letter case ignored.
+        const QStringList sons = { QStringLiteral("Pas de son"), QStringLiteral("A"), QStringLiteral("b"),
+            QStringLiteral("Déterminé"), QStringLiteral("Déçu") };
+
+        // Sound, sound: open, closed. Faces open, sound: the sounds at once.
+        cliquer(controle<QWidget>("Image61"));
+        QVERIFY(!choix->isHidden());
+        QCOMPARE(lignes(), sons);
+        QCOMPARE(choix->pos(), QPoint(0, Twips::versPixels(1275)));
+        cliquer(controle<QWidget>("Image61"));
+        QVERIFY(choix->isHidden());
+        cliquer(controle<QWidget>("Image84"));
+        QCOMPARE(lignes(), (QStringList { QStringLiteral("Joie"), QStringLiteral("x") }));
+        QCOMPARE(choix->pos(), QPoint(0, Twips::versPixels(1980)));
+        cliquer(controle<QWidget>("Image61"));
+        QVERIFY(!choix->isHidden());
+        QCOMPARE(lignes(), sons);
+        // Sounds open, face: closed; face again: the faces.
+        cliquer(controle<QWidget>("Image84"));
+        QVERIFY(choix->isHidden());
+        cliquer(controle<QWidget>("Image84"));
+        QCOMPARE(choix->objet(), ChoixSonVisage::Objet::Visage);
+
+        // A face is not heard; a sound is; "Pas de son" stops the preview.
+        choix->List6_Click(1);
+        QCOMPARE(texte("Label50"), QStringLiteral("x"));
+        QVERIFY(choix->isHidden());
+        QVERIFY(m_services->journal.isEmpty());
+        feuille()->Image61_Click();
+        choix->List6_Click(2);
+        QCOMPARE(texte("Label41"), QStringLiteral("b"));
+        feuille()->Image61_Click();
+        choix->List6_Click(0);
+        QCOMPARE(texte("Label41"), QStringLiteral("Pas de son"));
+        QCOMPARE(m_services->journal, (QStringList { QStringLiteral("son b.wav"), QStringLiteral("arret") }));
+        m_services->e.parametres.couperTousLesSons = QStringLiteral("1");
+        feuille()->Image61_Click();
+        choix->List6_Click(1);
+        QCOMPARE(texte("Label41"), QStringLiteral("A"));
+        QCOMPARE(m_services->journal.size(), 2);
+
+        // The switch: a click toggles; a double click, as a mouse gives it (a
+        // click, a double-click press and its release), toggles twice.
+        QWidget *interrupteur = controle<QWidget>("Image83");
+        cliquer(interrupteur);
+        QVERIFY(feuille()->fermetureActive());
+        cliquer(interrupteur);
+        QMouseEvent double_(QEvent::MouseButtonDblClick, QPointF(4, 4), interrupteur->mapToGlobal(QPointF(4, 4)),
+            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(interrupteur, &double_);
+        QTest::mouseRelease(interrupteur, Qt::LeftButton, {}, QPoint(4, 4));
+        QVERIFY(feuille()->fermetureActive());
+
+        // What was picked is stored.
+        boite("Text11")->setPlainText(QStringLiteral("  Le chat ?  "));
+        cliquer(controle<QLabel>("Label42"));
+        QVERIFY(feuille()->isHidden());
+        const Fiche f = fiche(0);
+        QCOMPARE(f.visage, QStringLiteral("x.ima"));
+        QCOMPARE(f.son, QStringLiteral("A.wav"));
+        QCOMPARE(f.question, QStringLiteral("Le chat ?"));
+        QCOMPARE(f.fermerApresReponse, QStringLiteral("1"));
+    }
+
+    void validation()
+    {
+        QVERIFY(ajouter(QStringLiteral("Le chat ?")));
+        QVERIFY(ajouter(QStringLiteral("Le chien ?")));
+        ouvrirLigne(1);
+        const QByteArray avant = base();
+
+        // The first failing check only, the sheet as typed.
+        boite("Text11")->setPlainText(QStringLiteral("   "));
+        boite("Text10")->clear();
+        cliquer(controle<QLabel>("Label42"));
+        QCOMPARE(m_dialogues->textes(), QStringList { QStringLiteral("Tu dois indiquer une question !") });
+        QVERIFY(!feuille()->isHidden());
+        QCOMPARE(base(), avant);
+        boite("Text11")->setPlainText(QStringLiteral("Le loup ?"));
+        controle<QLineEdit>("Text14")->setText(QStringLiteral("Le loup"));
+        cliquer(controle<QLabel>("Label42"));
+        QCOMPARE(m_dialogues->textes().last(), QStringLiteral("Tu dois indiquer une réponse !"));
+        boite("Text10")->setPlainText(QStringLiteral("Il hurle.\nLa nuit."));
+        cliquer(controle<QLabel>("Label42"));
+        QCOMPARE(m_dialogues->textes().last(), QStringLiteral("Tu dois ajouter une adresse internet !"));
+        QCOMPARE(base(), avant);
+
+        // Saved: the list again in base order, the sheet closed, no row selected.
+        controle<QLineEdit>("Text13")->setText(QStringLiteral("https://example.org/loup"));
+        cliquer(controle<QLabel>("Label42"));
+        QVERIFY(feuille()->isHidden());
+        QVERIFY(!m_liste->isHidden());
+        QCOMPARE(m_liste->liste()->item(1)->text(), QStringLiteral("Le loup ?"));
+        QVERIFY(m_liste->liste()->selectedItems().isEmpty());
+        QCOMPARE(texte("Label53"), QStringLiteral("2 données"));
+        const Fiche f = fiche(1);
+        QCOMPARE(f.reponse, QStringLiteral("Il hurle.\r\nLa nuit."));
+        QCOMPARE(f.nomLien, QStringLiteral("Le loup"));
+        QCOMPARE(fiche(0).question, QStringLiteral("Le chat ?"));
+
+        // The boxes count a line break twice and keep what a record can hold.
+        ouvrirLigne(0);
+        QPlainTextEdit *motsCles = boite("Text12");
+        motsCles->setPlainText(QString(489, QLatin1Char('m')) + QStringLiteral("\nx"));
+        QCOMPARE(motsCles->toPlainText().size(), 489);
+        boite("Text11")->setPlainText(QStringLiteral("Œil ∞"));
+        QCOMPARE(boite("Text11")->toPlainText(), QStringLiteral("Œil "));
+    }
+
+    void imagesDesEmplacements()
+    {
+        QVERIFY(couleurUnie(Qt::red, QSize(40, 40)).save(m_dir->file(QStringLiteral("11111111111111111.img")), "BMP"));
+        Fiche f = ficheDeTest(QStringLiteral("Le chat ?"), QStringLiteral("Miaou"), QStringLiteral("chat"));
+        f.photo1 = QStringLiteral("11111111111111111.img");
+        QVERIFY(Base::ajouterFiche(Animaux, f));
+        QTemporaryDir ailleurs;
+        const QString source = QDir(ailleurs.path()).filePath(QStringLiteral("bleu.bmp"));
+        QVERIFY(couleurUnie(Qt::blue, QSize(30, 60)).save(source, "BMP"));
+        OuvrirFichier::remplacer([&] {
+            EchangeOuvrir::ecrireReponse({ QStringLiteral("bleu.bmp"), cheminWindows(ailleurs.path()) });
+        });
+
+        // Slot 2 through the browser: the sheet's own remembered folder.
+        ouvrirLigne(0);
+        m_dialogues->repondreChoix(1);
+        cliquer(controle<QWidget>("Picture32"));
+        QCOMPARE(feuille()->photo(1), cheminWindows(source));
+        QCOMPARE(DossierMemorise::lire(DossierMemorise::editeur()), cheminWindows(ailleurs.path()));
+        QCOMPARE(DossierMemorise::lire(DossierMemorise::apprentissage()), QString());
+
+        // The source removed before "Valider": said, nothing changed, the sheet stays.
+        const QByteArray avant = base();
+        QVERIFY(QFile::remove(source));
+        cliquer(controle<QLabel>("Label42"));
+        QCOMPARE(m_dialogues->boites().last(), QStringLiteral("MessageCritique"));
+        QVERIFY(m_dialogues->textes().last().startsWith(QStringLiteral("La fiche n'a pas pu être enregistrée.")));
+        QVERIFY(!feuille()->isHidden());
+        QCOMPARE(base(), avant);
+        QCOMPARE(annexes(), QStringList { f.photo1 });
+
+        // Slot 1 emptied, then "Annuler": the stored picture stays.
+        m_dialogues->repondreChoix(3);
+        cliquer(controle<QLabel>("Label34"));
+        QCOMPARE(feuille()->photo(0), QString());
+        feuille()->Label40_Click();
+        QCOMPARE(base(), avant);
+        QCOMPARE(annexes(), QStringList { f.photo1 });
+
+        // Slot 1 replaced by a paste, slot 3 pasted: the name kept, a new side file.
+        ouvrirLigne(0);
+        PressePapiers::ecrire(couleurUnie(Qt::green, QSize(20, 20)));
+        m_dialogues->repondreChoix(2);
+        cliquer(controle<QLabel>("Label34"));
+        m_dialogues->repondreChoix(2);
+        cliquer(controle<QLabel>("Label36"));
+        cliquer(controle<QLabel>("Label42"));
+        QVERIFY(feuille()->isHidden());
+        const Fiche apres = fiche(0);
+        QCOMPARE(apres.photo1, f.photo1);
+        QCOMPARE(QImage(m_dir->file(apres.photo1)).pixelColor(2, 2), QColor(Qt::green));
+        QVERIFY(QRegularExpression(QStringLiteral("^\\d{18}\\.img$")).match(apres.photo3).hasMatch());
+        QCOMPARE(annexes().size(), 2);
+    }
+
+    void nomsHorsDuDossier()
+    {
+        Fiche f = ficheDeTest(QStringLiteral("Q"), QStringLiteral("R"), QStringLiteral("k"));
+        f.photo2 = QStringLiteral("/etc/hostname");
+        f.fichierReponse = QStringLiteral("..\\reponse.txt");
+        f.reponse.clear();
+        QVERIFY(Base::ajouterFiche(Animaux, ficheDeTest(QStringLiteral("A"), QStringLiteral("B"))));
+        QVERIFY(Base::reecrireFiche(Animaux, 0, f));
+        ouvrirLigne(0);
+        QCOMPARE(m_dialogues->textes().size(), 1);
+        QVERIFY(m_dialogues->textes().first().contains(QStringLiteral("n'est pas dans le dossier de Zoubiko")));
+        QCOMPARE(feuille()->photo(1), f.photo2);
+        QCOMPARE(feuille()->emplacement(1)->image(), QImage());
+        QCOMPARE(boite("Text10")->toPlainText(), QString());
+    }
+
+    void effacement()
+    {
+        for (const char *n : { "10000000000000001.img", "10000000000000002.img", "20000000000000001.img" })
+            m_dir->write(QString::fromLatin1(n), "image");
+        Base::ecrireReponseLongue(QStringLiteral("10000000000000001.txt"), QString(600, QLatin1Char('a')));
+        Fiche premiere = ficheDeTest(QStringLiteral("Un"), QString(), QStringLiteral("un"));
+        premiere.fichierReponse = QStringLiteral("10000000000000001.txt");
+        premiere.photo1 = QStringLiteral("10000000000000001.img");
+        premiere.photo3 = QStringLiteral("10000000000000002.img");
+        Fiche deuxieme = ficheDeTest(QStringLiteral("Deux"), QStringLiteral("R2"), QStringLiteral("deux"));
+        deuxieme.photo2 = QStringLiteral("20000000000000001.img");
+        QVERIFY(Base::ajouterFiche(Animaux, premiere));
+        QVERIFY(Base::ajouterFiche(Animaux, deuxieme));
+        QVERIFY(ajouter(QStringLiteral("Trois")));
+        const Fiche troisieme = fiche(2);
+        const QByteArray avant = base();
+
+        // "Non", "Annuler" and a box closed without an answer delete nothing.
+        ouvrirLigne(0);
+        m_dialogues->repondreQuestion(QStringLiteral("Non"));
+        cliquer(controle<QLabel>("Label38"));
+        m_dialogues->repondreQuestion(QStringLiteral("Annuler"));
+        cliquer(controle<QLabel>("Label38"));
+        cliquer(controle<QLabel>("Label38"));
+        QCOMPARE(m_dialogues->textes(), QStringList(3, PanneauFiche::questionEffacer()));
+        QCOMPARE(base(), avant);
+        QVERIFY(!feuille()->isHidden());
+
+        // "Oui": the later entries move down, the file keeps its size.
+        m_dialogues->repondreQuestion(QStringLiteral("Oui"));
+        cliquer(controle<QLabel>("Label38"));
+        QVERIFY(feuille()->isHidden());
+        QVERIFY(!m_liste->isHidden());
+        QCOMPARE(base().size(), avant.size());
+        QCOMPARE(Base::fiches(Animaux), (QList<Fiche> { deuxieme, troisieme }));
+        QCOMPARE(annexes(), QStringList { deuxieme.photo2 });
+        QCOMPARE(m_liste->liste()->count(), 2);
+        QCOMPARE(texte("Label53"), QStringLiteral("2 données"));
+        QCOMPARE(m_parametres->calculs, 0);
+
+        // Down to the only entry, then none: the list closes and the count is made again.
+        ouvrirLigne(1);
+        m_dialogues->repondreQuestion(QStringLiteral("Oui"));
+        cliquer(controle<QLabel>("Label38"));
+        ouvrirLigne(0);
+        m_dialogues->repondreQuestion(QStringLiteral("Oui"));
+        cliquer(controle<QLabel>("Label38"));
+        QCOMPARE(texte("Label53"), QStringLiteral("0"));
+        QVERIFY(m_liste->isHidden());
+        QVERIFY(feuille()->isHidden());
+        QVERIFY(m_parametres->boutons);
+        QCOMPARE(m_parametres->calculs, 1);
+        QCOMPARE(Base::finFiches(Animaux), 0);
+        QCOMPARE(base().size(), avant.size());
+    }
+
+    void baseDisparueSousLaFiche()
+    {
+        QVERIFY(ajouter(QStringLiteral("Le chat ?")));
+        ouvrirLigne(0);
+        QVERIFY(QFile::remove(m_dir->file(QStringLiteral("Animaux.bsg"))));
+        cliquer(controle<QLabel>("Label42"));
+        QCOMPARE(m_dialogues->textes().last(),
+            QStringLiteral("La fiche n'a pas pu être enregistrée. Cette base de données est introuvable."));
+        m_dialogues->repondreQuestion(QStringLiteral("Oui"));
+        cliquer(controle<QLabel>("Label38"));
+        QVERIFY(m_dialogues->textes().last().startsWith(QStringLiteral("La fiche n'a pas pu être effacée.")));
+        QVERIFY(!feuille()->isHidden());
+        QVERIFY(!QFileInfo::exists(m_dir->file(QStringLiteral("Animaux.bsg"))));
+    }
+};
+
+QTEST_MAIN(TestPanneauxFiches)
+#include "test_panneaux_fiches.moc"
