@@ -183,13 +183,14 @@ void PanneauParametres::construireBase()
     m_renommer->surClic([this] { Image80_Click(); });
     m_effacer->surClic([this] { Image71_Click(); });
 
-    m_auteur = boite(QStringLiteral("Text8"), this, Twips::rect(300, 1710, 6000, 435));
+    // Under the entry list's top edge, so the open list hides the author box whole.
+    m_auteur = boite(QStringLiteral("Text8"), this, Twips::rect(300, 1905, 6000, 435));
     SaisieLimitee::appliquer(m_auteur, LongueurAuteur);
     m_auteur->setText(EcritureEnTete::inviteAuteur());
     m_auteur->installEventFilter(this);
     connect(m_auteur, &QLineEdit::textEdited, this, [this] { Text8_Change(); });
 
-    m_passe = boite(QStringLiteral("Text9"), this, Twips::rect(300, 2250, 6000, 435));
+    m_passe = boite(QStringLiteral("Text9"), this, Twips::rect(300, 2400, 6000, 435));
     SaisieLimitee::appliquer(m_passe, MotDePasse::LongueurMax);
     m_passe->setText(EcritureEnTete::invitePasse());
     m_passe->installEventFilter(this);
@@ -199,10 +200,10 @@ void PanneauParametres::construireBase()
     });
 
     m_nePasLire = new Interrupteur(QStringLiteral("Image78"), this, BoutonImage::DoubleClic::CommeClic);
-    m_nePasLire->move(Twips::versPixels(QPoint(300, 2820)));
+    m_nePasLire->move(Twips::versPixels(QPoint(300, 2925)));
     auto *l28 = new LibelleCliquable(
         QStringLiteral("Label28"), QStringLiteral("Ne pas lire cette base quand Zoubiko cherche"), this);
-    l28->setGeometry(Twips::rect(1050, 2790, 5250, 420));
+    l28->setGeometry(Twips::rect(1050, 2895, 5250, 420));
     l28->soulignable(false);
     l28->setCursor(Qt::ArrowCursor);
     Apparence::appliquerDosis(l28, 12);
@@ -211,7 +212,7 @@ void PanneauParametres::construireBase()
 
     m_modifier
         = new LibelleCliquable(QStringLiteral("Label27"), QStringLiteral("Modifier les données de cette base"), this);
-    m_modifier->setGeometry(Twips::rect(300, 3315, 6000, 420));
+    m_modifier->setGeometry(Twips::rect(300, 3405, 6000, 420));
     Apparence::appliquerDosis(m_modifier, 13, true);
     couleurTexte(m_modifier, CouleurLien);
     m_modifier->surClic([this] { emit modifierDonneesDemande(); });
