@@ -1,6 +1,7 @@
 // The ready program folder starts: Lancement runs offscreen in a copy of it,
 // stays up, prints no error, and ends on SIGTERM.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -59,8 +60,16 @@ private slots:
         p.start(programme, {});
         QVERIFY2(p.waitForStarted(10000), qPrintable(p.errorString()));
 
-        // Up for a while: the window shown, the greeting played (or silence).
-        const bool finiTot = p.waitForFinished(3000);
+        // Up until its start-up wrote the settings in the copy (a loaded
+        // sanitizer build takes a while), then a little longer.
+        const QString parametres = dossier.filePath(QStringLiteral("Paramètres.prm"));
+        QElapsedTimer attente;
+        attente.start();
+        bool finiTot = false;
+        while (!finiTot && !QFileInfo::exists(parametres) && attente.elapsed() < 60000)
+            finiTot = p.waitForFinished(200);
+        if (!finiTot)
+            finiTot = p.waitForFinished(2000);
         QString sortie = QString::fromLocal8Bit(p.readAll());
         QVERIFY2(!finiTot, qPrintable(QStringLiteral("Lancement ended by itself:\n") + sortie));
 
@@ -76,7 +85,7 @@ private slots:
         QCOMPARE(p.exitCode(), int(SIGTERM));
         QVERIFY2(fautes(sortie).isEmpty(), qPrintable(sortie));
         // It ran in the copy (its settings written there), the ready folder untouched.
-        QVERIFY(QFileInfo::exists(dossier.filePath(QStringLiteral("Paramètres.prm"))));
+        QVERIFY(QFileInfo::exists(parametres));
         QCOMPARE(pret.entryList(QDir::Files | QDir::Hidden), contenuPret);
         if (!sortie.trimmed().isEmpty())
             qInfo().noquote() << "Lancement said:\n" << sortie;
