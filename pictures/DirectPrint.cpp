@@ -5,7 +5,6 @@
 #include "Dialogues.h"
 #include "DossierProgramme.h"
 #include "EchangeImpression.h"
-#include "Ecran.h"
 #include "HabillageFenetres.h"
 #include "ImprimanteCourante.h"
 #include "Imprimantes.h"
@@ -13,7 +12,6 @@
 #include "Twips.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QTableWidget>
 #include <QTimer>
@@ -22,15 +20,10 @@ namespace
 {
 const QColor CouleurTexte(75, 75, 75); // &H4B4B4B
 constexpr int HauteurLigne = 22;
-
-QRect rectTwips(int x, int y, int largeur, int hauteur)
-{
-    return QRect(Twips::versPixels(x), Twips::versPixels(y), Twips::versPixels(largeur), Twips::versPixels(hauteur));
-}
 } // namespace
 
 DirectPrint::DirectPrint(QWidget *parent)
-    : QDialog(parent, (parent ? Qt::Dialog : Qt::Tool) | Qt::FramelessWindowHint)
+    : FenetreImpression(parent)
     , m_tableau(new QTableWidget(this))
     , m_timer(new QTimer(this))
 {
@@ -45,7 +38,7 @@ DirectPrint::DirectPrint(QWidget *parent)
     setFixedSize(Twips::versPixels(LargeurTwips), Twips::versPixels(HauteurTwips));
 
     m_tableau->setObjectName(QStringLiteral("Tableau4"));
-    m_tableau->setGeometry(rectTwips(360, 1080, 5250, 2565));
+    m_tableau->setGeometry(Twips::rect(360, 1080, 5250, 2565));
     m_tableau->setColumnCount(2);
     m_tableau->horizontalHeader()->hide();
     m_tableau->verticalHeader()->hide();
@@ -61,16 +54,16 @@ DirectPrint::DirectPrint(QWidget *parent)
     connect(m_tableau, &QTableWidget::cellClicked, this, [this](int ligne, int) { Tableau4_Click(ligne); });
 
     m_poignee = new BoutonImage(QStringLiteral("Image6"), QStringLiteral("Deplacement"), this);
-    m_poignee->setGeometry(rectTwips(4605, 105, 600, 600));
+    m_poignee->setGeometry(Twips::rect(4605, 105, 600, 600));
     new DeplacementFenetre(m_poignee, this);
     m_fermer = new BoutonImage(QStringLiteral("Image5"), QStringLiteral("Fermer"), this);
-    m_fermer->setGeometry(rectTwips(5280, 105, 600, 600));
+    m_fermer->setGeometry(Twips::rect(5280, 105, 600, 600));
     m_fermer->surClic([this] { Label4_Click(); });
     m_reglages = new BoutonImage(QStringLiteral("Image4"), QStringLiteral("ReglageImprimante"), this);
-    m_reglages->setGeometry(rectTwips(4545, 3765, 600, 600));
+    m_reglages->setGeometry(Twips::rect(4545, 3765, 600, 600));
     m_reglages->surClic([this] { Label1_Click(); });
     m_imprimer = new BoutonImage(QStringLiteral("Image3"), QStringLiteral("Imprimer"), this);
-    m_imprimer->setGeometry(rectTwips(5235, 3765, 600, 600));
+    m_imprimer->setGeometry(Twips::rect(5235, 3765, 600, 600));
     m_imprimer->surClic([this] { Label2_Click(); });
 
     m_timer->setObjectName(QStringLiteral("Timer1"));
@@ -199,33 +192,7 @@ void DirectPrint::paintEvent(QPaintEvent *)
         p.drawPixmap(rect(), m_fond);
 }
 
-void DirectPrint::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        Label4_Click();
-        return;
-    }
-    event->accept(); // Enter has no use here
-}
-
-void DirectPrint::closeEvent(QCloseEvent *event)
+void DirectPrint::annuler()
 {
     Label4_Click();
-    QDialog::closeEvent(event);
-}
-
-void DirectPrint::reject()
-{
-    Label4_Click();
-}
-
-void DirectPrint::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!m_centre) {
-        m_centre = true;
-        Ecran::centrer(this);
-    }
-    activateWindow();
-    setFocus(Qt::ActiveWindowFocusReason);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "FenetreImpression.h"
 #include "ListeImprimantes.h"
 
-#include <QDialog>
 #include <QPixmap>
 
 class BoutonImage;
@@ -13,7 +13,7 @@ class QTimer;
 // chosen one bold. A pick makes it ImprimanteCourante at once; "Imprimer"
 // answers "Ok" and "1" in "DirectPrint.tmp" when a listed printer is chosen,
 // Escape or the close picture answer "" and "".
-class DirectPrint : public QDialog
+class DirectPrint : public FenetreImpression
 {
     Q_OBJECT
 public:
@@ -31,10 +31,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    void reject() override;
+    void annuler() override;
 
 private:
     void construireListe();
@@ -52,5 +49,4 @@ private:
     QPixmap m_fond;
     int m_nombreCopies = 1;
     bool m_repondu = false;
-    bool m_centre = false;
 };

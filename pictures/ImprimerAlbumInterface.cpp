@@ -8,7 +8,6 @@
 #include "DeplacementFenetre.h"
 #include "Dialogues.h"
 #include "DossierProgramme.h"
-#include "Ecran.h"
 #include "ErreursSysteme.h"
 #include "HabillageFenetres.h"
 #include "ImageAImprimer.h"
@@ -24,7 +23,6 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
@@ -64,7 +62,7 @@ const QString TexteIntrouvable = QStringLiteral(
 } // namespace
 
 ImprimerAlbumInterface::ImprimerAlbumInterface(QWidget *parent)
-    : QDialog(parent, (parent ? Qt::Dialog : Qt::Tool) | Qt::FramelessWindowHint)
+    : FenetreImpression(parent)
 {
     setObjectName(QStringLiteral("ImprimerAlbumInterface"));
     setMouseTracking(true);
@@ -466,33 +464,7 @@ void ImprimerAlbumInterface::paintEvent(QPaintEvent *)
         p.fillRect(rect(), bgr(0xC0C0C0));
 }
 
-void ImprimerAlbumInterface::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        Croix_Click();
-        return;
-    }
-    event->accept();
-}
-
-void ImprimerAlbumInterface::closeEvent(QCloseEvent *event)
+void ImprimerAlbumInterface::annuler()
 {
     Croix_Click();
-    QDialog::closeEvent(event);
-}
-
-void ImprimerAlbumInterface::reject()
-{
-    Croix_Click();
-}
-
-void ImprimerAlbumInterface::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!m_centre) {
-        m_centre = true;
-        Ecran::centrer(this);
-    }
-    activateWindow();
-    setFocus(Qt::ActiveWindowFocusReason);
 }

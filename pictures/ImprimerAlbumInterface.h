@@ -1,8 +1,8 @@
 #pragma once
 
 #include "EtatImpressionPhoto.h"
+#include "FenetreImpression.h"
 
-#include <QDialog>
 #include <QImage>
 #include <QMap>
 #include <QPixmap>
@@ -16,7 +16,7 @@ class TravailImpression;
 // a chosen zoom, or 2 to 20 times on a sheet, printed on the printer picked
 // in the printer choice. The title, its tick, the margin shifts and the paper
 // come from the memory files; no visible control changes them.
-class ImprimerAlbumInterface : public QDialog
+class ImprimerAlbumInterface : public FenetreImpression
 {
     Q_OBJECT
 public:
@@ -47,10 +47,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    void reject() override;
+    void annuler() override;
     void done(int resultat) override;
 
 private:
@@ -72,7 +69,6 @@ private:
     QPixmap m_fond;
     bool m_ferme = false;
     bool m_impressionEnCours = false;
-    bool m_centre = false;
 
     BoutonImage *m_poignee; // Image3
     BoutonImage *m_fermer; // Image2
