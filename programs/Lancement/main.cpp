@@ -1,17 +1,13 @@
-#include "DossierProgramme.h"
-#include "Traductions.h"
+#include "Demarrage.h"
 #include "Zoubiko.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    // Under Wayland a window cannot place itself: use XWayland when it is there.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    Demarrage::choisirAffichage();
     QApplication app(argc, argv);
-    Traductions::chargerFrancais(app);
-    DossierProgramme::definir(QCoreApplication::applicationDirPath());
+    Demarrage::preparer(app);
 
     Zoubiko fenetre;
     fenetre.show();

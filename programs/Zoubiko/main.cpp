@@ -1,18 +1,14 @@
-#include "DossierProgramme.h"
+#include "Demarrage.h"
 #include "ServicesSysteme.h"
-#include "Traductions.h"
 #include "Vista.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    // Under Wayland a window cannot place itself: use XWayland when it is there.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    Demarrage::choisirAffichage();
     QApplication app(argc, argv);
-    Traductions::chargerFrancais(app);
-    DossierProgramme::definir(QCoreApplication::applicationDirPath());
+    Demarrage::preparer(app);
 
     ServicesSysteme services;
     Vista fenetre(services);
