@@ -1,6 +1,7 @@
 #include "DessinsLanceur.h"
 
 #include "DessinVisage.h"
+#include "Palette.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -10,11 +11,6 @@
 
 namespace
 {
-const QColor kBleu(0x4a, 0x90, 0xc8);
-const QColor kVert(0x5c, 0xb8, 0x6a);
-const QColor kRouge(0xe0, 0x6c, 0x5c);
-const QColor kOrange(0xf0, 0xa0, 0x48);
-const QColor kEncre(0x3a, 0x46, 0x52);
 const QColor kLien(0x00, 0x80, 0x80);
 const QColor kCarte(0xfb, 0xfa, 0xf7);
 const QColor kBande(239, 235, 229); // the guide's lower band, under its step panels
@@ -71,8 +67,8 @@ void cadre(QPainter &p, const QRect &r, const QColor &c)
     p.drawRect(r.adjusted(1, 1, -1, -1));
 }
 
-int texte(QPainter &p, const QRect &r, const QString &t, int pixels = 16, bool gras = false, const QColor &c = kEncre,
-    int alignement = Qt::AlignLeft | Qt::AlignTop)
+int texte(QPainter &p, const QRect &r, const QString &t, int pixels = 16, bool gras = false,
+    const QColor &c = Palette::Encre, int alignement = Qt::AlignLeft | Qt::AlignTop)
 {
     p.setFont(police(pixels, gras));
     p.setPen(c);
@@ -90,7 +86,7 @@ void ligneAvecLien(QPainter &p, const QRect &zone, const QString &avant, const Q
     const QFontMetrics m(f);
     const int base = zone.top() + (zone.height() + m.ascent() - m.descent()) / 2;
     p.setFont(f);
-    p.setPen(kEncre);
+    p.setPen(Palette::Encre);
     if (!avant.isEmpty())
         p.drawText(zone.left() - 4 - m.horizontalAdvance(avant), base, avant);
     QFont fl = f;
@@ -105,7 +101,7 @@ void ligneAvecLien(QPainter &p, const QRect &zone, const QString &avant, const Q
     p.drawText(x, base, lien);
     if (!apres.isEmpty()) {
         p.setFont(f);
-        p.setPen(kEncre);
+        p.setPen(Palette::Encre);
         const bool ponctuation = apres.size() == 1 && apres.at(0).isPunct();
         p.drawText(x + largeurLien + (ponctuation ? 1 : m.horizontalAdvance(QLatin1Char(' '))), base, apres);
     }
@@ -135,7 +131,7 @@ void plaque(QPainter &p, const QRectF &r, QColor c, bool survol)
 int etape(QPainter &p, int y, int numero, const QString &t, int largeur = 515)
 {
     p.setPen(Qt::NoPen);
-    p.setBrush(kOrange);
+    p.setBrush(Palette::Orange);
     p.drawEllipse(QRect(16, y, 24, 24));
     p.setFont(police(14, true));
     p.setPen(Qt::white);
@@ -148,8 +144,8 @@ QPixmap panneau(const QString &titre)
     QPixmap pm = toile(575, 470);
     QPainter p(&pm);
     preparer(p);
-    bandeau(p, 575, 46, titre, kBleu, 22);
-    cadre(p, pm.rect(), kBleu);
+    bandeau(p, 575, 46, titre, Palette::Bleu, 22);
+    cadre(p, pm.rect(), Palette::Bleu);
     return pm;
 }
 } // namespace
@@ -159,7 +155,7 @@ QPixmap DessinsLanceur::ecranDemarrage()
     QPixmap pm = toile(600, 900);
     QPainter p(&pm);
     preparer(p);
-    bandeau(p, 600, 140, QString(), kBleu);
+    bandeau(p, 600, 140, QString(), Palette::Bleu);
     // The name in the corner (the window's pointing-hand zone lies over it).
     p.setFont(policeTitre(40));
     p.setPen(Qt::white);
@@ -175,7 +171,7 @@ QPixmap DessinsLanceur::ecranDemarrage()
 
     texte(p, QRect(30, 256, 540, 60),
         QStringLiteral("Quel système d'exploitation est installé sur cet ordinateur ? Cliquez sur son nom :"), 18, true,
-        kBleu.darker(130));
+        Palette::Bleu.darker(130));
 
     const struct {
         QRect zone;
@@ -188,13 +184,13 @@ QPixmap DessinsLanceur::ecranDemarrage()
         { QRect(75, 493, 143, 35), QStringLiteral("Windows 10") },
     };
     for (const auto &n : noms) {
-        p.setPen(QPen(kBleu.lighter(150), 1));
+        p.setPen(QPen(Palette::Bleu.lighter(150), 1));
         p.drawLine(78, n.zone.bottom() + 1, 318, n.zone.bottom() + 1);
-        texte(p, QRect(80, n.zone.top(), 230, n.zone.height()), n.nom, 20, true, kEncre,
+        texte(p, QRect(80, n.zone.top(), 230, n.zone.height()), n.nom, 20, true, Palette::Encre,
             Qt::AlignLeft | Qt::AlignVCenter);
     }
 
-    p.setPen(QPen(kBleu.lighter(140), 2));
+    p.setPen(QPen(Palette::Bleu.lighter(140), 2));
     p.drawLine(30, 568, 570, 568);
     texte(p, QRect(110, 612, 470, 30), QStringLiteral("Cette fenêtre s'affiche-t-elle normalement ?"), 17, true);
     // The link line starts right of the panels' left edge, which covers it.
@@ -202,7 +198,7 @@ QPixmap DessinsLanceur::ecranDemarrage()
         QStringLiteral("ici"), QStringLiteral("."), 16);
 
     visage(p, DessinVisage::Expression::Joie, QRect(190, 700, 220, 190));
-    cadre(p, pm.rect(), kBleu);
+    cadre(p, pm.rect(), Palette::Bleu);
     return pm;
 }
 
@@ -223,7 +219,7 @@ QPixmap DessinsLanceur::panneauVista()
     ligneAvecLien(p, QRect(64, 300, 89, 24), QString(), QStringLiteral("ici"), QStringLiteral("(centre de sécurité)"));
     etape(p, 340, 4, QStringLiteral("Revenez ensuite dans cette fenêtre."));
     texte(p, QRect(40, 389, 410, 70), QStringLiteral("Quand tout est fait, cliquez sur « Valider » :"), 16, true,
-        kEncre, Qt::AlignRight | Qt::AlignVCenter);
+        Palette::Encre, Qt::AlignRight | Qt::AlignVCenter);
     return pm;
 }
 
@@ -241,7 +237,7 @@ QPixmap DessinsLanceur::panneauSeven()
     etape(p, 206, 2, QStringLiteral("Cliquez sur « OK », puis redémarrez l'ordinateur."));
     etape(p, 256, 3, QStringLiteral("Revenez ensuite dans cette fenêtre."));
     texte(p, QRect(40, 342, 380, 70), QStringLiteral("Quand tout est fait, cliquez sur « Valider » :"), 16, true,
-        kEncre, Qt::AlignRight | Qt::AlignVCenter);
+        Palette::Encre, Qt::AlignRight | Qt::AlignVCenter);
     return pm;
 }
 
@@ -264,14 +260,14 @@ QPixmap DessinsLanceur::aideAffichage()
     y += 10;
     for (const QString &l : lignes) {
         p.setPen(Qt::NoPen);
-        p.setBrush(kOrange);
+        p.setBrush(Palette::Orange);
         p.drawEllipse(QRect(24, y + 7, 8, 8));
         y = texte(p, QRect(40, y, 515, 60), l, 15) + 8;
     }
     texte(p, QRect(20, y + 6, 535, 50), QStringLiteral("Redémarrez ensuite l'ordinateur, puis ouvrez Zoubiko."), 15,
         true);
     texte(p, QRect(20, 420, 535, 40), QStringLiteral("Pour revenir, cliquez sur la flèche en haut à gauche."), 14,
-        false, kBleu.darker(130));
+        false, Palette::Bleu.darker(130));
     return pm;
 }
 
@@ -280,16 +276,16 @@ QPixmap DessinsLanceur::ecranTropPetit()
     QPixmap pm = toile(600, 400);
     QPainter p(&pm);
     preparer(p);
-    bandeau(p, 600, 60, QStringLiteral("Désolé !"), kRouge);
+    bandeau(p, 600, 60, QStringLiteral("Désolé !"), Palette::Rouge);
     texte(p, QRect(30, 80, 540, 60),
         QStringLiteral("La résolution de votre écran n'est pas suffisante pour afficher Zoubiko."), 18, true);
     texte(p, QRect(30, 144, 540, 60), QStringLiteral("Zoubiko a besoin d'un écran d'au moins 1440 x 900 pixels."), 17);
     // The window writes the screen's own size at 477, 234.
-    texte(p, QRect(150, 230, 320, 26), QStringLiteral("Votre écran :"), 17, false, kEncre,
+    texte(p, QRect(150, 230, 320, 26), QStringLiteral("Votre écran :"), 17, false, Palette::Encre,
         Qt::AlignRight | Qt::AlignVCenter);
     visage(p, DessinVisage::Expression::Triste, QRect(30, 270, 130, 120));
     ligneAvecLien(p, QRect(530, 376, 69, 25), QString(), QStringLiteral("Quitter"), QString(), 16);
-    cadre(p, pm.rect(), kRouge);
+    cadre(p, pm.rect(), Palette::Rouge);
     return pm;
 }
 
@@ -298,7 +294,7 @@ QPixmap DessinsLanceur::guidePolice()
     QPixmap pm = toile(600, 400);
     QPainter p(&pm);
     preparer(p);
-    bandeau(p, 600, 60, QStringLiteral("Installation de la police « Dosis Light »"), kBleu, 24);
+    bandeau(p, 600, 60, QStringLiteral("Installation de la police « Dosis Light »"), Palette::Bleu, 24);
     texte(p, QRect(24, 74, 420, 80),
         QStringLiteral("Pour que Zoubiko fonctionne correctement, la police « Dosis Light » doit être installée "
                        "sur cet ordinateur."),
@@ -308,7 +304,7 @@ QPixmap DessinsLanceur::guidePolice()
     dosis.setPixelSize(26);
     dosis.setWeight(QFont::Light);
     p.setFont(dosis);
-    p.setPen(kBleu.darker(120));
+    p.setPen(Palette::Bleu.darker(120));
     p.drawText(QRect(24, 160, 420, 90), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
         QStringLiteral("Bonjour, je m'appelle Zoubiko !"));
     visage(p, DessinVisage::Expression::Content, QRect(450, 70, 140, 134));
@@ -326,9 +322,10 @@ QPixmap DessinsLanceur::guidePolice()
         QStringLiteral("Etape 4 : Redémarrez l'ordinateur."),
     };
     for (int i = 0; i < 3; ++i)
-        texte(p, QRect(x, 313 + 20 * i, 560 - x, 20), etapes[i], 15, true, kEncre, Qt::AlignLeft | Qt::AlignVCenter);
+        texte(p, QRect(x, 313 + 20 * i, 560 - x, 20), etapes[i], 15, true, Palette::Encre,
+            Qt::AlignLeft | Qt::AlignVCenter);
     ligneAvecLien(p, QRect(521, 370, 78, 28), QString(), QStringLiteral("Fermer"), QString(), 16);
-    cadre(p, pm.rect(), kBleu);
+    cadre(p, pm.rect(), Palette::Bleu);
     return pm;
 }
 
@@ -338,7 +335,7 @@ QPixmap DessinsLanceur::boutonValider(bool survol)
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     preparer(p);
-    plaque(p, QRectF(0, 0, 70, 70), kVert, survol);
+    plaque(p, QRectF(0, 0, 70, 70), Palette::Vert, survol);
     p.setPen(QPen(Qt::white, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPolyline(QPolygonF({ QPointF(20, 28), QPointF(31, 39), QPointF(50, 17) }));
     p.setFont(police(13, true));
@@ -353,7 +350,7 @@ QPixmap DessinsLanceur::boutonRetour(bool survol)
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     preparer(p);
-    plaque(p, QRectF(0, 0, 70, 70), kRouge, survol);
+    plaque(p, QRectF(0, 0, 70, 70), Palette::Rouge, survol);
     // A door with an arrow leaving it.
     p.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
@@ -372,7 +369,7 @@ QPixmap DessinsLanceur::marqueur()
     QPainter p(&pm);
     preparer(p);
     p.setPen(Qt::NoPen);
-    p.setBrush(kOrange);
+    p.setBrush(Palette::Orange);
     p.drawEllipse(QRectF(4, 4, 32, 32));
     p.setBrush(Qt::white);
     p.drawPolygon(QPolygonF({ QPointF(15, 11), QPointF(29, 20), QPointF(15, 29) }));

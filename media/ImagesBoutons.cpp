@@ -1,6 +1,7 @@
 #include "ImagesBoutons.h"
 
 #include "DessinVisage.h"
+#include "Palette.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -14,15 +15,6 @@
 
 namespace
 {
-
-// One palette for every designed picture.
-const QColor kBleu(0x4a, 0x90, 0xc8);
-const QColor kVert(0x5c, 0xb8, 0x6a);
-const QColor kRouge(0xe0, 0x6c, 0x5c);
-const QColor kOrange(0xf0, 0xa0, 0x48);
-const QColor kGris(0x8c, 0x96, 0xa0);
-const QColor kViolet(0x9a, 0x7c, 0xc8);
-const QColor kEncre(0x3a, 0x46, 0x52);
 
 using Dessin = std::function<void(QPainter &, const QRectF &, bool survol)>;
 
@@ -361,7 +353,7 @@ void lecteurC(QPainter &p)
 
 void dossierParent(QPainter &p)
 {
-    p.setPen(trait(kEncre, 9));
+    p.setPen(trait(Palette::Encre, 9));
     p.drawLine(QPointF(50, 80), QPointF(50, 24));
     p.drawLine(QPointF(28, 46), QPointF(50, 24));
     p.drawLine(QPointF(72, 46), QPointF(50, 24));
@@ -370,7 +362,7 @@ void dossierParent(QPainter &p)
 void menuDossier(QPainter &p)
 {
     p.setPen(Qt::NoPen);
-    p.setBrush(kEncre);
+    p.setBrush(Palette::Encre);
     for (int i = 0; i < 3; ++i)
         p.drawEllipse(QPointF(50, 24 + i * 26), 9, 9);
 }
@@ -393,8 +385,8 @@ void dessinerIcone(QPainter &p, const QRectF &r, bool survol, const std::functio
 
 void disquette(QPainter &p)
 {
-    p.setPen(trait(kEncre, 5));
-    p.setBrush(kBleu);
+    p.setPen(trait(Palette::Encre, 5));
+    p.setBrush(Palette::Bleu);
     QPainterPath c;
     c.moveTo(16, 14);
     c.lineTo(74, 14);
@@ -411,31 +403,31 @@ void disquette(QPainter &p)
 
 void disque(QPainter &p)
 {
-    p.setPen(trait(kEncre, 5));
+    p.setPen(trait(Palette::Encre, 5));
     p.setBrush(QColor(0xc8, 0xd0, 0xd8));
     p.drawRoundedRect(QRectF(10, 32, 80, 38), 8, 8);
     p.setPen(Qt::NoPen);
-    p.setBrush(kVert);
+    p.setBrush(Palette::Vert);
     p.drawEllipse(QPointF(76, 51), 5, 5);
-    p.setPen(trait(kEncre, 4));
+    p.setPen(trait(Palette::Encre, 4));
     p.drawLine(QPointF(22, 51), QPointF(56, 51));
 }
 
 void amovible(QPainter &p)
 {
-    p.setPen(trait(kEncre, 5));
-    p.setBrush(kOrange);
+    p.setPen(trait(Palette::Encre, 5));
+    p.setBrush(Palette::Orange);
     p.drawRoundedRect(QRectF(30, 34, 40, 56), 7, 7);
     p.setBrush(QColor(0xd8, 0xdc, 0xe0));
     p.drawRect(QRectF(38, 12, 24, 22));
-    p.setBrush(kEncre);
+    p.setBrush(Palette::Encre);
     p.drawRect(QRectF(43, 18, 4, 6));
     p.drawRect(QRectF(53, 18, 4, 6));
 }
 
 void optique(QPainter &p)
 {
-    p.setPen(trait(kEncre, 5));
+    p.setPen(trait(Palette::Encre, 5));
     QRadialGradient g(QPointF(40, 40), 50);
     g.setColorAt(0, QColor(0xf4, 0xf0, 0xff));
     g.setColorAt(0.5, QColor(0xc8, 0xe0, 0xf0));
@@ -448,20 +440,20 @@ void optique(QPainter &p)
 
 void reseau(QPainter &p)
 {
-    p.setPen(trait(kEncre, 5));
+    p.setPen(trait(Palette::Encre, 5));
     p.setBrush(QColor(0xc8, 0xd0, 0xd8));
     p.drawRoundedRect(QRectF(18, 12, 64, 40), 6, 6);
     p.drawLine(QPointF(50, 52), QPointF(50, 74));
     p.drawLine(QPointF(14, 84), QPointF(86, 84));
-    p.setBrush(kBleu);
+    p.setBrush(Palette::Bleu);
     p.drawEllipse(QPointF(50, 80), 8, 8);
 }
 
 void optiqueEcriture(QPainter &p)
 {
     optique(p);
-    p.setPen(trait(kEncre, 4));
-    p.setBrush(kRouge);
+    p.setPen(trait(Palette::Encre, 4));
+    p.setBrush(Palette::Rouge);
     p.drawEllipse(QPointF(78, 78), 16, 16);
     p.setPen(trait(Qt::white, 5));
     p.drawLine(QPointF(70, 78), QPointF(86, 78));
@@ -471,14 +463,14 @@ void optiqueEcriture(QPainter &p)
 void reseauAbsent(QPainter &p)
 {
     reseau(p);
-    p.setPen(trait(kRouge, 9));
+    p.setPen(trait(Palette::Rouge, 9));
     p.drawLine(QPointF(20, 20), QPointF(80, 80));
 }
 
 void iconeSon(QPainter &p)
 {
-    p.setPen(trait(kEncre, 5));
-    p.setBrush(kBleu);
+    p.setPen(trait(Palette::Encre, 5));
+    p.setBrush(Palette::Bleu);
     p.drawPolygon(QPolygonF {
         QPointF(14, 38), QPointF(32, 38), QPointF(54, 18), QPointF(54, 82), QPointF(32, 62), QPointF(14, 62) });
     p.setBrush(Qt::NoBrush);
@@ -488,20 +480,20 @@ void iconeSon(QPainter &p)
 
 void iconeVideo(QPainter &p)
 {
-    p.setPen(trait(kEncre, 5));
-    p.setBrush(kViolet);
+    p.setPen(trait(Palette::Encre, 5));
+    p.setBrush(Palette::Violet);
     p.drawRoundedRect(QRectF(10, 28, 56, 44), 6, 6);
     p.drawPolygon(QPolygonF { QPointF(66, 44), QPointF(90, 30), QPointF(90, 70), QPointF(66, 56) });
 }
 
 void iconeMidi(QPainter &p)
 {
-    p.setPen(trait(kEncre, 4));
+    p.setPen(trait(Palette::Encre, 4));
     p.setBrush(Qt::white);
     p.drawRect(QRectF(10, 24, 80, 52));
     for (int i = 1; i < 5; ++i)
         p.drawLine(QPointF(10 + i * 16, 24), QPointF(10 + i * 16, 76));
-    p.setBrush(kEncre);
+    p.setBrush(Palette::Encre);
     for (int i = 0; i < 4; ++i)
         if (i != 1)
             p.drawRect(QRectF(22 + i * 16, 24, 8, 30));
@@ -534,7 +526,7 @@ void dossier(QPainter &p, bool ouvert)
 
 void fichier(QPainter &p)
 {
-    p.setPen(trait(kEncre, 4));
+    p.setPen(trait(Palette::Encre, 4));
     p.setBrush(Qt::white);
     QPainterPath c;
     c.moveTo(24, 10);
@@ -551,7 +543,7 @@ void fichier(QPainter &p)
 
 void main(QPainter &p)
 {
-    p.setPen(trait(kEncre, 4));
+    p.setPen(trait(Palette::Encre, 4));
     p.setBrush(Qt::white);
     QPainterPath c;
     c.moveTo(36, 52);
@@ -570,7 +562,7 @@ void main(QPainter &p)
 
 void sablier(QPainter &p)
 {
-    p.setPen(trait(kEncre, 5));
+    p.setPen(trait(Palette::Encre, 5));
     p.setBrush(QColor(0xf6, 0xe0, 0xa0));
     QPainterPath c;
     c.moveTo(26, 12);
@@ -609,34 +601,34 @@ const QHash<QString, Modele> &modeles()
         QHash<QString, Modele> t;
         const QSize outils(75, 75), petit(24, 24), boite(96, 36), b40(40, 40), b35(35, 35), ic(32, 32), lect(16, 16);
         const QSize &barre = outils, &fleche40 = b40;
-        t.insert(QStringLiteral("Parametres"), { barre, kBleu, glyphe(engrenage) });
-        t.insert(QStringLiteral("NouvelleBase"), { barre, kVert, glyphe(livrePlus) });
-        t.insert(QStringLiteral("Sauvegarde"), { barre, kViolet, glyphe(sauvegarde) });
-        t.insert(QStringLiteral("Minimiser"), { barre, kGris, glyphe(minimiser) });
-        t.insert(QStringLiteral("Quitter"), { barre, kRouge, glyphe(quitter) });
-        t.insert(QStringLiteral("Fermer"), { b40, kRouge, glyphe(croix) });
-        t.insert(QStringLiteral("Deplacement"), { b40, kGris, glyphe(deplacement) });
-        t.insert(QStringLiteral("Aide"), { b40, kOrange, glyphe(aide) });
-        t.insert(QStringLiteral("Plus"), { b35, kBleu, glyphe(plus) });
-        t.insert(QStringLiteral("Moins"), { b35, kBleu, glyphe(moins) });
-        t.insert(QStringLiteral("VuePlus"), { b40, kBleu, glyphe(plus) });
-        t.insert(QStringLiteral("VueMoins"), { b40, kBleu, glyphe(moins) });
-        t.insert(QStringLiteral("Imprimer"), { b40, kBleu, glyphe(imprimante) });
-        t.insert(QStringLiteral("ReglageImprimante"), { b40, kGris, glyphe(reglages) });
-        t.insert(QStringLiteral("Liste"), { b40, kBleu, glyphe(liste) });
-        t.insert(QStringLiteral("ListeQuestions"), { b40, kViolet, glyphe(questions) });
-        t.insert(QStringLiteral("ListeLiens"), { b40, kVert, glyphe(lien) });
-        t.insert(QStringLiteral("Agrandir"), { b40, kBleu, glyphe([](QPainter &p) { agrandir(p, false); }) });
-        t.insert(QStringLiteral("Reduire"), { b40, kBleu, glyphe([](QPainter &p) { agrandir(p, true); }) });
-        t.insert(QStringLiteral("Supprimer"), { b40, kRouge, glyphe(poubelle) });
-        t.insert(QStringLiteral("Renommer"), { b40, kOrange, glyphe(crayon) });
-        t.insert(QStringLiteral("Enregistrer"), { b40, kVert, glyphe(enregistrer) });
-        t.insert(QStringLiteral("EtapeSuivante"), { b40, kVert, glyphe([](QPainter &p) { fleche(p, 0); }) });
-        t.insert(QStringLiteral("Recommencer"), { b40, kOrange, glyphe(recommencer) });
-        t.insert(QStringLiteral("RechercheFichiers"), { b40, kViolet, glyphe(loupe) });
-        t.insert(QStringLiteral("Lecture"), { ic, kVert, glyphe(lecture) });
-        t.insert(QStringLiteral("Arret"), { ic, kRouge, glyphe(arret) });
-        t.insert(QStringLiteral("RetourLecteurC"), { QSize(30, 30), kBleu, glyphe(lecteurC) });
+        t.insert(QStringLiteral("Parametres"), { barre, Palette::Bleu, glyphe(engrenage) });
+        t.insert(QStringLiteral("NouvelleBase"), { barre, Palette::Vert, glyphe(livrePlus) });
+        t.insert(QStringLiteral("Sauvegarde"), { barre, Palette::Violet, glyphe(sauvegarde) });
+        t.insert(QStringLiteral("Minimiser"), { barre, Palette::Gris, glyphe(minimiser) });
+        t.insert(QStringLiteral("Quitter"), { barre, Palette::Rouge, glyphe(quitter) });
+        t.insert(QStringLiteral("Fermer"), { b40, Palette::Rouge, glyphe(croix) });
+        t.insert(QStringLiteral("Deplacement"), { b40, Palette::Gris, glyphe(deplacement) });
+        t.insert(QStringLiteral("Aide"), { b40, Palette::Orange, glyphe(aide) });
+        t.insert(QStringLiteral("Plus"), { b35, Palette::Bleu, glyphe(plus) });
+        t.insert(QStringLiteral("Moins"), { b35, Palette::Bleu, glyphe(moins) });
+        t.insert(QStringLiteral("VuePlus"), { b40, Palette::Bleu, glyphe(plus) });
+        t.insert(QStringLiteral("VueMoins"), { b40, Palette::Bleu, glyphe(moins) });
+        t.insert(QStringLiteral("Imprimer"), { b40, Palette::Bleu, glyphe(imprimante) });
+        t.insert(QStringLiteral("ReglageImprimante"), { b40, Palette::Gris, glyphe(reglages) });
+        t.insert(QStringLiteral("Liste"), { b40, Palette::Bleu, glyphe(liste) });
+        t.insert(QStringLiteral("ListeQuestions"), { b40, Palette::Violet, glyphe(questions) });
+        t.insert(QStringLiteral("ListeLiens"), { b40, Palette::Vert, glyphe(lien) });
+        t.insert(QStringLiteral("Agrandir"), { b40, Palette::Bleu, glyphe([](QPainter &p) { agrandir(p, false); }) });
+        t.insert(QStringLiteral("Reduire"), { b40, Palette::Bleu, glyphe([](QPainter &p) { agrandir(p, true); }) });
+        t.insert(QStringLiteral("Supprimer"), { b40, Palette::Rouge, glyphe(poubelle) });
+        t.insert(QStringLiteral("Renommer"), { b40, Palette::Orange, glyphe(crayon) });
+        t.insert(QStringLiteral("Enregistrer"), { b40, Palette::Vert, glyphe(enregistrer) });
+        t.insert(QStringLiteral("EtapeSuivante"), { b40, Palette::Vert, glyphe([](QPainter &p) { fleche(p, 0); }) });
+        t.insert(QStringLiteral("Recommencer"), { b40, Palette::Orange, glyphe(recommencer) });
+        t.insert(QStringLiteral("RechercheFichiers"), { b40, Palette::Violet, glyphe(loupe) });
+        t.insert(QStringLiteral("Lecture"), { ic, Palette::Vert, glyphe(lecture) });
+        t.insert(QStringLiteral("Arret"), { ic, Palette::Rouge, glyphe(arret) });
+        t.insert(QStringLiteral("RetourLecteurC"), { QSize(30, 30), Palette::Bleu, glyphe(lecteurC) });
         t.insert(QStringLiteral("DossierParent"), { QSize(16, 14), {}, icone(dossierParent) });
         t.insert(QStringLiteral("MenuDossier"), { lect, {}, icone(menuDossier) });
         t.insert(QStringLiteral("LecteurOptiqueEcriture"), { lect, {}, icone(optiqueEcriture) });
@@ -651,22 +643,22 @@ const QHash<QString, Modele> &modeles()
         t.insert(QStringLiteral("BarreImageCourte"), { QSize(69, 35), {}, bandeau({ document, croix }, { 11, 40 }) });
         t.insert(QStringLiteral("BarreDiaporama"),
             { QSize(100, 35), {}, bandeau({ lecture, pause, arret }, { 11, 40, 69 }) });
-        t.insert(QStringLiteral("PauseDiaporama"), { QSize(29, 35), kGris, glyphe(pause) });
-        t.insert(QStringLiteral("Oui"), { boite, kVert, boutonTexte(QStringLiteral("Oui")) });
-        t.insert(QStringLiteral("Non"), { boite, kRouge, boutonTexte(QStringLiteral("Non")) });
-        t.insert(QStringLiteral("Annuler"), { boite, kGris, boutonTexte(QStringLiteral("Annuler")) });
-        t.insert(QStringLiteral("Valider"), { boite, kBleu, boutonTexte(QStringLiteral("Valider")) });
-        t.insert(QStringLiteral("Ok"), { b40, kBleu, boutonTexte(QStringLiteral("OK")) });
-        t.insert(QStringLiteral("Coche"), { petit, kVert, glyphe(coche) });
+        t.insert(QStringLiteral("PauseDiaporama"), { QSize(29, 35), Palette::Gris, glyphe(pause) });
+        t.insert(QStringLiteral("Oui"), { boite, Palette::Vert, boutonTexte(QStringLiteral("Oui")) });
+        t.insert(QStringLiteral("Non"), { boite, Palette::Rouge, boutonTexte(QStringLiteral("Non")) });
+        t.insert(QStringLiteral("Annuler"), { boite, Palette::Gris, boutonTexte(QStringLiteral("Annuler")) });
+        t.insert(QStringLiteral("Valider"), { boite, Palette::Bleu, boutonTexte(QStringLiteral("Valider")) });
+        t.insert(QStringLiteral("Ok"), { b40, Palette::Bleu, boutonTexte(QStringLiteral("OK")) });
+        t.insert(QStringLiteral("Coche"), { petit, Palette::Vert, glyphe(coche) });
         t.insert(QStringLiteral("CocheVide"), { petit, QColor(0xf4, 0xf6, 0xf8), {} });
-        t.insert(QStringLiteral("Interrupteur"), { QSize(60, 30), kVert, {} });
+        t.insert(QStringLiteral("Interrupteur"), { QSize(60, 30), Palette::Vert, {} });
         t.insert(QStringLiteral("InterrupteurArret"), { QSize(60, 30), QColor(0xc8, 0xcc, 0xd0), {} });
-        t.insert(QStringLiteral("Precedent"), { fleche40, kBleu, glyphe([](QPainter &p) { fleche(p, 180); }) });
-        t.insert(QStringLiteral("Suivant"), { fleche40, kBleu, glyphe([](QPainter &p) { fleche(p, 0); }) });
-        t.insert(QStringLiteral("Haut"), { fleche40, kBleu, glyphe([](QPainter &p) { fleche(p, -90); }) });
-        t.insert(QStringLiteral("Bas"), { fleche40, kBleu, glyphe([](QPainter &p) { fleche(p, 90); }) });
-        t.insert(QStringLiteral("OuiBase"), { QSize(60, 60), kVert, glyphe(coche) });
-        t.insert(QStringLiteral("NonBase"), { QSize(60, 60), kRouge, glyphe(croix) });
+        t.insert(QStringLiteral("Precedent"), { fleche40, Palette::Bleu, glyphe([](QPainter &p) { fleche(p, 180); }) });
+        t.insert(QStringLiteral("Suivant"), { fleche40, Palette::Bleu, glyphe([](QPainter &p) { fleche(p, 0); }) });
+        t.insert(QStringLiteral("Haut"), { fleche40, Palette::Bleu, glyphe([](QPainter &p) { fleche(p, -90); }) });
+        t.insert(QStringLiteral("Bas"), { fleche40, Palette::Bleu, glyphe([](QPainter &p) { fleche(p, 90); }) });
+        t.insert(QStringLiteral("OuiBase"), { QSize(60, 60), Palette::Vert, glyphe(coche) });
+        t.insert(QStringLiteral("NonBase"), { QSize(60, 60), Palette::Rouge, glyphe(croix) });
         t.insert(QStringLiteral("LecteurDisquette"), { lect, {}, icone(disquette) });
         t.insert(QStringLiteral("LecteurDisque"), { lect, {}, icone(disque) });
         t.insert(QStringLiteral("LecteurAmovible"), { lect, {}, icone(amovible) });
@@ -686,10 +678,10 @@ const QHash<QString, Modele> &modeles()
 
 void dessinerCoche(QPainter &p, const QRectF &r, bool coche_, bool survol)
 {
-    const QColor c = coche_ ? kVert : QColor(0xf4, 0xf6, 0xf8);
+    const QColor c = coche_ ? Palette::Vert : QColor(0xf4, 0xf6, 0xf8);
     plaque(p, r, c, survol, r.height() * 0.22);
     if (!coche_) {
-        p.setPen(trait(kGris, 1.5));
+        p.setPen(trait(Palette::Gris, 1.5));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(r.adjusted(1.5, 1.5, -1.5, -1.5), r.height() * 0.22, r.height() * 0.22);
         return;
@@ -699,7 +691,7 @@ void dessinerCoche(QPainter &p, const QRectF &r, bool coche_, bool survol)
 
 void dessinerInterrupteur(QPainter &p, const QRectF &r, bool marche, bool survol)
 {
-    const QColor c = marche ? kVert : QColor(0xc8, 0xcc, 0xd0);
+    const QColor c = marche ? Palette::Vert : QColor(0xc8, 0xcc, 0xd0);
     plaque(p, r, c, survol, r.height() / 2);
     const qreal d = r.height() - 6;
     const QPointF centre(marche ? r.right() - 3 - d / 2 : r.left() + 3 + d / 2, r.center().y());
@@ -752,7 +744,7 @@ QPixmap ImagesBoutons::image(const QString &cle, bool survol)
             p.drawImage(
                 0, 0, cle == QLatin1String("Paupieres") ? DessinVisage::paupieres() : DessinVisage::boucheSommeil());
         } else if (it == modeles().constEnd()) {
-            plaque(p, r, kGris, survol, 8);
+            plaque(p, r, Palette::Gris, survol, 8);
             legende(p, r.adjusted(4, 2, -4, -2), cle, Qt::white, 13);
         } else {
             if (it->couleur.isValid())
