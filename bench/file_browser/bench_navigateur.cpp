@@ -1,6 +1,7 @@
 // The file browser's listing beside a plain read of the same folder, the
 // grid shown for large folders, and the memory a folder of large photos takes.
 //   QT_QPA_PLATFORM=offscreen ./bench_navigateur
+#include "BancDossier.h"
 #include "DossierProgramme.h"
 #include "EchangeOuvrir.h"
 #include "GrilleFlex.h"
@@ -30,11 +31,6 @@
 
 namespace
 {
-QTemporaryDir &racine()
-{
-    static QTemporaryDir d;
-    return d;
-}
 
 // C:\N: N files, one in five a picture name, the others not shown.
 QString dossier(int n)
@@ -43,7 +39,7 @@ QString dossier(int n)
     if (faits.contains(n))
         return faits.value(n);
     const QString nom = QStringLiteral("d%1").arg(n);
-    const QString chemin = racine().filePath(nom);
+    const QString chemin = BancDossier::racine().filePath(nom);
     QDir().mkpath(chemin);
     for (int i = 0; i < n; ++i) {
         const char *suffixe = i % 5 == 0 ? ".txt" : (i % 2 ? ".jpg" : ".bmp");
@@ -52,20 +48,6 @@ QString dossier(int n)
     }
     faits.insert(n, nom);
     return nom;
-}
-
-void preparer()
-{
-    static bool fait = false;
-    if (fait)
-        return;
-    fait = true;
-    Plateforme::utiliserFactices(true);
-    DossierProgramme::definir(racine().path());
-    Montage m;
-    m.racine = QStringLiteral("/");
-    m.systemeFichiers = QStringLiteral("ext4");
-    Lecteurs::remplacer(racine().path(), { m });
 }
 
 qint64 memoireKo(const char *cle)
@@ -83,8 +65,8 @@ qint64 memoireKo(const char *cle)
 // readdir and nothing else.
 void BM_LectureSimple(benchmark::State &etat)
 {
-    preparer();
-    const QByteArray chemin = QFile::encodeName(racine().filePath(dossier(int(etat.range(0)))));
+    BancDossier::preparer();
+    const QByteArray chemin = QFile::encodeName(BancDossier::racine().filePath(dossier(int(etat.range(0)))));
     for (auto _ : etat) {
         std::vector<std::string> noms;
         DIR *d = ::opendir(chemin.constData());
@@ -99,7 +81,7 @@ BENCHMARK(BM_LectureSimple)->Arg(5000)->Arg(100000)->Unit(benchmark::kMillisecon
 // The browser's reading: folders and the mode's files, filtered, sorted, into the grid's model.
 void BM_ListageNavigateur(benchmark::State &etat)
 {
-    preparer();
+    BancDossier::preparer();
     const QString chemin = QStringLiteral("C:\\") + dossier(int(etat.range(0)));
     ModeleGrille modele(ModeleGrille::Genre::Fichiers);
     for (auto _ : etat) {
@@ -114,7 +96,7 @@ BENCHMARK(BM_ListageNavigateur)->Arg(5000)->Arg(100000)->Unit(benchmark::kMillis
 // From the request to the grid painted on screen.
 void BM_GrilleAffichee(benchmark::State &etat)
 {
-    preparer();
+    BancDossier::preparer();
     EchangeOuvrir::ecrireRequete({ QStringLiteral("*.bmp"), QStringLiteral("C:\\") + dossier(int(etat.range(0))) });
     OuvrirFichierDriveInterface d;
     d.show();
@@ -130,8 +112,8 @@ BENCHMARK(BM_GrilleAffichee)->Arg(5000)->Arg(100000)->Unit(benchmark::kMilliseco
 // 5000 photos of 4000 x 3000 pixels: listed, then previewed one after another.
 void BM_MemoirePhotos(benchmark::State &etat)
 {
-    preparer();
-    const QString chemin = racine().filePath(QStringLiteral("photos"));
+    BancDossier::preparer();
+    const QString chemin = BancDossier::racine().filePath(QStringLiteral("photos"));
     if (!QDir(chemin).exists()) {
         QDir().mkpath(chemin);
         {
@@ -173,14 +155,3 @@ void BM_MemoirePhotos(benchmark::State &etat)
 }
 BENCHMARK(BM_MemoirePhotos)->Unit(benchmark::kMillisecond)->Iterations(1);
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv(
-        "QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

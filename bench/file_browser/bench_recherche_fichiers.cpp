@@ -2,6 +2,7 @@
 // the same tree: the goal is at most twice find's time. Also the deletion of
 // a folder of 10000 files.
 //   QT_QPA_PLATFORM=offscreen ./bench_recherche_fichiers
+#include "BancDossier.h"
 #include "DossierProgramme.h"
 #include "EchangeOuvrir.h"
 #include "EffacementDossier.h"
@@ -26,11 +27,6 @@
 
 namespace
 {
-QTemporaryDir &racine()
-{
-    static QTemporaryDir d;
-    return d;
-}
 
 void creer(const QByteArray &chemin)
 {
@@ -45,13 +41,8 @@ void preparer()
     if (fait)
         return;
     fait = true;
-    Plateforme::utiliserFactices(true);
-    DossierProgramme::definir(racine().path());
-    Montage m;
-    m.racine = QStringLiteral("/");
-    m.systemeFichiers = QStringLiteral("ext4");
-    Lecteurs::remplacer(racine().path(), { m });
-    const QByteArray arbre = QFile::encodeName(racine().filePath(QStringLiteral("Arbre")));
+    BancDossier::preparer();
+    const QByteArray arbre = QFile::encodeName(BancDossier::racine().filePath(QStringLiteral("Arbre")));
     int n = 0;
     for (int a = 0; a < 20; ++a) {
         for (int b = 0; b < 10; ++b) {
@@ -74,7 +65,7 @@ double tempsFind()
     QProcess find;
     find.setStandardOutputFile(QProcess::nullDevice());
     find.start(QStringLiteral("find"),
-        { racine().filePath(QStringLiteral("Arbre")), QStringLiteral("-xdev"), QStringLiteral("-type"),
+        { BancDossier::racine().filePath(QStringLiteral("Arbre")), QStringLiteral("-xdev"), QStringLiteral("-type"),
             QStringLiteral("f"), QStringLiteral("-iname"), QStringLiteral("*photo*") });
     find.waitForFinished(-1);
     return double(t.nsecsElapsed()) / 1e6;
@@ -115,7 +106,7 @@ void BM_EffacementDixMille(benchmark::State &etat)
     int rappels = 0;
     for (auto _ : etat) {
         etat.PauseTiming();
-        const QByteArray dossier = QFile::encodeName(racine().filePath(QStringLiteral("Gros")));
+        const QByteArray dossier = QFile::encodeName(BancDossier::racine().filePath(QStringLiteral("Gros")));
         QDir().mkpath(QFile::decodeName(dossier));
         for (int f = 0; f < 10000; ++f)
             creer(dossier + "/f" + QByteArray::number(f) + ".jpg");
@@ -131,14 +122,3 @@ void BM_EffacementDixMille(benchmark::State &etat)
 }
 BENCHMARK(BM_EffacementDixMille)->Unit(benchmark::kMillisecond)->Iterations(5);
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv(
-        "QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
