@@ -6,7 +6,7 @@
 #include "ListeFiches.h"
 #include "PanneauListeFiches.h"
 #include "ParametresFiches.h"
-#include "ServicesFenetre.h"
+#include "ServicesFactices.h"
 
 #include <QApplication>
 #include <QFile>
@@ -68,21 +68,6 @@ QString dossier()
     return dir->path();
 }
 
-class Services : public ServicesFenetre
-{
-public:
-    EtatZoubiko e;
-    EtatZoubiko &etat() override { return e; }
-    void jouerSon(const QString &, bool) override { }
-    void afficherVisage(const QString &) override { }
-    void visageTemporaire(const QString &, const QString &, int) override { }
-    void afficherAccueil() override { }
-    void direTexte(const QString &, int) override { }
-    void ouvrirApprentissage(const QString &) override { }
-    void fermerApprentissage() override { }
-    void pause(int) override { }
-};
-
 class Parametres : public ParametresFiches
 {
 public:
@@ -120,7 +105,7 @@ BENCHMARK(BM_LignesDeLaListe)->Unit(benchmark::kMillisecond);
 void BM_OuvertureDeLaListe(benchmark::State &etat)
 {
     dossier();
-    Services services;
+    ServicesFactices services;
     Parametres parametres;
     PanneauListeFiches liste(services, parametres);
     for (auto _ : etat) {

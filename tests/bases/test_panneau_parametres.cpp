@@ -8,6 +8,7 @@
 #include "MotDePasse.h"
 #include "PanneauParametres.h"
 #include "RecordFile.h"
+#include "ServicesFactices.h"
 #include "ServicesFenetre.h"
 #include "TestSupport.h"
 
@@ -22,40 +23,6 @@
 
 namespace
 {
-class ServicesFactices : public ServicesFenetre
-{
-public:
-    EtatZoubiko e;
-    QStringList decors; // backgrounds shown, in order
-    QList<PanneauFenetre> panneaux;
-    QHash<QString, std::function<void()>> boutons;
-    int liens = 0;
-    EtatZoubiko &etat() override { return e; }
-    void jouerSon(const QString &, bool) override { }
-    void afficherVisage(const QString &) override { }
-    void visageTemporaire(const QString &, const QString &, int) override { }
-    void afficherAccueil() override { }
-    void direTexte(const QString &, int) override { }
-    void ouvrirApprentissage(const QString &) override { }
-    void fermerApprentissage() override { }
-    void pause(int) override { }
-    void afficherDecor(const QString &fichier) override { decors << fichier; }
-    void ouvrirLienReponse() override
-    {
-        if (e.ouvrirPageProduit)
-            ++liens;
-        e.ouvrirPageProduit = false;
-    }
-    void enregistrerPanneau(const PanneauFenetre &p) override { panneaux << p; }
-    void brancherBouton(const QString &nom, std::function<void()> action) override { boutons.insert(nom, action); }
-    const PanneauFenetre *panneau(PanneauFenetre::Place place) const
-    {
-        for (const PanneauFenetre &p : panneaux)
-            if (p.place == place)
-                return &p;
-        return nullptr;
-    }
-};
 
 QString prm(const TempProgramFolder &t, int n)
 {

@@ -14,6 +14,7 @@
 #include "ParametresFiches.h"
 #include "Pause.h"
 #include "PressePapiers.h"
+#include "ServicesFactices.h"
 #include "ServicesFenetre.h"
 #include "TestSupport.h"
 #include "Twips.h"
@@ -29,33 +30,6 @@
 namespace
 {
 const QString Animaux = QStringLiteral("Animaux");
-
-class ServicesFactices : public ServicesFenetre
-{
-public:
-    EtatZoubiko e;
-    QStringList journal;
-    QList<PanneauFenetre> panneaux;
-    EtatZoubiko &etat() override { return e; }
-    void jouerSon(const QString &f, bool) override { journal << QStringLiteral("son ") + f; }
-    void afficherVisage(const QString &) override { }
-    void visageTemporaire(const QString &, const QString &, int) override { }
-    void afficherAccueil() override { }
-    void direTexte(const QString &, int) override { }
-    void ouvrirApprentissage(const QString &) override { }
-    void fermerApprentissage() override { }
-    void pause(int ms) override { Pause::attendre(ms); }
-    void arreterSon() override { journal << QStringLiteral("arret"); }
-    void enregistrerPanneau(const PanneauFenetre &p) override { panneaux << p; }
-
-    PanneauFenetre panneau(PanneauFenetre::Place place) const
-    {
-        for (const PanneauFenetre &p : panneaux)
-            if (p.place == place)
-                return p;
-        return {};
-    }
-};
 
 // The settings panel as the entry list sees it.
 class ParametresFactices : public ParametresFiches
@@ -141,6 +115,7 @@ private slots:
         Pause::definirEchelle(0);
         m_dir = std::make_unique<TempProgramFolder>();
         m_services = std::make_unique<ServicesFactices>();
+        m_services->attendreLesPauses = true;
         m_parametres = std::make_unique<ParametresFactices>();
         m_liste = new PanneauListeFiches(*m_services, *m_parametres);
         m_parametres->panneau.show();
@@ -162,7 +137,7 @@ private slots:
         QCOMPARE(m_services->panneaux.size(), 3);
         for (auto place :
             { PanneauFenetre::Place::Picture35, PanneauFenetre::Place::Picture28, PanneauFenetre::Place::Picture27 }) {
-            const PanneauFenetre p = m_services->panneau(place);
+            const PanneauFenetre p = *m_services->panneau(place);
             QVERIFY(p.affiche && p.echap);
             QVERIFY(!p.affiche());
             QCOMPARE(p.entree, PanneauFenetre::Entree::Ignoree);
@@ -271,7 +246,7 @@ private slots:
         EtatZoubiko &e = m_services->e;
         QCOMPARE(e.blocageEntreeQuestionFiche, 0);
         QCOMPARE(e.blocageEntreeMotsClesFiche, 0);
-        const PanneauFenetre p28 = m_services->panneau(PanneauFenetre::Place::Picture28);
+        const PanneauFenetre p28 = *m_services->panneau(PanneauFenetre::Place::Picture28);
         QVERIFY(!p28.bloqueEntree());
 
         struct Cas {
@@ -306,8 +281,8 @@ private slots:
         ouvrirLigne(0);
         feuille()->Image61_Click();
         cliquer(boite("Text12")->viewport());
-        const PanneauFenetre p35 = m_services->panneau(PanneauFenetre::Place::Picture35);
-        const PanneauFenetre p27 = m_services->panneau(PanneauFenetre::Place::Picture27);
+        const PanneauFenetre p35 = *m_services->panneau(PanneauFenetre::Place::Picture35);
+        const PanneauFenetre p27 = *m_services->panneau(PanneauFenetre::Place::Picture27);
         QVERIFY(p35.affiche() && p28.affiche() && p27.affiche());
         p35.echap();
         QVERIFY(!p35.affiche() && p28.affiche());

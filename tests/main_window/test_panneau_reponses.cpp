@@ -8,6 +8,7 @@
 #include "PanneauReponses.h"
 #include "PanneauVignettes.h"
 #include "Pause.h"
+#include "ServicesFactices.h"
 #include "ServicesFenetre.h"
 #include "TestSupport.h"
 
@@ -21,22 +22,6 @@
 
 namespace
 {
-
-class ServicesFactices : public ServicesFenetre
-{
-public:
-    EtatZoubiko e;
-    int fermetures = 0;
-    EtatZoubiko &etat() override { return e; }
-    void jouerSon(const QString &, bool) override { }
-    void afficherVisage(const QString &) override { }
-    void visageTemporaire(const QString &, const QString &, int) override { }
-    void afficherAccueil() override { }
-    void direTexte(const QString &, int) override { }
-    void ouvrirApprentissage(const QString &) override { }
-    void fermerApprentissage() override { ++fermetures; }
-    void pause(int) override { }
-};
 
 // A result as the search leaves it: answers joined by two line breaks.
 ResultatRecherche resultat(const QStringList &reponses, const QStringList &questions, int liens, int images)

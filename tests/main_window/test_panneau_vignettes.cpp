@@ -9,6 +9,7 @@
 #include "Pause.h"
 #include "PressePapiers.h"
 #include "RecordFile.h"
+#include "ServicesFactices.h"
 #include "ServicesFenetre.h"
 #include "TestSupport.h"
 
@@ -18,21 +19,6 @@
 
 namespace
 {
-
-class ServicesFactices : public ServicesFenetre
-{
-public:
-    EtatZoubiko e;
-    EtatZoubiko &etat() override { return e; }
-    void jouerSon(const QString &, bool) override { }
-    void afficherVisage(const QString &) override { }
-    void visageTemporaire(const QString &, const QString &, int) override { }
-    void afficherAccueil() override { }
-    void direTexte(const QString &, int) override { }
-    void ouvrirApprentissage(const QString &) override { }
-    void fermerApprentissage() override { }
-    void pause(int) override { }
-};
 
 // Pictures "p1.img" .. "pN.img" of the program folder, each of its own colour.
 QStringList images(const TempProgramFolder &dir, int n, QSize taille = QSize(60, 40))

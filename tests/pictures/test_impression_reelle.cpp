@@ -16,6 +16,7 @@
 #include "Pause.h"
 #include "Programmes.h"
 #include "RecordFile.h"
+#include "ServicesFactices.h"
 #include "ServicesFenetre.h"
 #include "TestSupport.h"
 #include "TravailImpression.h"
@@ -34,21 +35,6 @@ const QString Queue = QStringLiteral("ZoubikoPDF");
 const QString QueueRefus = QStringLiteral("ZoubikoRefus");
 const QString Sortie = QStringLiteral("/var/spool/cups-pdf/zoubiko");
 constexpr int Dpi = 40;
-
-class ServicesFactices : public ServicesFenetre
-{
-public:
-    EtatZoubiko e;
-    EtatZoubiko &etat() override { return e; }
-    void jouerSon(const QString &, bool) override { }
-    void afficherVisage(const QString &) override { }
-    void visageTemporaire(const QString &, const QString &, int) override { }
-    void afficherAccueil() override { }
-    void direTexte(const QString &, int) override { }
-    void ouvrirApprentissage(const QString &) override { }
-    void fermerApprentissage() override { }
-    void pause(int) override { }
-};
 
 // Answers the printer choice as a child does: a click on the queue's row,
 // then on the print picture. Armed before the dialog opens; gives up after 10 s.

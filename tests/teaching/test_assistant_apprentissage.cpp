@@ -14,6 +14,7 @@
 #include "PressePapiers.h"
 #include "RechercheReponses.h"
 #include "RecordFile.h"
+#include "ServicesFactices.h"
 #include "ServicesFenetre.h"
 #include "TestSupport.h"
 
@@ -26,23 +27,6 @@
 
 namespace
 {
-
-class ServicesFactices : public ServicesFenetre
-{
-public:
-    EtatZoubiko e;
-    QStringList journal;
-    EtatZoubiko &etat() override { return e; }
-    void jouerSon(const QString &f, bool) override { journal << QStringLiteral("son ") + f; }
-    void afficherVisage(const QString &f) override { journal << QStringLiteral("visage ") + f; }
-    void visageTemporaire(const QString &, const QString &, int) override { }
-    void afficherAccueil() override { journal << QStringLiteral("accueil"); }
-    void direTexte(const QString &t, int) override { journal << QStringLiteral("dire ") + t; }
-    void ouvrirApprentissage(const QString &) override { }
-    void fermerApprentissage() override { }
-    void pause(int ms) override { Pause::attendre(ms); }
-    void arreterSon() override { journal << QStringLiteral("arret"); }
-};
 
 // The faces, sounds and note picture of the built program folder, for the pictures.
 void copierMedia(const TempProgramFolder &dir)
@@ -103,6 +87,7 @@ private slots:
         Pause::definirEchelle(0);
         m_dir = std::make_unique<TempProgramFolder>();
         m_services = std::make_unique<ServicesFactices>();
+        m_services->attendreLesPauses = true;
         m_fenetre = std::make_unique<QWidget>();
         m_fenetre->resize(493, 842);
         m_a = new AssistantApprentissage(*m_services, m_fenetre.get());
