@@ -8,6 +8,7 @@
 #include "EchangeOuvrir.h"
 #include "GrilleFlex.h"
 #include "Lecteurs.h"
+#include "OutilsNavigateur.h"
 #include "OuvrirFichierDriveInterface.h"
 #include "ParametresImageAgrandie.h"
 #include "PeripheriqueMultimediaFactice.h"
@@ -35,28 +36,6 @@ bool image(const QString &chemin, QSize taille, const char *format = "BMP", QCol
     QImage i(taille, QImage::Format_RGB32);
     i.fill(couleur);
     return i.save(chemin, format);
-}
-
-bool fichier(const QString &chemin, const QByteArray &octets = QByteArray("x"))
-{
-    QDir().mkpath(QFileInfo(chemin).absolutePath());
-    QFile f(chemin);
-    return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size();
-}
-
-QStringList lignes(GrilleFlex *g)
-{
-    QStringList l;
-    for (int r = 0; r < g->model()->rowCount(); ++r)
-        l << g->model()->index(r, 1).data().toString();
-    return l;
-}
-
-QPoint centre(GrilleFlex *g, int ligne)
-{
-    const QModelIndex i = g->model()->index(ligne - 1, 1);
-    g->scrollTo(i);
-    return g->visualRect(i).center();
 }
 
 // Removes a tree whatever its names (bytes that are not UTF-8 included).
@@ -88,15 +67,8 @@ private:
 
     void table(bool avecCle = true)
     {
-        Montage racine;
-        racine.racine = QStringLiteral("/");
-        racine.systemeFichiers = QStringLiteral("ext4");
-        Montage cle;
-        cle.racine = e();
-        cle.peripherique = QStringLiteral("/dev/sdz1");
-        cle.systemeFichiers = QStringLiteral("vfat");
-        cle.nomVolume = QStringLiteral("CLE");
-        cle.amovible = true;
+        const Montage racine = montageRacine();
+        const Montage cle = montageCle(e());
         Montage disque;
         disque.racine = f();
         disque.peripherique = QStringLiteral("/dev/sr0");
@@ -110,23 +82,7 @@ private:
         Lecteurs::remplacer(c(), m);
     }
 
-    std::unique_ptr<OuvrirFichierDriveInterface> ouvrir(
-        const QString &dossier = QString(), const QString &filtre = QStringLiteral("*.bmp"))
-    {
-        EchangeOuvrir::ecrireRequete({ filtre, dossier });
-        auto d = std::make_unique<OuvrirFichierDriveInterface>();
-        d->show();
-        if (!QTest::qWaitForWindowExposed(d.get()))
-            qWarning("browser not exposed");
-        return d;
-    }
-
-    static GrilleFlex *grille(OuvrirFichierDriveInterface &d, const char *nom)
-    {
-        return d.findChild<GrilleFlex *>(QLatin1String(nom));
-    }
     static QLabel *label(OuvrirFichierDriveInterface &d, const QString &nom) { return d.findChild<QLabel *>(nom); }
-    static void cliquer(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
 
 private slots:
     void initTestCase()

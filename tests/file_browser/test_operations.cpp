@@ -10,6 +10,7 @@
 #include "EchangeOuvrir.h"
 #include "GrilleFlex.h"
 #include "Lecteurs.h"
+#include "OutilsNavigateur.h"
 #include "OuvrirFichierDriveInterface.h"
 #include "PeripheriqueMultimediaFactice.h"
 #include "Plateforme.h"
@@ -28,32 +29,11 @@
 
 namespace
 {
-bool fichier(const QString &chemin, const QByteArray &octets = QByteArray("x"))
-{
-    QDir().mkpath(QFileInfo(chemin).absolutePath());
-    QFile f(chemin);
-    return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size();
-}
 
 QByteArray contenu(const QString &chemin)
 {
     QFile f(chemin);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
-}
-
-QStringList lignes(GrilleFlex *g)
-{
-    QStringList l;
-    for (int r = 0; r < g->model()->rowCount(); ++r)
-        l << g->model()->index(r, 1).data().toString();
-    return l;
-}
-
-QPoint centre(GrilleFlex *g, int ligne)
-{
-    const QModelIndex i = g->model()->index(ligne - 1, 1);
-    g->scrollTo(i);
-    return g->visualRect(i).center();
 }
 
 const QString kIncorrect
@@ -74,21 +54,6 @@ private:
     QString c(const QString &relatif = QString()) const { return m_base.filePath(QStringLiteral("c-home/") + relatif); }
     QString e(const QString &relatif = QString()) const { return m_base.filePath(QStringLiteral("e-cle/") + relatif); }
 
-    std::unique_ptr<OuvrirFichierDriveInterface> ouvrir(
-        const QString &dossier, const QString &filtre = QStringLiteral("*.bmp"))
-    {
-        EchangeOuvrir::ecrireRequete({ filtre, dossier });
-        auto d = std::make_unique<OuvrirFichierDriveInterface>();
-        d->show();
-        if (!QTest::qWaitForWindowExposed(d.get()))
-            qWarning("browser not exposed");
-        return d;
-    }
-    static GrilleFlex *grille(OuvrirFichierDriveInterface &d, const char *nom)
-    {
-        return d.findChild<GrilleFlex *>(QLatin1String(nom));
-    }
-    static void cliquer(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
     // The file of this row becomes the grid's current cell.
     static void choisirFichier(OuvrirFichierDriveInterface &d, const QString &nom)
     {
@@ -115,15 +80,8 @@ private slots:
         QDir(m_base.path()).removeRecursively();
         for (const QString &d : { c(), e(), m_base.filePath(QStringLiteral("g-data")) })
             QVERIFY(QDir().mkpath(d));
-        Montage racine;
-        racine.racine = QStringLiteral("/");
-        racine.systemeFichiers = QStringLiteral("ext4");
-        Montage cle;
-        cle.racine = e();
-        cle.peripherique = QStringLiteral("/dev/sdz1");
-        cle.systemeFichiers = QStringLiteral("vfat");
-        cle.nomVolume = QStringLiteral("CLE");
-        cle.amovible = true;
+        const Montage racine = montageRacine();
+        const Montage cle = montageCle(e());
         Montage data;
         data.racine = m_base.filePath(QStringLiteral("g-data"));
         data.peripherique = QStringLiteral("/dev/sdy1");
@@ -295,9 +253,7 @@ private slots:
         QVERIFY(RecordFile::write(DossierProgramme::fichier(QStringLiteral("LocalisationWindows.lcw")), 100, 1,
             QStringLiteral("c:\\windows")));
         // A volume mounted in the home folder that is no drive of its own.
-        Montage racine;
-        racine.racine = QStringLiteral("/");
-        racine.systemeFichiers = QStringLiteral("ext4");
+        const Montage racine = montageRacine();
         Montage cle;
         cle.racine = e();
         cle.peripherique = QStringLiteral("/dev/sdz1");

@@ -1,0 +1,71 @@
+#include "OutilsNavigateur.h"
+
+#include "EchangeOuvrir.h"
+#include "GrilleFlex.h"
+#include "OuvrirFichierDriveInterface.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtTest>
+
+bool fichier(const QString &chemin, const QByteArray &octets)
+{
+    QDir().mkpath(QFileInfo(chemin).absolutePath());
+    QFile f(chemin);
+    return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size();
+}
+
+QStringList lignes(GrilleFlex *g)
+{
+    QStringList l;
+    for (int r = 0; r < g->model()->rowCount(); ++r)
+        l << g->model()->index(r, 1).data().toString();
+    return l;
+}
+
+QPoint centre(GrilleFlex *g, int ligne)
+{
+    const QModelIndex i = g->model()->index(ligne - 1, 1);
+    g->scrollTo(i);
+    return g->visualRect(i).center();
+}
+
+GrilleFlex *grille(OuvrirFichierDriveInterface &d, const char *nom)
+{
+    return d.findChild<GrilleFlex *>(QLatin1String(nom));
+}
+
+void cliquer(QWidget *w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+std::unique_ptr<OuvrirFichierDriveInterface> ouvrir(const QString &dossier, const QString &filtre)
+{
+    EchangeOuvrir::ecrireRequete({ filtre, dossier });
+    auto d = std::make_unique<OuvrirFichierDriveInterface>();
+    d->show();
+    if (!QTest::qWaitForWindowExposed(d.get()))
+        qWarning("browser not exposed");
+    return d;
+}
+
+Montage montageRacine()
+{
+    Montage m;
+    m.racine = QStringLiteral("/");
+    m.systemeFichiers = QStringLiteral("ext4");
+    return m;
+}
+
+Montage montageCle(const QString &racine)
+{
+    Montage m;
+    m.racine = racine;
+    m.peripherique = QStringLiteral("/dev/sdz1");
+    m.systemeFichiers = QStringLiteral("vfat");
+    m.nomVolume = QStringLiteral("CLE");
+    m.amovible = true;
+    return m;
+}
