@@ -37,41 +37,21 @@ class TestBoitesX11 : public QObject
     // through the X server with the pointer away from every window.
     void repondreParLeClavier(const QStringList &touches, const QString &nomPng)
     {
-        auto *attente = new QElapsedTimer;
-        attente->start();
-        auto *sonde = new QTimer;
-        sonde->setInterval(50);
-        connect(sonde, &QTimer::timeout, sonde, [=, this] {
-            QWidget *boite = QApplication::activeModalWidget();
-            const bool prete = boite && boite->windowHandle() && boite->windowHandle()->isExposed();
-            if (!prete && attente->elapsed() < 5000)
-                return;
-            sonde->stop();
-            sonde->deleteLater();
-            delete attente;
-            if (!prete) {
-                m_erreur = QStringLiteral("the box never showed");
-                return;
-            }
-            QTest::qWait(300);
-            m_couleurs = couleursALEcran(boite->frameGeometry());
-            QGuiApplication::primaryScreen()->grabWindow(0).save(
-                QDir(qEnvironmentVariable("ZK_TEST_OUTPUT", QDir::tempPath()))
-                    .filePath(nomPng + QStringLiteral(".png")));
-            ServeurX::xdotool({ QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0") });
-            for (const QString &t : touches)
-                ServeurX::xdotool(t.startsWith(QLatin1String("type:")) ? QStringList { QStringLiteral("type"),
-                                      QStringLiteral("--delay"), QStringLiteral("30"), t.mid(5) }
-                                                                       : QStringList { QStringLiteral("key"), t });
+        ServeurX::quandBoiteALEcran(
+            5000, 300,
+            [=, this](QWidget *boite) {
+                m_couleurs = couleursALEcran(boite->frameGeometry());
+                QGuiApplication::primaryScreen()->grabWindow(0).save(
+                    QDir(qEnvironmentVariable("ZK_TEST_OUTPUT", QDir::tempPath()))
+                        .filePath(nomPng + QStringLiteral(".png")));
+                ServeurX::xdotool({ QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0") });
+                for (const QString &t : touches)
+                    ServeurX::xdotool(t.startsWith(QLatin1String("type:")) ? QStringList { QStringLiteral("type"),
+                                          QStringLiteral("--delay"), QStringLiteral("30"), t.mid(5) }
+                                                                           : QStringList { QStringLiteral("key"), t });
+            },
             // A box that did not take the keyboard stays: close it after a while so the test ends.
-            QTimer::singleShot(3000, [boite = QPointer<QWidget>(boite), this] {
-                if (boite && boite->isVisible()) {
-                    m_erreur = QStringLiteral("the keys did not reach the box");
-                    boite->close();
-                }
-            });
-        });
-        sonde->start();
+            3000, QStringLiteral("the keys did not reach the box"), [this](const QString &e) { m_erreur = e; });
     }
 
     QString m_erreur;

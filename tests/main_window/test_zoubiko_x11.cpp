@@ -102,32 +102,8 @@ class TestZoubikoX11 : public QObject
     // long after is closed, so that a box the keys never reach ends the test.
     void dansLaBoiteX(std::function<void(QWidget *)> action)
     {
-        auto *attente = new QElapsedTimer;
-        attente->start();
-        auto *sonde = new QTimer;
-        sonde->setInterval(50);
-        connect(sonde, &QTimer::timeout, sonde, [=, this] {
-            QWidget *boite = QApplication::activeModalWidget();
-            const bool prete = boite && boite->windowHandle() && boite->windowHandle()->isExposed();
-            if (!prete && attente->elapsed() < 10000)
-                return;
-            sonde->stop();
-            sonde->deleteLater();
-            delete attente;
-            if (!prete) {
-                m_erreur = QStringLiteral("the box never showed");
-                return;
-            }
-            QTest::qWait(200);
-            action(boite);
-            QTimer::singleShot(5000, [boite = QPointer<QWidget>(boite), this] {
-                if (boite && boite->isVisible()) {
-                    m_erreur = QStringLiteral("the box did not answer");
-                    boite->close();
-                }
-            });
-        });
-        sonde->start();
+        ServeurX::quandBoiteALEcran(10000, 200, action, 5000, QStringLiteral("the box did not answer"),
+            [this](const QString &e) { m_erreur = e; });
     }
 
 private slots:

@@ -1,8 +1,14 @@
 #include "ServeurX.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QPointer>
 #include <QStandardPaths>
+#include <QTest>
 #include <QThread>
+#include <QTimer>
+#include <QWidget>
 
 bool ServeurX::demarrer(QString *erreur)
 {
@@ -49,4 +55,35 @@ ServeurX::~ServeurX()
 bool ServeurX::xdotool(const QStringList &arguments)
 {
     return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
+}
+
+void ServeurX::quandBoiteALEcran(int delai, int calme, std::function<void(QWidget *)> action, int fermeture,
+    const QString &apresAction, std::function<void(const QString &)> erreur)
+{
+    auto *attente = new QElapsedTimer;
+    attente->start();
+    auto *sonde = new QTimer;
+    sonde->setInterval(50);
+    QObject::connect(sonde, &QTimer::timeout, sonde, [=] {
+        QWidget *boite = QApplication::activeModalWidget();
+        const bool prete = boite && boite->windowHandle() && boite->windowHandle()->isExposed();
+        if (!prete && attente->elapsed() < delai)
+            return;
+        sonde->stop();
+        sonde->deleteLater();
+        delete attente;
+        if (!prete) {
+            erreur(QStringLiteral("the box never showed"));
+            return;
+        }
+        QTest::qWait(calme);
+        action(boite);
+        QTimer::singleShot(fermeture, [boite = QPointer<QWidget>(boite), apresAction, erreur] {
+            if (boite && boite->isVisible()) {
+                erreur(apresAction);
+                boite->close();
+            }
+        });
+    });
+    sonde->start();
 }

@@ -4,6 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class QWidget;
+
 // A real X server (Xvfb, no window manager) for the tests that must see what
 // a person meets: first paint, keyboard focus. Start it before the
 // QApplication exists; keys and pointer moves go through the X server
@@ -17,6 +21,12 @@ public:
 
     // xdotool with these arguments, waited for; false when it failed.
     static bool xdotool(const QStringList &arguments);
+    // Once the next modal box is on the screen (exposed, then `calme` ms
+    // more for its first paint), calls `action`; a box that is still open
+    // `fermeture` ms after is closed and `erreur` is told `apresAction`. A box
+    // that never shows within `delai` ms tells `erreur` so.
+    static void quandBoiteALEcran(int delai, int calme, std::function<void(QWidget *)> action, int fermeture,
+        const QString &apresAction, std::function<void(const QString &)> erreur);
 
 private:
     QProcess m_xvfb;
