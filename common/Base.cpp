@@ -435,6 +435,7 @@ bool Base::supprimerFiche(const QString &nom, int k, QString *erreur)
         definir(erreur, ecritureImpossible(out.errorString()));
         return false;
     }
+    synchroniser(QFileInfo(path).absolutePath()); // the new base in place before its files go
 
     // Side files go only once the entry is gone, and only when nothing else names them.
     QSet<QString> encore = annexesDesAutres(nom);
@@ -628,6 +629,7 @@ bool Base::supprimer(const QString &nom, QString *erreur)
         definir(erreur, QStringLiteral("Impossible d'effacer la base de données."));
         return false;
     }
+    synchroniser(QFileInfo(path).absolutePath());
     const QSet<QString> autres = annexesDesAutres(nom);
     for (const auto &champs : emplacements)
         for (const QString &a : champs)
