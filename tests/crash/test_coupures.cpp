@@ -183,13 +183,14 @@ private slots:
         QVERIFY(QDir().mkpath(modele));
         QVERIFY(QDir().mkpath(dans(QStringLiteral("maison"))));
         const auto prog = [&](const QString &nom) { return QDir(modele).filePath(nom); };
-        // A protected base with a long answer, pictures (one shared with
-        // another base); a base that shares it; the settings.
+        // A protected base with a long answer and pictures, one named by two
+        // of its entries, one shared with another base; the settings.
         ecrireBase(prog(QStringLiteral("Animaux.bsg")),
             { entree(QStringLiteral("Qui miaule ?"), QStringLiteral("Le chat."), QString(), QStringLiteral("chat.img")),
                 entree(QStringLiteral("Qui aboie ?"), QString(), QStringLiteral("010120241000001111.txt"),
                     QStringLiteral("chien.img")),
-                entree(QStringLiteral("Qui nage ?"), QStringLiteral("Le poisson.")) },
+                entree(QStringLiteral("Qui nage ?"), QStringLiteral("Le poisson."), QString(), QString(),
+                    QStringLiteral("chien.img")) },
             { QStringLiteral("Papa"), QStringLiteral("secret") });
         ecrireBase(prog(QStringLiteral("Plantes.bsg")),
             { entree(QStringLiteral("Qui pique ?"), QStringLiteral("La rose."), QString(), QStringLiteral("rose.img"),
