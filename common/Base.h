@@ -28,7 +28,7 @@ public:
     static bool existe(const QString &nom);
 
     static EnTeteBase lireEnTete(const QString &nom);
-    // Records 1 to 9; record 2 is changed only when a new password is given
+    // Records 1 to 9, in one write; record 2 is changed only when a new password is given
     // ("" removes the protection, any other text is stored as a digest).
     static bool ecrireEnTete(const QString &nom, const QString &auteur, bool nePasLire,
         const QString *nouveauMotDePasse, QString *erreur = nullptr);

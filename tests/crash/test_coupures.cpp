@@ -112,8 +112,8 @@ Etat etat(const QString &dossier)
         e.insert(nom.toLower(), vueBase(nom));
     if (DossierProgramme::existe(Parametres::nomFichier())) {
         const Parametres p = Parametres::lire(false);
-        e.insert(CleParametres,
-            { p.pasDeSonApresReponse, p.couperTousLesSons, p.decor, p.bullesAide, p.imagesDoublon });
+        e.insert(
+            CleParametres, { p.pasDeSonApresReponse, p.couperTousLesSons, p.decor, p.bullesAide, p.imagesDoublon });
     }
     return e;
 }
@@ -206,8 +206,8 @@ private slots:
 
         // The drive: a backup (one base replaced, its answer file's name taken
         // here by other bytes, one new base, the settings) and an export.
-        const QString sauvegarde
-            = QDir(dans(QStringLiteral("cle"))).filePath(TransfertDossier::litteral(TransfertDossier::Genre::Sauvegarde));
+        const QString sauvegarde = QDir(dans(QStringLiteral("cle")))
+                                       .filePath(TransfertDossier::litteral(TransfertDossier::Genre::Sauvegarde));
         const auto s = [&](const QString &nom) { return QDir(sauvegarde).filePath(nom); };
         ecrire(s(TransfertDossier::marqueur()), QByteArray());
         QVERIFY(QDir().mkpath(sauvegarde));
@@ -231,7 +231,8 @@ private slots:
         const auto x = [&](const QString &nom) { return QDir(export_).filePath(nom); };
         ecrire(x(TransfertDossier::marqueur()), textRecord("Plantes", TransfertDossier::LongueurMarqueur));
         ecrireBase(x(QStringLiteral("Plantes.bsg")),
-            { entree(QStringLiteral("Qui pique ?"), QStringLiteral("Le cactus."), QString(), QStringLiteral("rose.img")),
+            { entree(
+                  QStringLiteral("Qui pique ?"), QStringLiteral("Le cactus."), QString(), QStringLiteral("rose.img")),
                 entree(QStringLiteral("Qui sent bon ?"), QStringLiteral("Le lys."), QString(),
                     QStringLiteral("lys.img")) },
             {});
@@ -272,7 +273,8 @@ private slots:
                 break;
             }
             const QString faute = verifier(operation, avant, apres, vu);
-            QVERIFY2(faute.isEmpty(), qPrintable(QStringLiteral("kill point %1 of %2: %3").arg(n).arg(total).arg(faute)));
+            QVERIFY2(
+                faute.isEmpty(), qPrintable(QStringLiteral("kill point %1 of %2: %3").arg(n).arg(total).arg(faute)));
         }
         qInfo().noquote() << operation << ":" << total << "disk changes, every kill point checked in"
                           << chrono.elapsed() << "ms";

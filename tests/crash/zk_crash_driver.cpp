@@ -106,7 +106,8 @@ const QHash<QString, Operation> &operations()
             } },
         { QStringLiteral("effacer-fiche"),
             [] { return Ecriture([] { return Base::supprimerFiche(QStringLiteral("Animaux"), 0); }); } },
-        { QStringLiteral("creer"), [] { return Ecriture([] { return CreationBase::creer(QStringLiteral("Oiseaux")); }); } },
+        { QStringLiteral("creer"),
+            [] { return Ecriture([] { return CreationBase::creer(QStringLiteral("Oiseaux")); }); } },
         { QStringLiteral("renommer"),
             [] {
                 return Ecriture([] {
@@ -127,8 +128,8 @@ const QHash<QString, Operation> &operations()
                 p.bullesAide.clear();
                 p.imagesDoublon = QStringLiteral("1");
                 return Ecriture([p] {
-                    const EcritureEnTete::Resultat r = EcritureEnTete::ecrire(QStringLiteral("Animaux"),
-                        { QStringLiteral("Maman"), EcritureEnTete::masque(), true });
+                    const EcritureEnTete::Resultat r = EcritureEnTete::ecrire(
+                        QStringLiteral("Animaux"), { QStringLiteral("Maman"), EcritureEnTete::masque(), true });
                     return r.issue == EcritureEnTete::Issue::Ecrit && p.ecrire();
                 });
             } },
