@@ -15,7 +15,8 @@
 #include <QSaveFile>
 #include <QSet>
 
-#include <filesystem>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace
 {
@@ -130,19 +131,23 @@ bool Base::ecrireEnTete(
     }
     const QString exclusion = nePasLire ? QStringLiteral("1") : QString();
     RecordFile f(chemin(nom), L);
-    bool ok;
-    if (nouveauMotDePasse) {
-        QStringList records = { auteur, digest, exclusion };
-        while (records.size() < EnTeteBase::Enregistrements)
-            records << QString();
-        ok = f.writeTexts(EnTeteBase::EnregistrementAuteur, records);
-    } else {
-        QStringList suite = { exclusion };
-        while (suite.size() < EnTeteBase::Enregistrements - EnTeteBase::EnregistrementNePasLire + 1)
-            suite << QString();
-        ok = f.writeText(EnTeteBase::EnregistrementAuteur, auteur)
-            && f.writeTexts(EnTeteBase::EnregistrementNePasLire, suite);
+    // The nine records in one write, so that a crash never leaves half a header.
+    QStringList records = { auteur, digest, exclusion };
+    while (records.size() < EnTeteBase::Enregistrements)
+        records << QString();
+    QByteArray tete;
+    for (int n = 1; n <= EnTeteBase::Enregistrements; ++n) {
+        QByteArray record;
+        if (n == EnTeteBase::EnregistrementMotDePasse && !nouveauMotDePasse) {
+            record = f.readRaw(n, 1); // kept byte for byte
+            record.append(QByteArray(L - record.size(), '\0'));
+        } else if (!RecordFile::encodeText(records.at(n - 1), L, record)) {
+            definir(erreur, ecritureImpossible(QStringLiteral("Texte non représentable")));
+            return false;
+        }
+        tete += record;
     }
+    const bool ok = f.writeRaw(EnTeteBase::EnregistrementAuteur, tete) && f.flush();
     if (!ok)
         definir(erreur, ecritureImpossible(f.errorString()));
     return ok;
@@ -197,24 +202,27 @@ std::optional<Fiche> Base::lireFiche(const QString &nom, int k)
 
 namespace
 {
-// A side-file name a save may write under again: a bare name of this
-// extension, either free or a regular file of the program folder.
-bool nomReutilisable(const QString &nom, const QString &extension)
+// Pushes a file (or a folder's names) to the disk; errors are left to the
+// next write, which reports its own.
+void synchroniser(const QString &chemin)
 {
-    if (nom.isEmpty() || !DossierProgramme::estNomNu(nom) || !nom.endsWith(extension, Qt::CaseInsensitive)
-        || estTemporaire(nom))
-        return false;
-    const QFileInfo fi(DossierProgramme::fichier(nom));
-    return (!fi.exists() && !fi.isSymLink()) || Base::estAnnexeSure(nom);
+    const int fd = ::open(QFile::encodeName(chemin).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
 }
 
-// Puts a file over another of the program folder in one step.
-bool remplacer(const QString &source, const QString &cible)
+// A ".txt" side file that already holds this answer, byte for byte.
+bool tientDeja(const QString &nom, const QString &reponse)
 {
-    std::error_code e;
-    std::filesystem::rename(QFile::encodeName(DossierProgramme::fichier(source)).toStdString(),
-        QFile::encodeName(DossierProgramme::fichier(cible)).toStdString(), e);
-    return !e;
+    if (nom.isEmpty() || !nom.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive) || !Base::estAnnexeSure(nom))
+        return false;
+    QByteArray attendu;
+    if (!Win1252::encode(Base::versCrLf(reponse), attendu))
+        return false;
+    QFile f(DossierProgramme::fichier(nom));
+    return f.open(QIODevice::ReadOnly) && f.size() == attendu.size() && f.readAll() == attendu;
 }
 } // namespace
 
@@ -280,11 +288,11 @@ bool Base::enregistrerFiche(const QString &nom, int k, const EcritureFiche &ecri
         return ailleurs->contains(n.toLower());
     };
 
-    // Side files first, each under a fresh name; one that takes the place of
-    // a kept name moves there once the entry is written.
+    // Side files first, each under a fresh name: the entry switches to them in
+    // its one write, and the files it named before go only after that, so a
+    // crash leaves the entry whole, old or new, with every file it names.
     NomFichierAnnexe noms;
     QStringList ecrits;
-    QList<QPair<QString, QString>> remplacements;
     const auto defaire = [&ecrits] {
         for (const QString &n : std::as_const(ecrits))
             QFile::remove(DossierProgramme::fichier(n));
@@ -301,11 +309,8 @@ bool Base::enregistrerFiche(const QString &nom, int k, const EcritureFiche &ecri
             return false;
         }
         ecrits << neuf;
-        // A name another entry shares keeps its content for that entry.
-        if (nomReutilisable(champ, extension) && !nommeAilleurs(champ))
-            remplacements << qMakePair(neuf, champ);
-        else
-            champ = neuf;
+        synchroniser(DossierProgramme::fichier(neuf));
+        champ = neuf;
         return true;
     };
 
@@ -313,7 +318,8 @@ bool Base::enregistrerFiche(const QString &nom, int k, const EcritureFiche &ecri
         f.reponse.clear();
         const EcrireAnnexe texte
             = [&reponse](const QString &n, QString *e) { return ecrireReponseLongue(n, reponse, e); };
-        if (!ecrireAnnexe(f.fichierReponse, QStringLiteral(".txt"), texte))
+        // An answer saved unchanged keeps its side file.
+        if (!tientDeja(f.fichierReponse, reponse) && !ecrireAnnexe(f.fichierReponse, QStringLiteral(".txt"), texte))
             return false;
     } else if (!reponse.isEmpty()) {
         f.reponse = versCrLf(reponse);
@@ -325,6 +331,8 @@ bool Base::enregistrerFiche(const QString &nom, int k, const EcritureFiche &ecri
             return false;
 
     const QString path = chemin(nom);
+    if (!ecrits.isEmpty())
+        synchroniser(DossierProgramme::chemin()); // their names, before the entry names them
     QString echec;
     {
         RecordFile base(path, L);
@@ -343,15 +351,7 @@ bool Base::enregistrerFiche(const QString &nom, int k, const EcritureFiche &ecri
         return false;
     }
 
-    bool toutRemplace = true;
-    for (const auto &[neuf, garde] : std::as_const(remplacements))
-        if (!remplacer(neuf, garde)) {
-            QFile::remove(DossierProgramme::fichier(neuf));
-            toutRemplace = false;
-        }
-    if (!toutRemplace)
-        definir(
-            erreur, QStringLiteral("La fiche a été enregistrée, mais un de ses fichiers a gardé son ancien contenu."));
+    synchroniser(path);
 
     // Side files the entry dropped go, unless something still names them.
     QSet<QString> gardes;
@@ -435,6 +435,7 @@ bool Base::supprimerFiche(const QString &nom, int k, QString *erreur)
         definir(erreur, ecritureImpossible(out.errorString()));
         return false;
     }
+    synchroniser(QFileInfo(path).absolutePath()); // the new base in place before its files go
 
     // Side files go only once the entry is gone, and only when nothing else names them.
     QSet<QString> encore = annexesDesAutres(nom);
@@ -526,12 +527,19 @@ bool Base::renommer(const QString &ancien, const QString &saisi, QString *erreur
         return false;
     }
 
+    synchroniser(dossier.path());
+
     // Every side file gets a fresh name; a file named twice is renamed once.
-    // One that another base also names is copied instead, so that base keeps it.
+    // The file is first there under both names (a hard link, or a copy where
+    // the disk has none), then the field takes the new name, and the old name
+    // goes only once every field is written and synced: a crash leaves each
+    // field naming a file that is there. One that another base also names
+    // keeps its old name too, so that base keeps it.
     const QList<std::array<QString, 4>> emplacements = annexesDesEmplacements(cible);
     const QSet<QString> autres = annexesDesAutres(nouveau);
     NomFichierAnnexe noms;
     QHash<QString, QString> renommes; // old name in lower case -> new name
+    QStringList anciens; // old names to remove at the end
     RecordFile f(cible, L);
     bool toutOk = true;
     for (int k = 0; k < emplacements.size(); ++k) {
@@ -559,34 +567,49 @@ bool Base::renommer(const QString &ancien, const QString &saisi, QString *erreur
             const bool copie = autres.contains(vieux.toLower());
             const QString de = DossierProgramme::fichier(vieux);
             const QString vers = dossier.filePath(neuf);
-            if (neuf.isEmpty() || !(copie ? QFile::copy(de, vers) : QFile::rename(de, vers))) {
+            const bool lie = !copie && !neuf.isEmpty()
+                && ::link(QFile::encodeName(de).constData(), QFile::encodeName(vers).constData()) == 0;
+            if (neuf.isEmpty() || !(lie || QFile::copy(de, vers))) {
                 toutOk = false;
                 continue;
             }
+            if (!lie)
+                synchroniser(vers);
             faits << Fait { vieux, neuf, copie };
             renommes.insert(vieux.toLower(), neuf);
             champs << qMakePair(record, neuf);
         }
+        if (!faits.isEmpty())
+            synchroniser(dossier.path());
         bool ecrit = true;
         for (const auto &[record, neuf] : std::as_const(champs))
             ecrit = f.writeText(record, neuf) && ecrit;
         if (!ecrit) {
-            // The slot keeps naming its old files, so they go back to their names.
+            // The slot keeps naming its old files; the new names go.
             toutOk = false;
             for (const Fait &fait : std::as_const(faits)) {
-                if (fait.copie)
-                    QFile::remove(dossier.filePath(fait.neuf));
-                else
-                    QFile::rename(dossier.filePath(fait.neuf), dossier.filePath(fait.vieux));
+                QFile::remove(dossier.filePath(fait.neuf));
                 renommes.remove(fait.vieux.toLower());
             }
-            for (int i = 0; i < 4; ++i)
-                if (!emplacements.at(k)[i].isEmpty())
-                    f.writeText(enregistrement(k, Fiche::ChampsAnnexes[i]), emplacements.at(k)[i]);
+            for (int i = 0; i < 4; ++i) {
+                const QString &vieux = emplacements.at(k)[i];
+                if (vieux.isEmpty())
+                    continue;
+                f.writeText(enregistrement(k, Fiche::ChampsAnnexes[i]), vieux);
+                anciens.removeIf([&vieux](const QString &a) { return a.compare(vieux, Qt::CaseInsensitive) == 0; });
+                renommes.remove(vieux.toLower());
+            }
+            continue;
         }
+        for (const Fait &fait : std::as_const(faits))
+            if (!fait.copie)
+                anciens << fait.vieux;
     }
     if (!f.flush())
         toutOk = false;
+    synchroniser(cible);
+    for (const QString &vieux : std::as_const(anciens))
+        QFile::remove(DossierProgramme::fichier(vieux));
     if (!toutOk)
         definir(
             erreur, QStringLiteral("La base a été renommée, mais certains fichiers de ses fiches n'ont pu l'être."));
@@ -606,6 +629,7 @@ bool Base::supprimer(const QString &nom, QString *erreur)
         definir(erreur, QStringLiteral("Impossible d'effacer la base de données."));
         return false;
     }
+    synchroniser(QFileInfo(path).absolutePath());
     const QSet<QString> autres = annexesDesAutres(nom);
     for (const auto &champs : emplacements)
         for (const QString &a : champs)

@@ -28,7 +28,7 @@ public:
     static bool existe(const QString &nom);
 
     static EnTeteBase lireEnTete(const QString &nom);
-    // Records 1 to 9; record 2 is changed only when a new password is given
+    // Records 1 to 9, in one write; record 2 is changed only when a new password is given
     // ("" removes the protection, any other text is stored as a digest).
     static bool ecrireEnTete(const QString &nom, const QString &auteur, bool nePasLire,
         const QString *nouveauMotDePasse, QString *erreur = nullptr);
@@ -46,26 +46,27 @@ public:
     // An entry as a save receives it.
     struct EcritureFiche {
         // The fields to store. `reponse` holds the whole answer, of any length:
-        // a long one goes to a ".txt" side file (under `fichierReponse` when
-        // that names one, else under a new name); a short one empties
-        // `fichierReponse`; with `reponse` "" the side file `fichierReponse`
-        // names is kept as it is. `photo1` to `photo3` name the picture side
-        // files kept ("" = an empty slot).
+        // a long one goes to a new ".txt" side file, unless the one
+        // `fichierReponse` names holds that very answer already and is kept;
+        // a short one empties `fichierReponse`; with `reponse` "" the side file
+        // `fichierReponse` names is kept as it is. `photo1` to `photo3` name
+        // the picture side files kept ("" = an empty slot).
         Fiche fiche;
-        // A new picture for slot 1, 2 or 3 (unset = none): written under the
-        // slot's name when it has one, else under a new ".img" name.
+        // A new picture for slot 1, 2 or 3 (unset = none), written under a new
+        // ".img" name that the slot takes.
         std::array<EcrireAnnexe, 3> photos;
     };
     static constexpr int NouvelleFiche = -1;
 
     // The one save of an entry, new (k = NouvelleFiche, into the end slot) or
-    // in place of entry k. The side files are written first, then the fifteen
-    // records in one checked write. On any failure the side files just written
-    // are removed and the base keeps its bytes: false and a French text. Once
-    // the entry is written, a side file that entry k named and no longer names
-    // is deleted unless another entry of a base still names it. `ecrite` gets
-    // the fields as stored. The base is read once. True with `erreur` set: the
-    // entry is written, but a picture or answer kept its former content.
+    // in place of entry k. New side files are written (and synced) first
+    // under fresh names, then the fifteen records, naming them, in one checked
+    // write. On any failure the side files just written are removed and the
+    // base keeps its bytes: false and a French text. Once the entry is written
+    // and synced, a side file that entry k named and no longer names is
+    // deleted unless another entry of a base still names it. So a crash leaves
+    // the entry old or new, never a mix, and every file it names. `ecrite`
+    // gets the fields as stored. The base is read once.
     static bool enregistrerFiche(
         const QString &nom, int k, const EcritureFiche &ecriture, Fiche *ecrite = nullptr, QString *erreur = nullptr);
     // The same without new pictures.
@@ -80,8 +81,9 @@ public:
     static bool creer(const QString &nom, bool enTeteVide, QString *erreur = nullptr);
     // The side files of every slot, the end slot's included, get fresh names
     // and their fields are rewritten; a side file that another base names too
-    // is copied under the fresh name. False: nothing changed. True with
-    // `erreur` set: renamed, but some side files kept their old names.
+    // is copied under the fresh name. An old name goes only once the fields
+    // name the new one. False: nothing changed. True with `erreur` set:
+    // renamed, but some side files kept their old names.
     static bool renommer(const QString &ancien, const QString &nouveau, QString *erreur = nullptr);
     // The base file, then the side files of every slot (the end slot's
     // included) that no other base names. False: nothing deleted.

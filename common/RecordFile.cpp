@@ -131,6 +131,15 @@ bool RecordFile::writeTexts(int first, const QStringList &texts)
     return writeAt(first, all) && flush();
 }
 
+bool RecordFile::writeRaw(int first, const QByteArray &records)
+{
+    if (records.size() % m_length != 0) {
+        m_error = QStringLiteral("Enregistrement incomplet");
+        return false;
+    }
+    return writeAt(first, records);
+}
+
 bool RecordFile::flush()
 {
     if (!m_file.flush()) {

@@ -35,6 +35,8 @@ public:
     bool writeEmptyVariant(int n);
     // Consecutive text records from `first` in one write, checked as a whole.
     bool writeTexts(int first, const QStringList &texts);
+    // Whole records as they are (a multiple of L bytes) from `first`, in one write.
+    bool writeRaw(int first, const QByteArray &records);
     bool flush();
 
     // Decoding of a record held in memory (count clamped to what the record holds).

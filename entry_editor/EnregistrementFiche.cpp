@@ -68,7 +68,7 @@ Base::EcritureFiche EnregistrementFiche::preparer(
         } else if (source == stocke) {
             f.champ(c) = stocke; // unchanged: never copied onto itself
         } else {
-            f.champ(c) = stocke; // a new picture takes the stored name, or a fresh one
+            f.champ(c) = stocke; // the save writes the new picture under a fresh name, then drops this one
             e.photos[i] = ecrivains[i];
         }
     }

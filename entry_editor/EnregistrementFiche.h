@@ -41,8 +41,7 @@ public:
 
     // Writes entry k of the base once the checks pass. False with the French
     // text to show: a check's message, or why the save failed (the entry and
-    // its files then as they were). True with `erreur` set: saved, but a side
-    // file kept its former content.
+    // its files then as they were).
     static bool enregistrer(const QString &base, int k, const Saisie &s, const Fiche &stockee,
         const std::array<Base::EcrireAnnexe, 3> &ecrivains, QString *erreur = nullptr);
 

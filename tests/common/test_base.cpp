@@ -249,9 +249,9 @@ private slots:
         QCOMPARE(t.read(ecrite.photo1), QByteArray("un"));
         QCOMPARE(Base::texteReponse(ecrite), QString(600, QLatin1Char('x')));
 
-        // In place: a new long answer and a new picture 1 keep their names, a new
-        // picture 2 gets a new name, and so does a new picture 3, whose old file
-        // another base names.
+        // In place: a new long answer and new pictures get new names, which the
+        // entry takes in its one write; the old files go, but for picture 3's,
+        // which another base names.
         Base::EcritureFiche r;
         r.fiche = ecrite;
         r.fiche.reponse = QString(700, QLatin1Char('y'));
@@ -260,9 +260,11 @@ private slots:
         r.photos[2] = image("trois bis");
         Fiche reecrite;
         QVERIFY2(Base::enregistrerFiche(QStringLiteral("B"), 1, r, &reecrite, &erreur), qPrintable(erreur));
-        QCOMPARE(reecrite.fichierReponse, ecrite.fichierReponse);
+        QVERIFY(reecrite.fichierReponse != ecrite.fichierReponse);
+        QVERIFY(!QFile::exists(t.file(ecrite.fichierReponse)));
         QCOMPARE(Base::texteReponse(reecrite), QString(700, QLatin1Char('y')));
-        QCOMPARE(reecrite.photo1, ecrite.photo1);
+        QVERIFY(reecrite.photo1 != ecrite.photo1);
+        QVERIFY(!QFile::exists(t.file(ecrite.photo1)));
         QCOMPARE(t.read(reecrite.photo1), QByteArray("nouveau"));
         QCOMPARE(t.read(reecrite.photo2), QByteArray("deux"));
         QVERIFY(reecrite.photo3 != ecrite.photo3);
@@ -292,7 +294,7 @@ private slots:
         QVERIFY(Base::enregistrerFiche(QStringLiteral("B"), 1, r, &reecrite));
         QVERIFY(reecrite.photo1.endsWith(QLatin1String(".img")));
         QCOMPARE(t.read(QStringLiteral("Paramètres.prm")), QByteArray("réglages"));
-        QVERIFY(!QFile::exists(t.file(ecrite.photo1))); // dropped by the previous save
+        QVERIFY(!QFile::exists(t.file(ecrite.photo1)));
     }
 
     // A disk that fills up half-way through the records: the base gets its bytes back.

@@ -183,13 +183,24 @@ private slots:
         QCOMPARE(fiche(0).reponse, QString());
         QCOMPARE(Base::texteReponse(fiche(0)), s.reponse);
 
-        // Saved again, longer and with a line break: same name, new text, CR LF on disk.
+        // Saved again unchanged: the side file is kept, not written.
+        const QDateTime date = QFileInfo(m_dir->file(txt)).lastModified();
+        QTest::qWait(20);
+        s = saisieDe(fiche(0));
+        s.question = QStringLiteral("Q2");
+        QVERIFY(enregistrer(0, s));
+        QCOMPARE(fiche(0).fichierReponse, txt);
+        QCOMPARE(QFileInfo(m_dir->file(txt)).lastModified(), date);
+
+        // Saved again, longer and with a line break: a new side file, which
+        // the entry takes in its one write; the old one goes. CR LF on disk.
         s = saisieDe(fiche(0));
         s.reponse = QString(300, QLatin1Char('b')) + QLatin1Char('\n') + QString(300, QLatin1Char('c'));
         QVERIFY(enregistrer(0, s));
-        QCOMPARE(fiche(0).fichierReponse, txt);
-        QCOMPARE(m_dir->read(txt), QByteArray(300, 'b') + "\r\n" + QByteArray(300, 'c'));
-        QCOMPARE(annexes(*m_dir), QStringList { txt });
+        const QString txt2 = fiche(0).fichierReponse;
+        QVERIFY(txt2 != txt);
+        QCOMPARE(m_dir->read(txt2), QByteArray(300, 'b') + "\r\n" + QByteArray(300, 'c'));
+        QCOMPARE(annexes(*m_dir), QStringList { txt2 });
 
         // 488 characters and a line break count 490: back into the record, the file goes.
         s.reponse = QString(244, QLatin1Char('d')) + QLatin1Char('\n') + QString(244, QLatin1Char('e'));
@@ -238,12 +249,13 @@ private slots:
         QVERIFY(QRegularExpression(QStringLiteral("^\\d{18}\\.img$")).match(apres.photo3).hasMatch());
         QCOMPARE(m_dir->read(apres.photo3), QByteArray("trois"));
 
-        // Slot 2 replaced: the name stays, the content is new.
+        // Slot 2 replaced: a new side file; the old one goes once the entry names the new.
         s = saisieDe(apres);
         s.sources[1] = QStringLiteral("Temporaire.img");
         QVERIFY(enregistrer(0, s, Ecrivains { rien(), ecrivain("nouveau"), rien() }));
-        QCOMPARE(fiche(0).photo2, f.photo2);
-        QCOMPARE(m_dir->read(f.photo2), QByteArray("nouveau"));
+        QVERIFY(fiche(0).photo2 != f.photo2);
+        QVERIFY(!QFileInfo::exists(m_dir->file(f.photo2)));
+        QCOMPARE(m_dir->read(fiche(0).photo2), QByteArray("nouveau"));
         QCOMPARE(annexes(*m_dir).size(), 2);
     }
 

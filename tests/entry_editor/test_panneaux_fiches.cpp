@@ -505,7 +505,7 @@ private slots:
         QCOMPARE(base(), avant);
         QCOMPARE(annexes(), QStringList { f.photo1 });
 
-        // Slot 1 replaced by a paste, slot 3 pasted: the name kept, a new side file.
+        // Slot 1 replaced by a paste, slot 3 pasted: two new side files, the old one gone.
         ouvrirLigne(0);
         PressePapiers::ecrire(couleurUnie(Qt::green, QSize(20, 20)));
         m_dialogues->repondreChoix(2);
@@ -515,7 +515,8 @@ private slots:
         cliquer(controle<QLabel>("Label42"));
         QVERIFY(feuille()->isHidden());
         const Fiche apres = fiche(0);
-        QCOMPARE(apres.photo1, f.photo1);
+        QVERIFY(apres.photo1 != f.photo1);
+        QVERIFY(!QFileInfo::exists(m_dir->file(f.photo1)));
         QCOMPARE(QImage(m_dir->file(apres.photo1)).pixelColor(2, 2), QColor(Qt::green));
         QVERIFY(QRegularExpression(QStringLiteral("^\\d{18}\\.img$")).match(apres.photo3).hasMatch());
         QCOMPARE(annexes().size(), 2);
