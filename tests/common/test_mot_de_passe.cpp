@@ -78,8 +78,8 @@ private slots:
     void baseAuMotDePasseCouteux()
     {
         TempProgramFolder t;
-        QVERIFY(QFile::copy(QStringLiteral(ZK_TEST_DATA "/bases/mot_de_passe_couteux.bsg"),
-            t.file(QStringLiteral("Couteuse.bsg"))));
+        QVERIFY(QFile::copy(
+            QStringLiteral(ZK_TEST_DATA "/bases/mot_de_passe_couteux.bsg"), t.file(QStringLiteral("Couteuse.bsg"))));
         QCOMPARE(Base::verifierEtMettreANiveau(QStringLiteral("Couteuse"), QStringLiteral("Secret")),
             ResultatMotDePasse::Refuse);
     }
