@@ -8,9 +8,11 @@
 #   [harness ...]    only these (default: all of tests/fuzz/fuzz_*.cpp)
 # A crash, timeout (> 10 s) or out-of-memory (> 2 GB) input lands in
 # build-fuzz/crashes/<harness>/; each run's output is in build-fuzz/logs/.
+# New finds gather in build-fuzz/corpus/<harness>/. ZK_FUZZ_BUILD names another
+# build folder, ZK_BUILD_JOBS limits the compile jobs.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-build=$here/build-fuzz
+build=${ZK_FUZZ_BUILD:-$here/build-fuzz}
 temps=600
 jobs=1
 corpus_only=0
@@ -22,7 +24,7 @@ while [ $# -gt 0 ]; do
     --jobs) jobs=$2; shift 2 ;;
     --corpus-only) corpus_only=1; shift ;;
     --merge) merge=1; shift ;;
-    -h|--help) sed -n '2,11p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,12p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     -*) echo "fuzz.sh : option inconnue $1" >&2; exit 2 ;;
     *) choisis+=("$1"); shift ;;
   esac
