@@ -34,7 +34,7 @@ if [ ${#choisis[@]} -eq 0 ]; then
   for f in "$here"/tests/fuzz/fuzz_*.cpp; do choisis+=("$(basename "$f" .cpp)"); done
 fi
 
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+cmake --no-warn-unused-cli -S "$here" -B "$build" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZK_FUZZ=ON -DZK_TESTS=OFF -DZK_BENCH=OFF -DZK_PCH=OFF >/dev/null
 cmake --build "$build" --target "${choisis[@]}" --parallel "${ZK_BUILD_JOBS:-$(nproc)}"
 
