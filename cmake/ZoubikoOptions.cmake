@@ -12,6 +12,16 @@ if(ZK_SANITIZE)
   target_compile_options(zk_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(zk_options INTERFACE -fsanitize=address,undefined)
 endif()
+# Fuzzing: every library gets libFuzzer's coverage hooks and the sanitizers;
+# only the harnesses link libFuzzer's main (tests/fuzz).
+if(ZK_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "ZK_FUZZ needs clang: -DCMAKE_CXX_COMPILER=clang++")
+  endif()
+  target_compile_options(zk_options INTERFACE
+    -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(zk_options INTERFACE -fsanitize=address,undefined)
+endif()
 
 # Qt Widgets' headers make most of a compile: they are precompiled once and
 # reused by every target that links Qt Widgets. GCC refuses a precompiled

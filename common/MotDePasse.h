@@ -21,6 +21,7 @@ public:
     static QString hacher(const QString &motDePasse);
     static bool estHache(const QString &stocke);
     // Both sides trimmed of blanks; the plain form compares letter case too.
-    // An empty typed text never matches.
+    // An empty typed text never matches, nor a digest asking more work or
+    // memory than ours (refused before any hashing).
     static bool correspond(const QString &stocke, const QString &saisi);
 };

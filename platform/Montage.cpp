@@ -31,6 +31,25 @@ QString octal(const QByteArray &champ)
 }
 } // namespace
 
+QString Montage::nomEtiquette(const QString &brut)
+{
+    QByteArray sortie;
+    const QByteArray b = brut.toUtf8();
+    for (int i = 0; i < b.size(); ++i) {
+        if (b.at(i) == '\\' && i + 3 < b.size() && b.at(i + 1) == 'x') {
+            bool ok = false;
+            const int v = b.mid(i + 2, 2).toInt(&ok, 16);
+            if (ok) {
+                sortie.append(char(v));
+                i += 3;
+                continue;
+            }
+        }
+        sortie.append(b.at(i));
+    }
+    return QString::fromUtf8(sortie);
+}
+
 bool Montage::sous(const QString &chemin, const QString &racine)
 {
     if (racine == QLatin1String("/"))

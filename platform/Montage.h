@@ -19,6 +19,8 @@ struct Montage {
 
     // Parses /proc/self/mountinfo text (later lines win for one mount point).
     static QList<Montage> lireMountinfo(const QByteArray &texte);
+    // A volume label as /dev/disk/by-label names it ("\x20" escapes decoded).
+    static QString nomEtiquette(const QString &brut);
     // Whether a mount is a system or pseudo file system, by its mount point and type.
     static bool estSysteme(const Montage &m);
     // The native path is the mount point or lies under it.

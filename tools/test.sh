@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the sources (format, include cycles), then builds with warnings as
 # errors and runs every test twice: a normal build, then one under
-# AddressSanitizer (leaks included) and UBSan.
+# AddressSanitizer (leaks included) and UBSan. Last, the fuzzing harnesses,
+# built with clang, run once over their seed corpus.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -18,3 +19,6 @@ ctest --test-dir "$here/build" --output-on-failure --parallel "$jobs"
 # Without the precompiled header: each file must include what it uses.
 "$here/tools/setup.sh" "$here/build-asan" -DZK_WERROR=ON -DZK_SANITIZE=ON -DZK_PCH=OFF -DCMAKE_BUILD_TYPE=Debug
 ctest --test-dir "$here/build-asan" --output-on-failure --parallel "$jobs"
+
+# Only the libraries the harnesses link are built (tests/fuzz).
+bash "$here/tools/fuzz.sh" --corpus-only

@@ -12,25 +12,6 @@ QByteArray lire(const QString &chemin)
     return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed() : QByteArray();
 }
 
-// "\x20" escapes of /dev/disk/by-label names.
-QString nomEtiquette(const QString &brut)
-{
-    QByteArray sortie;
-    const QByteArray b = brut.toUtf8();
-    for (int i = 0; i < b.size(); ++i) {
-        if (b.at(i) == '\\' && i + 3 < b.size() && b.at(i + 1) == 'x') {
-            bool ok = false;
-            const int v = b.mid(i + 2, 2).toInt(&ok, 16);
-            if (ok) {
-                sortie.append(char(v));
-                i += 3;
-                continue;
-            }
-        }
-        sortie.append(b.at(i));
-    }
-    return QString::fromUtf8(sortie);
-}
 } // namespace
 
 void TableMontageLinux::completer(Montage &m)
@@ -54,7 +35,7 @@ void TableMontageLinux::completer(Montage &m)
         const QFileInfoList liens = etiquettes.entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot);
         for (const QFileInfo &lien : liens) {
             if (!reel.isEmpty() && lien.canonicalFilePath() == reel) {
-                m.nomVolume = nomEtiquette(lien.fileName());
+                m.nomVolume = Montage::nomEtiquette(lien.fileName());
                 break;
             }
         }

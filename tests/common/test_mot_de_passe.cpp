@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+#include <sodium.h>
+
 class TestMotDePasse : public QObject
 {
     Q_OBJECT
@@ -44,6 +46,42 @@ private slots:
         QFETCH(QString, saisi);
         QFETCH(bool, accepte);
         QCOMPARE(MotDePasse::correspond(stocke, saisi), accepte);
+    }
+
+    // A digest may ask any cost of the check: one above ours is refused before
+    // hashing, even when it matches (a crafted base would hold the program).
+    void coutDeLEmpreinte_data()
+    {
+        QTest::addColumn<quint64>("passes");
+        QTest::addColumn<quint64>("memoire");
+        QTest::addColumn<bool>("accepte");
+        const quint64 t = crypto_pwhash_OPSLIMIT_INTERACTIVE;
+        const quint64 m = crypto_pwhash_MEMLIMIT_INTERACTIVE;
+        QTest::newRow("ours") << t << m << true;
+        QTest::newRow("lighter") << quint64(crypto_pwhash_OPSLIMIT_MIN) << quint64(crypto_pwhash_MEMLIMIT_MIN) << true;
+        QTest::newRow("more passes") << t + 1 << m << false;
+        QTest::newRow("more memory") << t << 2 * m << false;
+    }
+    void coutDeLEmpreinte()
+    {
+        QFETCH(quint64, passes);
+        QFETCH(quint64, memoire);
+        QFETCH(bool, accepte);
+        QVERIFY(sodium_init() >= 0);
+        char out[crypto_pwhash_STRBYTES];
+        QCOMPARE(crypto_pwhash_str(out, "Secret", 6, passes, size_t(memoire)), 0);
+        QCOMPARE(MotDePasse::correspond(MotDePasse::marqueur() + QString::fromLatin1(out), QStringLiteral("Secret")),
+            accepte);
+    }
+
+    // A base whose digest asks 2^32 - 1 passes: refused at once.
+    void baseAuMotDePasseCouteux()
+    {
+        TempProgramFolder t;
+        QVERIFY(QFile::copy(
+            QStringLiteral(ZK_TEST_DATA "/bases/mot_de_passe_couteux.bsg"), t.file(QStringLiteral("Couteuse.bsg"))));
+        QCOMPARE(Base::verifierEtMettreANiveau(QStringLiteral("Couteuse"), QStringLiteral("Secret")),
+            ResultatMotDePasse::Refuse);
     }
 
     void verificationDeBase()

@@ -1,0 +1,34 @@
+// A picture file of any content, loaded whole, reduced and as a preview.
+// Metafiles are left out: their converters are external programs.
+#include "ChargeurImages.h"
+#include "ConvertisseurMetafichier.h"
+#include "FuzzSupport.h"
+
+#include <QGuiApplication>
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    fuzz::preparer();
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char nom[] = "fuzz_images";
+    static char *argv[] = { nom, nullptr };
+    static QGuiApplication app(argc, argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray contenu = fuzz::octets(data, size);
+    if (ConvertisseurMetafichier::estMetafichier(contenu.left(64)))
+        return 0;
+    fuzz::viderDossier();
+    const QString chemin = fuzz::ecrire(QStringLiteral("Photo.img"), contenu);
+    QImage image;
+    QSize naturelle;
+    ChargeurImages::charger(chemin, image);
+    ChargeurImages::chargerApercu(chemin, QSize(64, 48), image, &naturelle);
+    ChargeurImages::chargerReduite(
+        chemin, [](const QSize &n) { return n / 3; }, image, &naturelle);
+    return 0;
+}
