@@ -6,6 +6,7 @@
 #include "EcritureEnTete.h"
 #include "Interrupteur.h"
 #include "MotDePasse.h"
+#include "MotDePasseEnClair.h"
 #include "PanneauParametres.h"
 #include "RecordFile.h"
 #include "ServicesFenetre.h"
@@ -411,6 +412,8 @@ private slots:
         ouvert();
         QVERIFY(m_p->estVerrouillee());
         QCOMPARE(d.erreurs(), QStringList());
+        for (const char *mdp : { "Lune", "lune" })
+            ZK_AUCUN_MOT_DE_PASSE_EN_CLAIR(t().path(), QString::fromLatin1(mdp));
     }
 
     void masqueTapeSurUneBaseLibre()
@@ -538,6 +541,8 @@ private slots:
         clic("Label31");
         QCOMPARE(m_services->e.baseCourante, QStringLiteral("Beta"));
         QVERIFY(QDir(t().path()).entryList({ QStringLiteral("*.bsg") }, QDir::Files).isEmpty());
+        for (const char *mdp : { "clef", "faux" })
+            ZK_AUCUN_MOT_DE_PASSE_EN_CLAIR(t().path(), QString::fromLatin1(mdp));
     }
 
     void renommage()
