@@ -7,9 +7,9 @@
 #include "EchangeChoix.h"
 #include "EchangeMessage.h"
 #include "FichierNpa.h"
-#include "MotDePasseEnClair.h"
 #include "MessageQuestion.h"
 #include "MessageQuestionNpa.h"
+#include "MotDePasseEnClair.h"
 #include "RecordFile.h"
 #include "TestSupport.h"
 

@@ -20,8 +20,8 @@ QString motDePasseEnClair(
 
 // Fails the running test, naming the file, when the program wrote the
 // password somewhere under the folder.
-#define ZK_AUCUN_MOT_DE_PASSE_EN_CLAIR(dossier, ...)                                                                  \
+#define ZK_AUCUN_MOT_DE_PASSE_EN_CLAIR(dossier, ...)                                                                   \
     do {                                                                                                               \
         const QString zkFichier = motDePasseEnClair(dossier, __VA_ARGS__);                                             \
-        QVERIFY2(zkFichier.isEmpty(), qPrintable(QStringLiteral("password in clear in ") + zkFichier));               \
+        QVERIFY2(zkFichier.isEmpty(), qPrintable(QStringLiteral("password in clear in ") + zkFichier));                \
     } while (false)
