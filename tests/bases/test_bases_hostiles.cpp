@@ -34,12 +34,14 @@
 #include <QtTest>
 
 #include <memory>
+#include <string_view>
 
 #include <sys/stat.h>
 
 namespace
 {
 const QString Export = QStringLiteral("Export base Zoubiko");
+const QString Sauvegarde = QStringLiteral("Sauvegarde des données de Zoubiko");
 const QString Sesame = QStringLiteral("Sésame ouvre-toi");
 // What every file outside the program folder holds, so that a copy of one
 // found inside shows.
@@ -84,8 +86,9 @@ bool ecrireBase(const QString &chemin, const QList<Fiche> &fiches, const QString
 
 // A hostile base laid in a folder, with what it names there.
 struct Fixture {
-    QString nom; // the base's name, as a reader shows it
+    QString nom; // the base's name, as a reader shows it and an export's marker names it
     std::function<bool(const QString &dossier, const QString &racine)> poser;
+    bool marqueurSeul = false; // only a marker naming a path: read by the import alone
 };
 
 bool copier(const char *donnee, const QString &vers)
@@ -161,12 +164,32 @@ QList<Fixture> fixtures()
                         fiche(QString(), QStringLiteral("../x.txt")) },
                     Sesame);
             } },
+        // Every count at its largest, the header's too.
+        { QStringLiteral("comptes_ffff"),
+            [](const QString &d, const QString &) {
+                QByteArray record(DispositionBase::Longueur, 'A');
+                record[0] = char(0xFF);
+                record[1] = char(0xFF);
+                QByteArray octets;
+                for (int i = 0; i < 9 + 2 * Fiche::NombreChamps; ++i)
+                    octets += record;
+                return ecrire(QDir(d).filePath(QStringLiteral("comptes_ffff.bsg")), octets);
+            } },
         // File names the name rules refuse.
         petite(QStringLiteral("CON")),
         petite(QStringLiteral("Quoi ?")),
         petite(QStringLiteral("a\\b")),
         petite(QStringLiteral("fin.")),
         petite(QStringLiteral("Un nom bien trop long pour une base")),
+        // An export's marker naming a base outside its folder.
+        { QStringLiteral("../x"),
+            [](const QString &d, const QString &) {
+                return ecrireBase(QDir(d).filePath(QStringLiteral("../x.bsg")), { fiche(QString::fromLatin1(Dehors)) });
+            },
+            true },
+        { QStringLiteral("/etc/passwd"), [](const QString &, const QString &) { return true; }, true },
+        { QStringLiteral("..\\..\\x"), [](const QString &, const QString &) { return true; }, true },
+        { QStringLiteral("c:\\windows\\x"), [](const QString &, const QString &) { return true; }, true },
     };
 }
 
@@ -181,7 +204,8 @@ struct Trace {
 Trace tracer(const QString &chemin)
 {
     Trace t;
-    struct stat st {};
+    struct stat st {
+    };
     const QByteArray c = QFile::encodeName(chemin);
     if (::lstat(c.constData(), &st) != 0)
         return t;
@@ -205,8 +229,8 @@ Trace tracer(const QString &chemin)
 QMap<QString, Trace> releve(const QString &racine, const QStringList &exclus)
 {
     QMap<QString, Trace> out;
-    QDirIterator it(racine, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-        QDirIterator::Subdirectories);
+    QDirIterator it(
+        racine, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString c = it.next();
         const QString rel = QDir(racine).relativeFilePath(c);
@@ -337,8 +361,9 @@ class TestBasesHostiles : public QObject
     void transfert(int choix, const QString &question)
     {
         m_boites->repondreChoix(choix);
-        ChoisirLecteur::remplacer(
-            [] { EchangeLecteur::ecrire(EchangeLecteur::Reponse { QStringLiteral("E:  CLE"), QStringLiteral("2") }); });
+        ChoisirLecteur::remplacer([] {
+            EchangeLecteur::ecrire(EchangeLecteur::Reponse { QStringLiteral("E:  CLE"), QStringLiteral("2") });
+        });
         m_boites->repondreQuestion(question);
     }
 
@@ -371,9 +396,11 @@ private slots:
         QTest::addColumn<QString>("lecteur");
         const QList<Fixture> f = fixtures();
         for (int i = 0; i < f.size(); ++i)
-            for (const char *l : { "recherche", "comptage", "liste des bases", "liste des fiches", "fiche validée",
-                     "fiche effacée", "renommage", "effacement", "exportation", "importation" })
-                QTest::addRow("%s | %s", qPrintable(f.at(i).nom), l) << i << QString::fromUtf8(l);
+            for (const char *l :
+                { "recherche", "comptage", "liste des bases", "liste des fiches", "fiche validée", "fiche effacée",
+                    "renommage", "effacement", "exportation", "importation", "sauvegarde", "restauration" })
+                if (!f.at(i).marqueurSeul || l == std::string_view("importation"))
+                    QTest::addRow("%s | %s", qPrintable(f.at(i).nom), l) << i << QString::fromUtf8(l);
     }
     void lecteurs()
     {
@@ -382,19 +409,23 @@ private slots:
         const Fixture fx = fixtures().at(fixture);
         monde();
         const bool importation = lecteur == QLatin1String("importation");
+        const bool restauration = lecteur == QLatin1String("restauration");
         const QString dossierExport = QDir(m_cle).filePath(Export);
-        if (importation) {
-            QVERIFY(QDir().mkpath(dossierExport));
-            QVERIFY(fx.poser(dossierExport, m_racine->path()));
-            QVERIFY(ecrire(QDir(dossierExport).filePath(QStringLiteral("Setup.bsd")), textRecord(fx.nom.toLatin1(), 100)));
+        const QString dossierSauvegarde = QDir(m_cle).filePath(Sauvegarde);
+        if (importation || restauration) {
+            const QString d = importation ? dossierExport : dossierSauvegarde;
+            QVERIFY(QDir().mkpath(d));
+            QVERIFY(fx.poser(d, m_racine->path()));
+            QVERIFY(ecrire(QDir(d).filePath(QStringLiteral("Setup.bsd")),
+                importation ? textRecord(fx.nom.toLatin1(), 100) : QByteArray()));
         } else {
             QVERIFY(fx.poser(m_prog, m_racine->path()));
         }
-        const QStringList exclus
-            = { QStringLiteral("prog"), QStringLiteral("lecteurs/cle/") + Export, QStringLiteral("lecteurs/cle/.*") };
+        const QStringList exclus = { QStringLiteral("prog"), QStringLiteral("lecteurs/cle/") + Export,
+            QStringLiteral("lecteurs/cle/") + Sauvegarde, QStringLiteral("lecteurs/cle/.*") };
         const QMap<QString, Trace> avant = releve(m_racine->path(), exclus);
         const Trace passwd = tracer(QStringLiteral("/etc/passwd"));
-        const QString motDePasse = importation ? QString() : passe(fx.nom);
+        const QString motDePasse = importation || restauration ? QString() : passe(fx.nom);
         const QHash<QString, QByteArray> dejaProg = fichiersAvecMotDePasse(m_prog, Sesame);
         const QHash<QString, QByteArray> dejaCle = fichiersAvecMotDePasse(m_cle, Sesame);
         // A transfer copies a base byte for byte, its old password with it.
@@ -435,8 +466,9 @@ private slots:
                     if (lecteur == QLatin1String("liste des fiches")) {
                         for (int i = 0; i < std::min(liste->count(), 6); ++i) {
                             ligne(liste, i);
-                            if (w("Picture28")->isVisible())
-                                QVERIFY(m_z->Form_KeyPress(27));
+                            if (!w("Picture28")->isVisible())
+                                break; // refused: told once
+                            QVERIFY(m_z->Form_KeyPress(27));
                         }
                     } else {
                         // The first entry saved as it stands, or deleted.
@@ -489,8 +521,8 @@ private slots:
             } else if (w("Picture36")->isVisible()) {
                 QTest::keyClick(liste, Qt::Key_Escape);
             }
-        } else if (lecteur == QLatin1String("importation")) {
-            transfert(3, QStringLiteral("Oui"));
+        } else if (importation || restauration || lecteur == QLatin1String("sauvegarde")) {
+            transfert(importation ? 3 : restauration ? 4 : 2, QStringLiteral("Oui"));
             cliquer("Image65");
             QVERIFY(m_boites->textes().size() >= 2);
         }
@@ -509,6 +541,7 @@ private slots:
         QVERIFY(tracer(QStringLiteral("/etc/passwd")) == passwd);
         QCOMPARE(copieDuDehors(m_prog), QString());
         QCOMPARE(copieDuDehors(dossierExport), QString());
+        QCOMPARE(copieDuDehors(dossierSauvegarde), QString());
         // The old password typed or carried: found only where the fixture had it.
         for (const QString &dossier : { m_prog, m_cle }) {
             QHash<QString, QByteArray> copies = fichiersAvecMotDePasse(dossier, Sesame);
