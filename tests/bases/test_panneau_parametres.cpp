@@ -416,6 +416,27 @@ private slots:
             ZK_AUCUN_MOT_DE_PASSE_EN_CLAIR(t().path(), QString::fromLatin1(mdp));
     }
 
+    // A password typed in the box and saved is stored as a digest only, and
+    // the next showing asks for it.
+    void nouveauMotDePasse()
+    {
+        base(QStringLiteral("Libre"), QStringLiteral("Papa"));
+        DialoguesFactices d;
+        ouvert();
+        auto *passe = w<QLineEdit>("Text9");
+        clic("Text9");
+        const QString mdp = QStringLiteral("Étoile filante");
+        for (QChar c : mdp)
+            QTest::sendKeyEvent(QTest::Click, passe, Qt::Key_unknown, QString(c), {});
+        QCOMPARE(passe->text(), mdp);
+        clic("Label31");
+        QVERIFY(MotDePasse::correspond(enregistrement(t(), QStringLiteral("Libre"), 2), mdp));
+        ouvert();
+        QVERIFY(m_p->estVerrouillee());
+        QCOMPARE(d.boites(), QStringList());
+        ZK_AUCUN_MOT_DE_PASSE_EN_CLAIR(t().path(), mdp);
+    }
+
     void masqueTapeSurUneBaseLibre()
     {
         base(QStringLiteral("Libre"));
