@@ -438,6 +438,8 @@ private slots:
         if (lecteur == QLatin1String("recherche")) {
             const ResultatRecherche r = RechercheReponses::chercher(QStringLiteral("piege suite chat"), Parametres());
             QVERIFY(!r.texte.contains(QString::fromLatin1(Dehors)));
+            for (const QString &image : r.imagesTrouvees)
+                QVERIFY2(Base::estAnnexeSure(image), qPrintable(image));
             const int recherches = m_z->nombreRecherches();
             w<QPlainTextEdit>("Text1")->setPlainText(QStringLiteral("piege suite chat"));
             QTest::keyClick(w("Text1"), Qt::Key_Return);
@@ -471,14 +473,23 @@ private slots:
                             QVERIFY(m_z->Form_KeyPress(27));
                         }
                     } else {
-                        // The first entry saved as it stands, or deleted.
+                        // The first entry saved with a long answer (a side file of
+                        // its own, whatever its field named), or deleted.
                         ligne(liste, 0);
                         if (w("Picture28")->isVisible()) {
                             const bool effacer = lecteur == QStringLiteral("fiche effacée");
+                            const QString longue = QStringLiteral("Une longue réponse. ").repeated(40);
                             if (effacer)
                                 m_boites->repondreQuestion(QStringLiteral("Oui"));
+                            else
+                                w<QPlainTextEdit>("Text10")->setPlainText(longue);
                             cliquer(effacer ? "Label38" : "Label42");
                             QCOMPARE(Base::finFiches(fx.nom), fichesAvant - (effacer ? 1 : 0));
+                            if (!effacer) {
+                                const Fiche f = Base::fiches(fx.nom).value(0);
+                                QVERIFY2(Base::estAnnexeSure(f.fichierReponse), qPrintable(f.fichierReponse));
+                                QCOMPARE(Base::texteReponse(f), longue.trimmed());
+                            }
                         }
                     }
                     for (int i = 0; i < 2 && w("Picture27")->isVisible(); ++i)
