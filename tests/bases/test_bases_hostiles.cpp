@@ -264,6 +264,7 @@ class TestBasesHostiles : public QObject
 {
     Q_OBJECT
 
+    QTemporaryDir m_depart; // the program folder between runs
     std::unique_ptr<QTemporaryDir> m_racine;
     std::unique_ptr<HorlogeFixe> m_horloge;
     std::unique_ptr<DialoguesFactices> m_boites;
@@ -326,13 +327,17 @@ class TestBasesHostiles : public QObject
         Lecteurs::remplacer(r.filePath(QStringLiteral("maison")), { racine, cle });
     }
 
+    // One window serves every run (it reads the program folder at each
+    // action); each run finds it at rest.
     void fenetre()
     {
         m_boites = std::make_unique<DialoguesFactices>();
-        m_z = std::make_unique<ZoubikoTest>();
-        m_z->findChild<QTimer *>(QStringLiteral("Timer1"))->stop();
-        m_z->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_z.get()));
+        if (w("Picture36")->isVisible())
+            QTest::keyClick(w("List7"), Qt::Key_Escape);
+        if (w("Picture25")->isVisible())
+            cliquer("Image2");
+        QVERIFY(!w("Picture25")->isVisible() && !w("Picture36")->isVisible());
+        QVERIFY(!m_z->etat().occupe);
     }
 
     // The settings panel open on `nom`; false when the list does not offer it.
@@ -372,22 +377,29 @@ private slots:
     {
         Plateforme::utiliserFactices(true);
         Pause::definirEchelle(0);
-    }
-    void init()
-    {
         m_horloge = std::make_unique<HorlogeFixe>(QDateTime(QDate(2024, 3, 1), QTime(10, 0)));
         Horloge::remplacer(m_horloge.get());
         Programmes::remplacer([](const QString &, const QStringList &, bool) { return true; });
+        QVERIFY(m_depart.isValid());
+        DossierProgramme::definir(m_depart.path());
+        m_z = std::make_unique<ZoubikoTest>();
+        m_z->findChild<QTimer *>(QStringLiteral("Timer1"))->stop();
+        m_z->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_z.get()));
     }
     void cleanup()
     {
         QCOMPARE(abandonnerActionsEnAttente(), 0);
-        m_z.reset();
         m_boites.reset();
         ChoisirLecteur::remplacer(nullptr);
         Lecteurs::retablir();
-        Horloge::remplacer(nullptr);
+        DossierProgramme::definir(m_depart.path());
         m_racine.reset();
+    }
+    void cleanupTestCase()
+    {
+        m_z.reset();
+        Horloge::remplacer(nullptr);
     }
 
     void lecteurs_data()
@@ -440,11 +452,16 @@ private slots:
             QVERIFY(!r.texte.contains(QString::fromLatin1(Dehors)));
             for (const QString &image : r.imagesTrouvees)
                 QVERIFY2(Base::estAnnexeSure(image), qPrintable(image));
-            const int recherches = m_z->nombreRecherches();
-            w<QPlainTextEdit>("Text1")->setPlainText(QStringLiteral("piege suite chat"));
-            QTest::keyClick(w("Text1"), Qt::Key_Return);
-            QCOMPARE(m_z->nombreRecherches(), recherches + 1);
-            QVERIFY(!w<QLabel>("Label1")->text().contains(QString::fromLatin1(Dehors)));
+            // A search leaves the window answering: it gets a window of its own.
+            ZoubikoTest z;
+            z.findChild<QTimer *>(QStringLiteral("Timer1"))->stop();
+            z.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&z));
+            auto *question = z.findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
+            question->setPlainText(QStringLiteral("piege suite chat"));
+            QTest::keyClick(question, Qt::Key_Return);
+            QCOMPARE(z.nombreRecherches(), 1);
+            QVERIFY(!z.findChild<QLabel *>(QStringLiteral("Label1"))->text().contains(QString::fromLatin1(Dehors)));
         } else if (lecteur == QLatin1String("comptage")) {
             cliquer("Image2");
             QVERIFY(w("Picture25")->isVisible());
@@ -545,8 +562,7 @@ private slots:
         if (!textes.isEmpty())
             qInfo().noquote() << "told:" << textes.join(QStringLiteral(" / ")).left(400);
         QCOMPARE(m_boites->erreurs(), QStringList());
-        m_boites->vider();
-        m_z.reset();
+        m_boites.reset();
 
         QCOMPARE(releve(m_racine->path(), exclus), avant);
         QVERIFY(tracer(QStringLiteral("/etc/passwd")) == passwd);
