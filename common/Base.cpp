@@ -90,8 +90,9 @@ QStringList Base::noms()
 {
     QStringList out;
     const QStringList fichiers = DossierProgramme::lister(QStringLiteral("*.bsg"));
+    // A file name that holds a backslash or a colon addresses no base: no base either.
     for (const QString &f : fichiers)
-        if (fichierSur(DossierProgramme::fichier(f)))
+        if (DossierProgramme::estNomNu(f) && fichierSur(DossierProgramme::fichier(f)))
             out << f.chopped(4);
     return out;
 }

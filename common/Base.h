@@ -23,7 +23,7 @@ public:
 
     static QString nomFichier(const QString &nom); // nom + ".bsg"
 
-    // Bases of the program folder in listing order (regular files only).
+    // Bases of the program folder in listing order (regular files whose name can be a base's path).
     static QStringList noms();
     static bool existe(const QString &nom);
 

@@ -169,13 +169,15 @@ bool Dialogues::validation(const QString &codeEtInvite, QString &saisi, const QS
 {
     const EchangeMessage::Requete requete { codeEtInvite, texteInitial, majuscule ? QString() : QStringLiteral("Non") };
     EchangeMessage::Reponse r;
-    if (!EchangeMessage::ecrireRequete(requete) && !repondeur()) {
+    const bool motDePasse = estDemandeMotDePasse(codeEtInvite);
+    // A typed password never goes through the file: the box keeps it in memory.
+    if ((motDePasse && !repondeur()) || (!EchangeMessage::ecrireRequete(requete) && !repondeur())) {
         r = montrerEnMemoire<MessageValidation>(requete)->reponse();
     } else {
         afficher(QStringLiteral("MessageValidation"));
         r = EchangeMessage::lireReponse();
-        // A typed password never stays on disk.
-        if (estDemandeMotDePasse(codeEtInvite))
+        // The scripted answerer writes it there: it does not stay.
+        if (motDePasse)
             EchangeMessage::effacerTexteSaisi();
     }
     if (r.reponse == QLatin1String("Valider")) {

@@ -209,7 +209,9 @@ void MessageValidation::valider(bool parClic)
         return;
     const QString tape = m_requete.multiLigne() ? m_multi->toPlainText() : m_ligne->text();
     m_reponse = { QStringLiteral("Valider"), m_requete.reponse(tape) };
-    EchangeMessage::ecrireReponse(m_reponse);
+    // A password stays in memory: the file gets the answer without it.
+    EchangeMessage::ecrireReponse(
+        m_requete.motDePasse() ? EchangeMessage::Reponse { m_reponse.reponse, QString() } : m_reponse);
     fermerBoite(parClic);
 }
 

@@ -11,7 +11,7 @@ class QPlainTextEdit;
 // ("030" at most 30 characters, "max" the multi-line box) and the prompt,
 // record 2 the pre-filled text, record 3 "Non" to keep the answer as typed.
 // Answer: "Valider" with the text, or "Annuler" with "" (also when the window
-// system closes it).
+// system closes it). A password is never written: its text is only reponse().
 class MessageValidation : public BoiteMessage
 {
     Q_OBJECT

@@ -3,6 +3,7 @@
 #include "EcritureEnTete.h"
 #include "FichierAucuneBase.h"
 #include "MotDePasse.h"
+#include "MotDePasseEnClair.h"
 #include "RecordFile.h"
 #include "RenommageBase.h"
 #include "TestSupport.h"
@@ -84,6 +85,8 @@ private slots:
         r = EcritureEnTete::ecrire(QStringLiteral("Libre"), { QString(), QString(40, QLatin1Char('x')), false });
         QCOMPARE(int(r.issue), int(I::Ecrit));
         QVERIFY(MotDePasse::correspond(record(t, QStringLiteral("Libre"), 2), QString(40, QLatin1Char('x'))));
+        for (const QString &mdp : { QStringLiteral("abc"), QStringLiteral("Secret"), QString(40, QLatin1Char('x')) })
+            ZK_AUCUN_MOT_DE_PASSE_EN_CLAIR(t.path(), mdp);
     }
 
     void noms_data()

@@ -6,6 +6,7 @@
 #include "EcritureEnTete.h"
 #include "Interrupteur.h"
 #include "MotDePasse.h"
+#include "MotDePasseEnClair.h"
 #include "PanneauParametres.h"
 #include "RecordFile.h"
 #include "ServicesFactices.h"
@@ -378,6 +379,29 @@ private slots:
         ouvert();
         QVERIFY(m_p->estVerrouillee());
         QCOMPARE(d.erreurs(), QStringList());
+        for (const char *mdp : { "Lune", "lune" })
+            ZK_AUCUN_MOT_DE_PASSE_EN_CLAIR(t().path(), QString::fromLatin1(mdp));
+    }
+
+    // A password typed in the box and saved is stored as a digest only, and
+    // the next showing asks for it.
+    void nouveauMotDePasse()
+    {
+        base(QStringLiteral("Libre"), QStringLiteral("Papa"));
+        DialoguesFactices d;
+        ouvert();
+        auto *passe = w<QLineEdit>("Text9");
+        clic("Text9");
+        const QString mdp = QStringLiteral("Étoile filante");
+        for (QChar c : mdp)
+            QTest::sendKeyEvent(QTest::Click, passe, Qt::Key_unknown, QString(c), {});
+        QCOMPARE(passe->text(), mdp);
+        clic("Label31");
+        QVERIFY(MotDePasse::correspond(enregistrement(t(), QStringLiteral("Libre"), 2), mdp));
+        ouvert();
+        QVERIFY(m_p->estVerrouillee());
+        QCOMPARE(d.boites(), QStringList());
+        ZK_AUCUN_MOT_DE_PASSE_EN_CLAIR(t().path(), mdp);
     }
 
     void masqueTapeSurUneBaseLibre()
@@ -505,6 +529,8 @@ private slots:
         clic("Label31");
         QCOMPARE(m_services->e.baseCourante, QStringLiteral("Beta"));
         QVERIFY(QDir(t().path()).entryList({ QStringLiteral("*.bsg") }, QDir::Files).isEmpty());
+        for (const char *mdp : { "clef", "faux" })
+            ZK_AUCUN_MOT_DE_PASSE_EN_CLAIR(t().path(), QString::fromLatin1(mdp));
     }
 
     void renommage()

@@ -1,5 +1,6 @@
 #include "Base.h"
 #include "MotDePasse.h"
+#include "MotDePasseEnClair.h"
 #include "NomBase.h"
 #include "RecordFile.h"
 #include "TestSupport.h"
@@ -105,6 +106,8 @@ private slots:
         QCOMPARE(Base::verifierEtMettreANiveau(QStringLiteral("Ancienne"), QStringLiteral("Secret")),
             ResultatMotDePasse::Accepte);
         QCOMPARE(Base::lireEnTete(QStringLiteral("Ancienne")).motDePasse, stocke);
+        for (const char *mdp : { "Secret", "secret" })
+            ZK_AUCUN_MOT_DE_PASSE_EN_CLAIR(t.path(), QString::fromLatin1(mdp));
     }
 
     void enTete()
@@ -126,6 +129,7 @@ private slots:
         QVERIFY(Base::ecrireEnTete(QStringLiteral("B"), QStringLiteral("Tom"), false, &vide));
         QVERIFY(!Base::lireEnTete(QStringLiteral("B")).estProtegee());
         QVERIFY(!Base::ecrireEnTete(QStringLiteral("Absente"), QString(), false, nullptr));
+        ZK_AUCUN_MOT_DE_PASSE_EN_CLAIR(t.path(), mdp);
     }
 
     void nomBase_data()

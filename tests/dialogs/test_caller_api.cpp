@@ -9,6 +9,7 @@
 #include "FichierNpa.h"
 #include "MessageQuestion.h"
 #include "MessageQuestionNpa.h"
+#include "MotDePasseEnClair.h"
 #include "RecordFile.h"
 #include "TestSupport.h"
 
@@ -99,17 +100,23 @@ void TestCallerApi::passwordAnswerIsBlankedOnDisk()
     const QString invite = QStringLiteral(
         "040Cette base de données est protégée par un mot de passe. Pour l'effacer, tu dois saisir ce dernier :");
     QVERIFY(Dialogues::estDemandeMotDePasse(invite));
-    dansLaBoite([](QDialog *d) {
+    // Not even for the moment between the box's exit and the caller's read.
+    QString pendant = QStringLiteral("not looked");
+    dansLaBoite([&](QDialog *d) {
         auto *l = d->findChild<QLineEdit *>(QStringLiteral("Text1"));
         QCOMPARE(l->echoMode(), QLineEdit::Password);
-        QTest::keyClicks(l, QStringLiteral("secret "));
+        for (QChar c : QStringLiteral("sécrète "))
+            QTest::sendKeyEvent(QTest::Click, l, Qt::Key_unknown, QString(c), {});
         cliquer(d, "Command1");
+        pendant = motDePasseEnClair(dossier.path(), QStringLiteral("sécrète"));
     });
     QString saisi;
     QVERIFY(Dialogues::validation(invite, saisi, QString(), false));
-    QCOMPARE(saisi, QStringLiteral("secret"));
+    QCOMPARE(saisi, QStringLiteral("sécrète"));
+    QCOMPARE(pendant, QString());
+    QCOMPARE(EchangeMessage::lireReponse().reponse, QStringLiteral("Valider"));
     QCOMPARE(EchangeMessage::lireReponse().texte, QString());
-    QVERIFY(!dossier.read(QStringLiteral("Message.tmp")).contains("secret"));
+    ZK_AUCUN_MOT_DE_PASSE_EN_CLAIR(dossier.path(), QStringLiteral("sécrète"));
 
     // A folder name asked with the same code keeps its answer as usual.
     DialoguesFactices f;

@@ -8,6 +8,7 @@
 #include "DossierProgramme.h"
 #include "EchangeOuvrir.h"
 #include "EmplacementImage.h"
+#include "MotDePasseEnClair.h"
 #include "OuvrirFichier.h"
 #include "PanneauFiche.h"
 #include "PanneauListeFiches.h"
@@ -341,6 +342,8 @@ private slots:
         ouvrirLigne(1);
         QVERIFY(feuille()->isHidden());
         QCOMPARE(m_dialogues->boites(), QStringList { QStringLiteral("MessageValidation") });
+        for (const char *mdp : { "Secret", "secret" })
+            ZK_AUCUN_MOT_DE_PASSE_EN_CLAIR(m_dir->path(), QString::fromLatin1(mdp));
     }
 
     void sonsEtVisages()

@@ -9,6 +9,7 @@
 #include "EtapeTexte.h"
 #include "FichierNpa.h"
 #include "MotDePasse.h"
+#include "MotDePasseEnClair.h"
 #include "OuvrirFichier.h"
 #include "Pause.h"
 #include "PressePapiers.h"
@@ -328,7 +329,8 @@ private slots:
         m_a->Image25_Click();
         QVERIFY(!m_a->estAffiche());
         QCOMPARE(Base::finFiches(QStringLiteral("Secrets")), 1);
-        QVERIFY(!m_dir->read(QStringLiteral("Message.tmp")).contains("Tulipe"));
+        for (const char *essai : { "Tulipe", "tulipe", "Rose" })
+            ZK_AUCUN_MOT_DE_PASSE_EN_CLAIR(m_dir->path(), QString::fromLatin1(essai));
     }
 
     void questionBonneBase()
