@@ -314,17 +314,8 @@ class TestBasesHostiles : public QObject
         }
         DossierProgramme::definir(m_prog);
 
-        Montage racine;
-        racine.racine = QStringLiteral("/");
-        racine.systemeFichiers = QStringLiteral("ext4");
-        Montage cle;
-        cle.racine = m_cle;
-        cle.peripherique = QStringLiteral("/dev/sdz1");
-        cle.systemeFichiers = QStringLiteral("vfat");
-        cle.nomVolume = QStringLiteral("CLE");
-        cle.amovible = true;
         QVERIFY(r.mkpath(QStringLiteral("maison")));
-        Lecteurs::remplacer(r.filePath(QStringLiteral("maison")), { racine, cle });
+        Lecteurs::remplacer(r.filePath(QStringLiteral("maison")), { montageRacine(), montageCle(m_cle) });
     }
 
     // One window serves every run (it reads the program folder at each

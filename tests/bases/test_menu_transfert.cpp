@@ -110,16 +110,7 @@ private:
     void brancherCle(const QString &racine)
     {
         m_cle = racine;
-        Montage r;
-        r.racine = QStringLiteral("/");
-        r.systemeFichiers = QStringLiteral("ext4");
-        Montage m;
-        m.racine = racine;
-        m.peripherique = QStringLiteral("/dev/sdz1");
-        m.systemeFichiers = QStringLiteral("vfat");
-        m.nomVolume = QStringLiteral("CLE");
-        m.amovible = true;
-        Lecteurs::remplacer(m_racine.filePath(QStringLiteral("maison")), { r, m });
+        Lecteurs::remplacer(m_racine.filePath(QStringLiteral("maison")), { montageRacine(), montageCle(racine) });
     }
 
     void fenetre()

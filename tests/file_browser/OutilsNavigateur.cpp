@@ -50,22 +50,3 @@ std::unique_ptr<OuvrirFichierDriveInterface> ouvrir(const QString &dossier, cons
         qWarning("browser not exposed");
     return d;
 }
-
-Montage montageRacine()
-{
-    Montage m;
-    m.racine = QStringLiteral("/");
-    m.systemeFichiers = QStringLiteral("ext4");
-    return m;
-}
-
-Montage montageCle(const QString &racine)
-{
-    Montage m;
-    m.racine = racine;
-    m.peripherique = QStringLiteral("/dev/sdz1");
-    m.systemeFichiers = QStringLiteral("vfat");
-    m.nomVolume = QStringLiteral("CLE");
-    m.amovible = true;
-    return m;
-}

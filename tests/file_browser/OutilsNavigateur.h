@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Montage.h"
-
 #include <QByteArray>
 #include <QPoint>
 #include <QString>
@@ -27,6 +25,3 @@ void cliquer(QWidget *w);
 // The browser shown on this request, as its callers open it.
 std::unique_ptr<OuvrirFichierDriveInterface> ouvrir(
     const QString &dossier = QString(), const QString &filtre = QStringLiteral("*.bmp"));
-// The mount of "/", and of a removable key "CLE" at `racine`.
-Montage montageRacine();
-Montage montageCle(const QString &racine);

@@ -82,16 +82,7 @@ private slots:
     {
         QVERIFY(QDir().mkpath(m_base.filePath(QStringLiteral("c-home"))));
         QVERIFY(QDir().mkpath(cle(QStringLiteral("Photos"))));
-        Montage racine;
-        racine.racine = QStringLiteral("/");
-        racine.systemeFichiers = QStringLiteral("ext4");
-        Montage m;
-        m.racine = cle(QString());
-        m.peripherique = QStringLiteral("/dev/sdz1");
-        m.systemeFichiers = QStringLiteral("vfat");
-        m.nomVolume = QStringLiteral("CLE");
-        m.amovible = true;
-        Lecteurs::remplacer(m_base.filePath(QStringLiteral("c-home")), { racine, m });
+        Lecteurs::remplacer(m_base.filePath(QStringLiteral("c-home")), { montageRacine(), montageCle(cle(QString())) });
         m_programme = std::make_unique<TempProgramFolder>();
         m_boites = std::make_unique<DialoguesFactices>();
         OuvrirFichier::remplacer(nullptr);

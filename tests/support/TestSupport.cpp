@@ -125,3 +125,22 @@ int abandonnerActionsEnAttente()
         a->abandonnee = true;
     return int(restes.size());
 }
+
+Montage montageRacine()
+{
+    Montage m;
+    m.racine = QStringLiteral("/");
+    m.systemeFichiers = QStringLiteral("ext4");
+    return m;
+}
+
+Montage montageCle(const QString &racine)
+{
+    Montage m;
+    m.racine = racine;
+    m.peripherique = QStringLiteral("/dev/sdz1");
+    m.systemeFichiers = QStringLiteral("vfat");
+    m.nomVolume = QStringLiteral("CLE");
+    m.amovible = true;
+    return m;
+}

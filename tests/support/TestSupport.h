@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Fiche.h"
+#include "Montage.h"
 
 #include <QByteArray>
 #include <QString>
@@ -56,3 +57,7 @@ void dansLaBoite(std::function<void(QDialog *)> action, int secondes = 10);
 // Drops the armed actions that did not run and says how many there were: a
 // test class that arms actions checks for none in its cleanup().
 int abandonnerActionsEnAttente();
+
+// For the fake mount table: "/" itself, and a removable key "CLE" at `racine`.
+Montage montageRacine();
+Montage montageCle(const QString &racine);
