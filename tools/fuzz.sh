@@ -35,7 +35,7 @@ if [ ${#choisis[@]} -eq 0 ]; then
 fi
 
 cmake --no-warn-unused-cli -S "$here" -B "$build" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZK_FUZZ=ON -DZK_TESTS=OFF -DZK_BENCH=OFF -DZK_PCH=OFF >/dev/null
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only" -DZK_FUZZ=ON -DZK_TESTS=OFF -DZK_BENCH=OFF -DZK_PCH=OFF >/dev/null
 cmake --build "$build" --target "${choisis[@]}" --parallel "${ZK_BUILD_JOBS:-$(nproc)}"
 
 mkdir -p "$build/logs"
