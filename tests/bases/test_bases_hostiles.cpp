@@ -55,9 +55,7 @@ protected:
 
 bool ecrire(const QString &chemin, const QByteArray &octets)
 {
-    QDir().mkpath(QFileInfo(chemin).absolutePath());
-    QFile f(chemin);
-    return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size();
+    return ecrireFichier(chemin, octets);
 }
 
 Fiche fiche(const QString &reponse, const QString &fichierReponse = QString(), const QString &photo1 = QString(),
@@ -73,15 +71,7 @@ Fiche fiche(const QString &reponse, const QString &fichierReponse = QString(), c
 
 bool ecrireBase(const QString &chemin, const QList<Fiche> &fiches, const QString &passe = QString())
 {
-    RecordFile f(chemin, DispositionBase::Longueur);
-    QStringList entete(9);
-    entete[1] = passe;
-    if (!f.writeTexts(1, entete))
-        return false;
-    for (int k = 0; k < fiches.size(); ++k)
-        if (!f.writeTexts(DispositionBase::premierEnregistrement(k), fiches.at(k).champs()))
-            return false;
-    return true;
+    return ecrireBaseBrute(chemin, fiches, { QString(), passe });
 }
 
 // A hostile base laid in a folder, with what it names there.

@@ -47,20 +47,17 @@ protected:
 
 void ecrireBase(const QString &chemin, const QStringList &reponses, const QString &photo = QString())
 {
-    RecordFile f(chemin, DispositionBase::Longueur);
-    QVERIFY(f.writeTexts(1, QStringList(9)));
-    for (int k = 0; k < reponses.size(); ++k) {
-        Fiche e = ficheDeTest(QStringLiteral("question"), reponses.at(k));
-        e.photo1 = photo;
-        QVERIFY(f.writeTexts(DispositionBase::premierEnregistrement(k), e.champs()));
+    QList<Fiche> fiches;
+    for (const QString &r : reponses) {
+        fiches << ficheDeTest(QStringLiteral("question"), r);
+        fiches.last().photo1 = photo;
     }
+    QVERIFY(ecrireBaseBrute(chemin, fiches));
 }
 
 bool ecrire(const QString &chemin, const QByteArray &octets)
 {
-    QDir().mkpath(QFileInfo(chemin).absolutePath());
-    QFile f(chemin);
-    return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size();
+    return ecrireFichier(chemin, octets);
 }
 
 // The data of a folder: every file but the exchange files of the boxes.

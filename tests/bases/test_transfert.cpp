@@ -48,19 +48,12 @@ Fiche entree(const QString &reponse, const QString &fichierReponse = QString(), 
 // A base file written record by record, names as given (even unsafe ones).
 void ecrireBase(const QString &chemin, const QList<Fiche> &fiches, const QString &auteur = QString())
 {
-    RecordFile f(chemin, DispositionBase::Longueur);
-    QStringList entete(EnTeteBase::Enregistrements);
-    entete[0] = auteur;
-    QVERIFY(f.writeTexts(1, entete));
-    for (int k = 0; k < fiches.size(); ++k)
-        QVERIFY(f.writeTexts(DispositionBase::premierEnregistrement(int(k)), fiches.at(k).champs()));
+    QVERIFY(ecrireBaseBrute(chemin, fiches, { auteur }));
 }
 
 bool ecrire(const QString &chemin, const QByteArray &octets)
 {
-    QDir().mkpath(QFileInfo(chemin).absolutePath());
-    QFile f(chemin);
-    return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size();
+    return ecrireFichier(chemin, octets);
 }
 
 QByteArray lire(const QString &chemin)

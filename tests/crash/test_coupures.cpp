@@ -37,13 +37,7 @@ Fiche entree(const QString &question, const QString &reponse, const QString &fic
 
 void ecrireBase(const QString &chemin, const QList<Fiche> &fiches, const QStringList &entete)
 {
-    RecordFile f(chemin, DispositionBase::Longueur);
-    QStringList e = entete;
-    while (e.size() < EnTeteBase::Enregistrements)
-        e << QString();
-    QVERIFY(f.writeTexts(1, e));
-    for (int k = 0; k < fiches.size(); ++k)
-        QVERIFY(f.writeTexts(DispositionBase::premierEnregistrement(k), fiches.at(k).champs()));
+    QVERIFY(ecrireBaseBrute(chemin, fiches, entete));
 }
 
 void ecrire(const QString &chemin, const QByteArray &octets)

@@ -112,17 +112,6 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    ServeurX serveur;
-    QString erreur;
-    if (!serveur.demarrer(&erreur)) {
-        std::fprintf(stderr, "%s\n", qPrintable(erreur));
-        return 1;
-    }
-    QApplication app(argc, argv);
-    TestBoitesX11 test;
-    return QTest::qExec(&test, argc, argv);
-}
+ZK_TEST_MAIN_X11(TestBoitesX11)
 
 #include "test_boites_x11.moc"

@@ -3,17 +3,13 @@
 #include "EchangeOuvrir.h"
 #include "GrilleFlex.h"
 #include "OuvrirFichierDriveInterface.h"
+#include "TestSupport.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QtTest>
 
 bool fichier(const QString &chemin, const QByteArray &octets)
 {
-    QDir().mkpath(QFileInfo(chemin).absolutePath());
-    QFile f(chemin);
-    return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size();
+    return ecrireFichier(chemin, octets);
 }
 
 QStringList lignes(GrilleFlex *g)

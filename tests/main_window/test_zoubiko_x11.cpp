@@ -228,17 +228,6 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    ServeurX serveur;
-    QString erreur;
-    if (!serveur.demarrer(&erreur)) {
-        std::fprintf(stderr, "%s\n", qPrintable(erreur));
-        return 1;
-    }
-    QApplication app(argc, argv);
-    TestZoubikoX11 test;
-    return QTest::qExec(&test, argc, argv);
-}
+ZK_TEST_MAIN_X11(TestZoubikoX11)
 
 #include "test_zoubiko_x11.moc"

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdio>
 #include <functional>
 
 class QWidget;
@@ -31,3 +32,18 @@ public:
 private:
     QProcess m_xvfb;
 };
+
+// The main of a test program that runs on its own X server.
+#define ZK_TEST_MAIN_X11(Classe)                                                                                       \
+    int main(int argc, char *argv[])                                                                                   \
+    {                                                                                                                  \
+        ServeurX serveur;                                                                                              \
+        QString erreur;                                                                                                \
+        if (!serveur.demarrer(&erreur)) {                                                                              \
+            std::fprintf(stderr, "%s\n", qPrintable(erreur));                                                          \
+            return 1;                                                                                                  \
+        }                                                                                                              \
+        QApplication app(argc, argv);                                                                                  \
+        Classe test;                                                                                                   \
+        return QTest::qExec(&test, argc, argv);                                                                        \
+    }

@@ -1,12 +1,16 @@
 #include "TestSupport.h"
 
+#include "DispositionBase.h"
 #include "DossierProgramme.h"
+#include "EnTeteBase.h"
+#include "RecordFile.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 #include <QWidget>
 
@@ -143,4 +147,24 @@ Montage montageCle(const QString &racine)
     m.nomVolume = QStringLiteral("CLE");
     m.amovible = true;
     return m;
+}
+
+bool ecrireFichier(const QString &chemin, const QByteArray &octets)
+{
+    QDir().mkpath(QFileInfo(chemin).absolutePath());
+    QFile f(chemin);
+    return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size();
+}
+
+bool ecrireBaseBrute(const QString &chemin, const QList<Fiche> &fiches, QStringList entete)
+{
+    RecordFile f(chemin, DispositionBase::Longueur);
+    while (entete.size() < EnTeteBase::Enregistrements)
+        entete << QString();
+    if (!f.writeTexts(1, entete))
+        return false;
+    for (int k = 0; k < fiches.size(); ++k)
+        if (!f.writeTexts(DispositionBase::premierEnregistrement(k), fiches.at(k).champs()))
+            return false;
+    return true;
 }

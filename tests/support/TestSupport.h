@@ -61,3 +61,10 @@ int abandonnerActionsEnAttente();
 // For the fake mount table: "/" itself, and a removable key "CLE" at `racine`.
 Montage montageRacine();
 Montage montageCle(const QString &racine);
+
+// Writes a file, making its folders.
+bool ecrireFichier(const QString &chemin, const QByteArray &octets);
+// A base written record by record, bypassing every check: the header records
+// as given (padded with empty ones), then the entries, names as given even
+// when unsafe. For damaged and hostile fixtures.
+bool ecrireBaseBrute(const QString &chemin, const QList<Fiche> &fiches, QStringList entete = {});
