@@ -1,5 +1,6 @@
 #include "TransfertLecture.h"
 
+#include "Disque.h"
 #include "DossierProgramme.h"
 #include "ErreursSysteme.h"
 #include "NomBase.h"
@@ -17,7 +18,6 @@
 
 #include <cerrno>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -84,12 +84,8 @@ bool existe(const QString &chemin)
 
 int synchroniserFichier(const QString &chemin)
 {
-    const int fd = ::open(enc(chemin).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return ErreursSysteme::depuisErrno(errno);
-    const int r = ::fsync(fd) == 0 ? 0 : ErreursSysteme::depuisErrno(errno);
-    ::close(fd);
-    return r;
+    const int e = Disque::synchroniser(chemin);
+    return e ? ErreursSysteme::depuisErrno(e) : 0;
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "Base.h"
 
+#include "Disque.h"
 #include "DossierProgramme.h"
 #include "LecteurBase.h"
 #include "NomBase.h"
@@ -15,7 +16,6 @@
 #include <QSaveFile>
 #include <QSet>
 
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace
@@ -203,15 +203,10 @@ std::optional<Fiche> Base::lireFiche(const QString &nom, int k)
 
 namespace
 {
-// Pushes a file (or a folder's names) to the disk; errors are left to the
-// next write, which reports its own.
+// Errors of a flush are left to the next write, which reports its own.
 void synchroniser(const QString &chemin)
 {
-    const int fd = ::open(QFile::encodeName(chemin).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
+    Disque::synchroniser(chemin);
 }
 
 // A ".txt" side file that already holds this answer, byte for byte.
