@@ -8,14 +8,17 @@
 #include "Dialogues.h"
 #include "DialoguesImages.h"
 #include "DossierProgramme.h"
+#include "DrapeauBullesAide.h"
 #include "EchangeMessage.h"
 #include "EchangeOuvrir.h"
 #include "EffacementDossier.h"
 #include "ErreursSysteme.h"
+#include "FichierSysteme.h"
 #include "GrilleFlex.h"
 #include "ImagesBoutons.h"
 #include "InformationFichier.h"
 #include "Lecteurs.h"
+#include "LectureSon.h"
 #include "MenuDossier.h"
 #include "ModeleGrille.h"
 #include "MotsClesRecherche.h"
@@ -1256,12 +1259,7 @@ void OuvrirFichierDriveInterface::Command2_Click()
 void OuvrirFichierDriveInterface::jouerFin()
 {
     m_finBip.stop();
-    m_peripherique->commande(QStringLiteral("Close"));
-    m_peripherique->setTypeAppareil(QStringLiteral("WaveAudio"));
-    m_peripherique->setNomFichier(QStringLiteral("Rapide.wav"));
-    m_peripherique->commande(QStringLiteral("Open"));
-    m_peripherique->commande(QStringLiteral("Prev"));
-    m_peripherique->commande(QStringLiteral("Play"));
+    LectureSon::jouer(*m_peripherique, QStringLiteral("Rapide.wav"));
     Pause::laisserPasser();
     Pause::attendre(1000);
     m_peripherique->commande(QStringLiteral("Close"));
@@ -1571,39 +1569,31 @@ void OuvrirFichierDriveInterface::jouer(const QString &type)
     m_arret->show();
     const QString nom = m_tableau2->texteCourant();
     m_finBip.stop();
-    m_peripherique->commande(QStringLiteral("Close"));
-    if (nom.isEmpty())
+    if (nom.isEmpty()) {
+        LectureSon::arreter(*m_peripherique);
         return; // nothing to play; the stop label stays, as after any failure
-    m_peripherique->setTypeAppareil(type);
-    m_peripherique->setNomFichier(CheminWindows::joindre(m_dossier, nom));
-    m_peripherique->commande(QStringLiteral("Open"));
-    m_peripherique->commande(QStringLiteral("Prev"));
-    m_peripherique->commande(QStringLiteral("Play"));
+    }
+    LectureSon::jouer(*m_peripherique, CheminWindows::joindre(m_dossier, nom), type);
 }
 
 void OuvrirFichierDriveInterface::Audio_Click()
 {
-    jouer(QStringLiteral("WaveAudio"));
+    jouer(LectureSon::audio());
 }
 
 void OuvrirFichierDriveInterface::Midi_Click()
 {
-    jouer(QStringLiteral("Sequencer"));
+    jouer(LectureSon::midi());
 }
 
 void OuvrirFichierDriveInterface::Video_Click()
 {
-    jouer(QStringLiteral("AVIVideo"));
+    jouer(LectureSon::video());
 }
 
 void OuvrirFichierDriveInterface::bip()
 {
-    m_peripherique->commande(QStringLiteral("Close"));
-    m_peripherique->setTypeAppareil(QStringLiteral("WaveAudio"));
-    m_peripherique->setNomFichier(QStringLiteral("Beep2.son"));
-    m_peripherique->commande(QStringLiteral("Open"));
-    m_peripherique->commande(QStringLiteral("Prev"));
-    m_peripherique->commande(QStringLiteral("Play"));
+    LectureSon::jouer(*m_peripherique, QStringLiteral("Beep2.son"));
     m_finBip.start(1000);
 }
 
