@@ -515,8 +515,7 @@ void OuvrirFichierDriveInterface::dessinerFond()
 void OuvrirFichierDriveInterface::charger()
 {
     m_rechercheProposee = false;
-    m_drapeauBullesAide = int(Texte::valeurNumerique(RecordFile::read(
-        DossierProgramme::fichier(QStringLiteral("BullesAide.tmp")), 10, 1, RecordFile::Mode::ReadOnly)));
+    m_drapeauBullesAide = int(DrapeauBullesAide::lire(RecordFile::Mode::ReadOnly));
 
     const EchangeOuvrir::Requete requete = EchangeOuvrir::lireRequete();
     m_mode = ModesOuvrir::mode(requete.filtre);
@@ -623,10 +622,7 @@ int OuvrirFichierDriveInterface::changerDossier(const QString &dossier)
     m_tableau2->hide();
     m_modeleFichiers->remplir(fichiers);
     // The total size only when "Système.osc" names a system that shows it.
-    static const QStringList systemes = { QStringLiteral("Xp"), QStringLiteral("Vista"), QStringLiteral("W7"),
-        QStringLiteral("W8"), QStringLiteral("W10") };
-    const bool avecTaille = systemes.contains(RecordFile::read(
-        DossierProgramme::fichier(QString::fromUtf8("Système.osc")), 100, 2, RecordFile::Mode::ReadOnly));
+    const bool avecTaille = FichierSysteme::avecTailleTotale();
     qint64 total = 0;
     if (avecTaille) {
         const QString natif = CheminWindows::versNatif(m_dossier);

@@ -1,8 +1,10 @@
 #include "Unites.h"
 
+#include "Apparence.h"
 #include "Couleur.h"
 #include "Dialogues.h"
 #include "DossierProgramme.h"
+#include "DrapeauDisquettes.h"
 #include "EchangeLecteur.h"
 #include "Ecran.h"
 #include "ErreursSysteme.h"
@@ -150,10 +152,7 @@ void Unites::remplir()
             colorer(l, bgr(0x00404040));
         }
     }
-    const bool sansDisquettes
-        = int(Texte::valeurNumerique(RecordFile::read(
-              DossierProgramme::fichier(QStringLiteral("InclusDisquettes.tmp")), 10, 1, RecordFile::Mode::ReadOnly)))
-        == 1;
+    const bool sansDisquettes = DrapeauDisquettes::sansDisquettes();
     QList<Lecteur> lecteurs = Lecteurs::liste();
     std::sort(lecteurs.begin(), lecteurs.end(), [](const Lecteur &a, const Lecteur &b) { return a.lettre < b.lettre; });
     m_lignes.clear();

@@ -3,6 +3,7 @@
 #include "Bip.h"
 #include "CheminWindows.h"
 #include "Couleur.h"
+#include "DrapeauBullesAide.h"
 #include "Ecran.h"
 #include "ExtensionsExclues.h"
 #include "HabillageFenetres.h"
@@ -113,7 +114,7 @@ void ImageAgrandie::ouvrir()
 {
     m_ecran = QSize(Ecran::largeurTwips(), Ecran::hauteurTwips());
     construireBarres(HabillageFenetres::numeroHabillage() == HabillageFenetres::Gris);
-    m_bullesAide = HabillageFenetres::drapeauBullesAide();
+    m_bullesAide = DrapeauBullesAide::lire();
 
     const ParametresImageAgrandie demande = ParametresImageAgrandie::lire(); // empties 2, 3 and 5
     const int indexDemande = ListeImagesEpuree::construire(demande.chemin, ExtensionsExclues::charger());

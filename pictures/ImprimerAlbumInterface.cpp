@@ -8,13 +8,14 @@
 #include "DeplacementFenetre.h"
 #include "Dialogues.h"
 #include "DossierProgramme.h"
+#include "DrapeauBullesAide.h"
 #include "ErreursSysteme.h"
+#include "FichierResolution.h"
 #include "HabillageFenetres.h"
 #include "ImageAImprimer.h"
 #include "ImprimanteCourante.h"
 #include "MemoiresImpression.h"
 #include "MiseEnPageImpression.h"
-#include "RecordFile.h"
 #include "Texte.h"
 #include "TravailImpression.h"
 #include "Twips.h"
@@ -74,8 +75,8 @@ ImprimerAlbumInterface::ImprimerAlbumInterface(QWidget *parent)
     const ImageAImprimer demande = ImageAImprimer::lire();
     m_cheminPhoto = demande.chemin;
     m_etat.titre = demande.titre();
-    setFixedSize(px(LargeurTwips), px(HauteurTwips));
-    HabillageFenetres::drapeauBullesAide(); // tool tips only on controls the window does not show
+    setFixedSize(Twips::versPixels(QSize(LargeurTwips, HauteurTwips)));
+    DrapeauBullesAide::lire(); // tool tips only on controls the window does not show
     m_nbPhot->setText(QStringLiteral("1"));
     m_nbPhot->adjustSize();
     m_etat.titreActif = MemoiresImpression::titreActif();
@@ -311,9 +312,8 @@ void ImprimerAlbumInterface::MiseEnForme_Click()
     m_cadre->setVisible(n == 1);
 
     // "Résolution.tmp" is read and not used; reading creates it empty.
-    const QString resolution = QStringLiteral("Résolution.tmp");
-    RecordFile::read(DossierProgramme::fichier(resolution), 20, 1);
-    if (const int erreur = ErreursSysteme::ouverture(DossierProgramme::fichier(resolution))) {
+    FichierResolution::lire();
+    if (const int erreur = ErreursSysteme::ouverture(DossierProgramme::fichier(FichierResolution::nomFichier()))) {
         Dialogues::rapportErreurNumero(erreur, true);
         return;
     }
