@@ -1,5 +1,6 @@
 #include "OuvrirFichierDriveInterface.h"
 
+#include "Apparence.h"
 #include "CadreApercu.h"
 #include "ChargeurImages.h"
 #include "CheminWindows.h"
@@ -69,7 +70,6 @@ private:
 
 namespace
 {
-const QColor kGrisClair = QColor(240, 240, 240); // RGB(240, 240, 240)
 const QColor kTexteGris = QColor(QRgb(Couleur::depuisBgr(0x00808080)));
 
 // A place of fractional twips (a fitted preview), in whole pixels; never
@@ -79,15 +79,6 @@ QRect enPixels(const QRectF &twips)
     QRect r = Twips::versPixels(twips.toRect());
     r.setSize(r.size().expandedTo(QSize(1, 1)));
     return r;
-}
-
-QFont dosis(qreal points, bool leger = false)
-{
-    QFont f(QStringLiteral("Dosis"));
-    f.setPointSizeF(points);
-    if (leger)
-        f.setWeight(QFont::Light);
-    return f;
 }
 
 QLabel *etiquette(QWidget *parent, const QString &nom, const QRect &place)
@@ -216,7 +207,7 @@ OuvrirFichierDriveInterface::~OuvrirFichierDriveInterface()
 void OuvrirFichierDriveInterface::creerControles()
 {
     setFixedSize(Twips::versPixels(LargeurTwips), Twips::versPixels(HauteurTwips));
-    setFont(dosis(12));
+    setFont(Apparence::dosis(12));
 
     // The frame pictures of the shared box frame, at this window's places.
     m_deplacement->setObjectName(QStringLiteral("Image9"));
@@ -235,7 +226,7 @@ void OuvrirFichierDriveInterface::creerControles()
     m_iconeLecteur = image(
         m_boiteLecteur, QStringLiteral("Image21"), Twips::rect(105, 60, 240, 240), QStringLiteral("LecteurDisque"));
     m_libelleLecteur = etiquette(m_boiteLecteur, QStringLiteral("ChoixLecteurAvant"), Twips::rect(435, 45, 2175, 285));
-    m_libelleLecteur->setFont(dosis(11));
+    m_libelleLecteur->setFont(Apparence::dosis(11));
     couleurTexte(m_libelleLecteur, kTexteGris);
     m_libelleLecteur->setText(QStringLiteral("C:  Lecteur C"));
     m_retourC
@@ -245,7 +236,7 @@ void OuvrirFichierDriveInterface::creerControles()
     m_tableau->setGeometry(Twips::rect(150, 1575, 3180, 3480));
     m_modeleDossiers = new ModeleGrille(ModeleGrille::Genre::Dossiers, this);
     m_tableau->setModel(m_modeleDossiers);
-    m_tableau->setFont(dosis(12, true));
+    m_tableau->setFont(Apparence::dosisLegere(12));
     m_tableau->definirHauteurs(Twips::versPixels(350), Twips::versPixels(270));
     m_tableau->definirCouleurs(Qt::white, kTexteGris, Qt::white);
     m_tableau->setColumnWidth(0, Twips::versPixels(350));
@@ -264,7 +255,7 @@ void OuvrirFichierDriveInterface::creerControles()
         = image(m_boiteIcone, QStringLiteral("Image4"), Twips::rect(0, 15, 240, 240), QStringLiteral("LecteurDisque"));
     m_boiteIcone->hide();
     m_repEnCours = etiquette(m_barre, QStringLiteral("RepEnCours"), Twips::rect(375, 0, 2040, 285));
-    m_repEnCours->setFont(dosis(11));
+    m_repEnCours->setFont(Apparence::dosis(11));
     couleurTexte(m_repEnCours, kTexteGris);
     m_repEnCours->setCursor(Qt::PointingHandCursor);
     auto *ligne = new QWidget(m_barre);
@@ -288,7 +279,7 @@ void OuvrirFichierDriveInterface::creerControles()
     couleurTexte(m_notice, kTexteGris);
     m_notice->hide();
     m_taille = etiquette(this, QStringLiteral("Label5"), Twips::rect(4050, 4755, 2500, 300));
-    m_taille->setFont(dosis(10));
+    m_taille->setFont(Apparence::dosis(10));
     couleurTexte(m_taille, kTexteGris);
     m_taille->hide();
     m_audio = image(this, QStringLiteral("Audio"), Twips::rect(4020, 1770, 480, 480), QStringLiteral("IconeSon"));
@@ -308,18 +299,18 @@ void OuvrirFichierDriveInterface::creerControles()
     m_tableau2->setGeometry(Twips::rect(150, 5385, 6330, 3420));
     m_modeleFichiers = new ModeleGrille(ModeleGrille::Genre::Fichiers, this);
     m_tableau2->setModel(m_modeleFichiers);
-    m_tableau2->setFont(dosis(12, true));
+    m_tableau2->setFont(Apparence::dosisLegere(12));
     m_tableau2->definirHauteurs(Twips::versPixels(350), Twips::versPixels(300));
-    m_tableau2->definirCouleurs(kGrisClair, kTexteGris, kGrisClair);
+    m_tableau2->definirCouleurs(Apparence::GrisClair, kTexteGris, Apparence::GrisClair);
     m_tableau2->setColumnWidth(0, Twips::versPixels(350));
     m_tableau2->setColumnWidth(1, Twips::versPixels(5150));
 
     m_ligneFichiers = new QWidget(this);
     m_ligneFichiers->setObjectName(QStringLiteral("Picture3"));
     m_ligneFichiers->setGeometry(Twips::rect(210, 5370, 5880, 300));
-    fond(m_ligneFichiers, kGrisClair);
+    fond(m_ligneFichiers, Apparence::GrisClair);
     m_nbFichiers = etiquette(m_ligneFichiers, QStringLiteral("NbFichiers"), QRect(0, 0, 392, 20));
-    m_nbFichiers->setFont(dosis(10));
+    m_nbFichiers->setFont(Apparence::dosis(10));
     couleurTexte(m_nbFichiers, kTexteGris);
 
     m_panneauAide = new QWidget(this);
@@ -330,7 +321,7 @@ void OuvrirFichierDriveInterface::creerControles()
              std::tuple(QStringLiteral("Label12"), texteAide2(), 1800, 900) }) {
         QLabel *l = etiquette(m_panneauAide, nom, Twips::rect(150, y, 3315, h));
         l->setWordWrap(true);
-        l->setFont(dosis(11));
+        l->setFont(Apparence::dosis(11));
         couleurTexte(l, QColor(QRgb(Couleur::depuisBgr(0x00404040))));
         l->setText(texte);
     }
@@ -374,7 +365,7 @@ void OuvrirFichierDriveInterface::creerPanneauRecherche()
     m_recherche = new QWidget(this);
     m_recherche->setObjectName(QStringLiteral("Picture11"));
     m_recherche->setGeometry(Twips::rect(30, 3405, 6675, 5550));
-    fond(m_recherche, kGrisClair);
+    fond(m_recherche, Apparence::GrisClair);
     QWidget *p = m_recherche;
 
     m_invite = etiquette(p, QStringLiteral("Label6"), Twips::rect(150, 90, 5955, 540));
@@ -493,9 +484,7 @@ void OuvrirFichierDriveInterface::dessinerFond()
     p.drawRoundedRect(cadre, 8, 8);
     // The title band with the mode's title.
     p.setPen(QColor(70, 74, 84));
-    QFont f = dosis(14);
-    f.setBold(true);
-    p.setFont(f);
+    p.setFont(Apparence::dosis(14, true));
     p.drawText(QRect(14, 4, 290, 48), Qt::AlignLeft | Qt::AlignVCenter, m_mode.titre);
     p.setPen(QPen(QColor(200, 204, 210), 1));
     p.drawLine(QPointF(10, 56.5), QPointF(width() - 10, 56.5));
@@ -503,7 +492,7 @@ void OuvrirFichierDriveInterface::dessinerFond()
     p.setPen(QPen(QColor(214, 216, 220), 1));
     p.setBrush(QColor(246, 246, 247));
     p.drawRoundedRect(QRectF(Twips::rect(3570, 990, 3030, 3690)).adjusted(-3.5, -3.5, 3.5, 3.5), 5, 5);
-    p.setBrush(kGrisClair);
+    p.setBrush(Apparence::GrisClair);
     p.drawRoundedRect(QRectF(Twips::rect(150, 5370, 6330, 3435)).adjusted(-3.5, -3.5, 3.5, 3.5), 5, 5);
     p.setBrush(Qt::white);
     p.drawRoundedRect(QRectF(Twips::rect(150, 1515, 3180, 3540)).adjusted(-3.5, -3.5, 3.5, 3.5), 5, 5);
