@@ -5,6 +5,7 @@
 #include "ChargeurImages.h"
 #include "CheminWindows.h"
 #include "ChoisirLecteur.h"
+#include "ControlesNavigateur.h"
 #include "Couleur.h"
 #include "Dialogues.h"
 #include "DialoguesImages.h"
@@ -22,32 +23,25 @@
 #include "LectureSon.h"
 #include "MenuDossier.h"
 #include "ModeleGrille.h"
-#include "MotsClesRecherche.h"
 #include "NomSaisi.h"
 #include "OperationsFichiers.h"
-#include "ParcoursDossiers.h"
+#include "PanneauRecherche.h"
 #include "Pause.h"
 #include "PeripheriqueMultimedia.h"
 #include "ProtectionsDossier.h"
 #include "RecordFile.h"
-#include "ResultatsRecherche.h"
 #include "Texte.h"
 #include "TextesTaille.h"
 #include "Twips.h"
 #include "TypesLecteur.h"
 
-#include <QButtonGroup>
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRadioButton>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -70,7 +64,7 @@ private:
 
 namespace
 {
-const QColor kTexteGris = QColor(QRgb(Couleur::depuisBgr(0x00808080)));
+const QColor kTexteGris = ControlesNavigateur::texteGris();
 
 // A place of fractional twips (a fitted preview), in whole pixels; never
 // smaller than one pixel.
@@ -81,38 +75,10 @@ QRect enPixels(const QRectF &twips)
     return r;
 }
 
-QLabel *etiquette(QWidget *parent, const QString &nom, const QRect &place)
-{
-    auto *l = new QLabel(parent);
-    l->setObjectName(nom);
-    l->setGeometry(place);
-    l->setTextFormat(Qt::PlainText);
-    l->setMouseTracking(true);
-    return l;
-}
-
-QLabel *image(QWidget *parent, const QString &nom, const QRect &place, const QString &cle)
-{
-    QLabel *l = etiquette(parent, nom, place);
-    l->setAlignment(Qt::AlignCenter);
-    l->setPixmap(ImagesBoutons::image(cle).scaled(place.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    return l;
-}
-
-void couleurTexte(QWidget *w, const QColor &c)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    w->setPalette(p);
-}
-
-void fond(QWidget *w, const QColor &c)
-{
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, c);
-    w->setPalette(p);
-}
+const auto etiquette = ControlesNavigateur::etiquette;
+const auto image = ControlesNavigateur::image;
+const auto couleurTexte = ControlesNavigateur::couleurTexte;
+const auto fond = ControlesNavigateur::fond;
 
 // The kinds of files by their name alone, letter case ignored.
 bool estImage(const QString &chemin)
@@ -128,14 +94,6 @@ bool estIcone(const QString &chemin)
 QString texteErreur(int numero)
 {
     return ErreursSysteme::texte(numero) + QLatin1Char('.');
-}
-
-QFont arial(qreal points, bool gras = false)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(gras);
-    return f;
 }
 
 const QChar kLf(10);
@@ -327,19 +285,14 @@ void OuvrirFichierDriveInterface::creerControles()
     }
     m_panneauAide->hide();
 
-    // Beyond the visible width: the stop picture of the long jobs and the
-    // search assistant's button.
+    // Beyond the visible width: the stop picture of the long jobs.
     m_arretImage = image(this, QStringLiteral("Arret"), Twips::rect(7650, 4965, 330, 330), QStringLiteral("Arret"));
     m_arretImage->hide();
-    m_assistant
-        = image(this, QStringLiteral("Image24"), Twips::rect(7125, 270, 240, 240), QStringLiteral("RechercheFichiers"));
-    m_assistant->hide();
-    creerPanneauRecherche();
+    m_recherche = new PanneauRecherche(*this, this);
 
     // What takes a click, with the hand pointer.
-    for (QWidget *w :
-        std::initializer_list<QWidget *> { m_retourC, m_libelleLecteur, m_iconeLecteur, m_haut, m_menuDossier, m_apercu,
-            m_audio, m_midi, m_video, m_arret, m_arretImage, m_assistant, m_ok, m_stopRecherche, m_fermerRecherche })
+    for (QWidget *w : std::initializer_list<QWidget *> { m_retourC, m_libelleLecteur, m_iconeLecteur, m_haut,
+             m_menuDossier, m_apercu, m_audio, m_midi, m_video, m_arret, m_arretImage })
         w->setCursor(Qt::PointingHandCursor);
 
     m_barre->raise();
@@ -355,117 +308,6 @@ void OuvrirFichierDriveInterface::creerControles()
     connect(m_tableau2, &GrilleFlex::sourisRelachee, this, &OuvrirFichierDriveInterface::Tableau2_MouseUp);
     connect(m_tableau2, &GrilleFlex::sourisDeplacee, this, &OuvrirFichierDriveInterface::Tableau2_MouseMove);
     connect(m_tableau2, &GrilleFlex::doubleClic, this, &OuvrirFichierDriveInterface::Tableau2_DblClick);
-}
-
-// The search assistant's panel. The design puts it beyond the visible
-// width, where its hits could never be seen nor clicked: it shows over the
-// lower part of the window instead.
-void OuvrirFichierDriveInterface::creerPanneauRecherche()
-{
-    m_recherche = new QWidget(this);
-    m_recherche->setObjectName(QStringLiteral("Picture11"));
-    m_recherche->setGeometry(Twips::rect(30, 3405, 6675, 5550));
-    fond(m_recherche, Apparence::GrisClair);
-    QWidget *p = m_recherche;
-
-    m_invite = etiquette(p, QStringLiteral("Label6"), Twips::rect(150, 90, 5955, 540));
-    m_invite->setWordWrap(true);
-    m_invite->setFont(arial(6.75, true));
-    m_invite->setText(QStringLiteral("Pour rechercher votre application, tapez un ou plusieurs mots clés contenu "
-                                     "dans le nom du logiciel :"));
-    m_fermerRecherche = image(p, QStringLiteral("Command3"), Twips::rect(6240, 60, 300, 300), QStringLiteral("Fermer"));
-
-    m_text4 = new QLineEdit(p);
-    m_text4->setObjectName(QStringLiteral("Text4"));
-    m_text4->setGeometry(Twips::rect(150, 690, 4305, 375));
-    m_text4->setMaxLength(30);
-    m_text4->setFont(arial(8.25, true));
-    m_ok = etiquette(p, QStringLiteral("Command2"), Twips::rect(4590, 690, 750, 375));
-    m_ok->setText(QStringLiteral("Ok"));
-    m_ok->setAlignment(Qt::AlignCenter);
-    m_ok->setFont(arial(8.25, true));
-    fond(m_ok, Qt::white);
-    m_stopRecherche = image(p, QStringLiteral("Image10"), Twips::rect(5475, 705, 345, 345), QStringLiteral("Arret"));
-    m_stopRecherche->hide();
-
-    QLabel *echec = etiquette(p, QStringLiteral("Label11"), Twips::rect(150, 1170, 2250, 300));
-    echec->setFont(arial(8.25));
-    echec->setText(QString::fromUtf8("Recherche en cas d'échec :"));
-    m_parDefaut = new QRadioButton(QStringLiteral("Par défaut"), p);
-    m_parDefaut->setObjectName(QStringLiteral("Option3"));
-    m_parDefaut->setGeometry(Twips::rect(2430, 1140, 1450, 330));
-    m_niveau1 = new QRadioButton(QStringLiteral("Niveau 1"), p);
-    m_niveau1->setObjectName(QStringLiteral("Option1"));
-    m_niveau1->setGeometry(Twips::rect(3930, 1140, 1200, 330));
-    m_niveau2 = new QRadioButton(QStringLiteral("Niveau 2"), p);
-    m_niveau2->setObjectName(QStringLiteral("Option2"));
-    m_niveau2->setGeometry(Twips::rect(5190, 1140, 1200, 330));
-    auto *niveaux = new QButtonGroup(p);
-    for (QRadioButton *b : { m_parDefaut, m_niveau1, m_niveau2 }) {
-        b->setFont(arial(8.25));
-        niveaux->addButton(b);
-    }
-    m_parDefaut->setChecked(true);
-    m_disqueEntier = new QCheckBox(QStringLiteral("Rechercher sur l'ensemble du disque dur"), p);
-    m_disqueEntier->setObjectName(QStringLiteral("Check1"));
-    m_disqueEntier->setGeometry(Twips::rect(150, 1500, 5000, 330));
-    m_disqueEntier->setFont(arial(8.25));
-
-    m_etat = etiquette(p, QStringLiteral("Label10"), Twips::rect(150, 1905, 3900, 300));
-    m_etat->setFont(arial(8.25, true));
-    m_etat->setText(QStringLiteral("Recherche..."));
-    m_etat->hide();
-    m_nombre = etiquette(p, QStringLiteral("Label155"), Twips::rect(4500, 1905, 900, 300));
-    m_nombre->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_nombre->setFont(arial(8.25));
-    m_nombre->setText(QStringLiteral("0"));
-    m_nombre->hide();
-    m_nom = etiquette(p, QStringLiteral("Label144"), Twips::rect(5460, 1905, 1050, 300));
-    m_nom->setFont(arial(8.25));
-    m_nom->setText(QStringLiteral("fichiers"));
-    m_nom->hide();
-
-    m_ligne2 = new QWidget(p);
-    m_ligne2->setObjectName(QStringLiteral("Line2"));
-    m_ligne2->setGeometry(Twips::rect(150, 2235, 6375, 15));
-    m_ligne3 = new QWidget(p);
-    m_ligne3->setObjectName(QStringLiteral("Line3"));
-    m_ligne3->setGeometry(Twips::rect(150, 5070, 6375, 15));
-    for (QWidget *l : { m_ligne2, m_ligne3 }) {
-        fond(l, QColor(QRgb(Couleur::depuisBgr(0x00808080))));
-        l->hide();
-    }
-
-    QLabel *patientez = etiquette(p, QStringLiteral("Label9"), Twips::rect(2550, 3450, 1575, 300));
-    patientez->setFont(arial(8.25, true));
-    patientez->setAlignment(Qt::AlignCenter);
-    patientez->setText(QStringLiteral("Patientez..."));
-    m_dossierExamine = etiquette(p, QStringLiteral("Label36"), Twips::rect(150, 4770, 6375, 270));
-    m_dossierExamine->setFont(arial(6.75));
-    m_dossierExamine->setText(QStringLiteral("Dossiers..."));
-    couleurTexte(m_dossierExamine, kTexteGris);
-    m_dossierExamine->hide();
-
-    m_tableauRecherche = new GrilleFlex(QStringLiteral("TableauRecherche"), p);
-    m_tableauRecherche->setGeometry(Twips::rect(150, 2265, 6375, 2790));
-    m_modeleRecherche = new ModeleGrille(ModeleGrille::Genre::Resultats, this);
-    m_tableauRecherche->setModel(m_modeleRecherche);
-    m_tableauRecherche->setFont(arial(8.25));
-    m_tableauRecherche->definirHauteurs(Twips::versPixels(300), Twips::versPixels(240));
-    m_tableauRecherche->definirCouleurs(Qt::white, Qt::black, Qt::white);
-    m_tableauRecherche->setColumnWidth(0, Twips::versPixels(350));
-    m_tableauRecherche->setColumnWidth(1, Twips::versPixels(5000));
-
-    QLabel *cliquez = etiquette(p, QStringLiteral("Label7"), Twips::rect(150, 5145, 6375, 300));
-    cliquez->setFont(arial(8.25));
-    cliquez->setText(QStringLiteral("Cliquez sur le fichier pour l'ouvrir"));
-    couleurTexte(cliquez, kTexteGris);
-
-    m_recherche->hide();
-    connect(m_tableauRecherche, &GrilleFlex::sourisRelachee, this, [this](Qt::MouseButton, const QPoint &point) {
-        if (m_tableauRecherche->ligneA(point) != 0)
-            TableauRecherche_Click();
-    });
 }
 
 void OuvrirFichierDriveInterface::dessinerFond()
@@ -503,17 +345,12 @@ void OuvrirFichierDriveInterface::dessinerFond()
 // The load: the request, the mode, the drive label and the first panes.
 void OuvrirFichierDriveInterface::charger()
 {
-    m_rechercheProposee = false;
     m_drapeauBullesAide = int(DrapeauBullesAide::lire(RecordFile::Mode::ReadOnly));
 
     const EchangeOuvrir::Requete requete = EchangeOuvrir::lireRequete();
     m_mode = ModesOuvrir::mode(requete.filtre);
     m_titre->setText(m_mode.titre);
-    // The search assistant's button lies beyond the visible width, in every mode.
-    m_assistant->show();
-    if (!m_mode.executable)
-        m_invite->setText(QStringLiteral("Pour rechercher votre fichier, tapez un ou plusieurs mots clés contenu "
-                                         "dans celui-ci :"));
+    m_recherche->preparer(m_mode, m_drapeauBullesAide);
     dessinerFond();
 
     // Drive C: its volume name, or "Disque dur".
@@ -1120,161 +957,6 @@ void OuvrirFichierDriveInterface::Label18_Click()
         Label19_Click();
 }
 
-// The search assistant's question: the panel, and once per opening the
-// name to look for.
-void OuvrirFichierDriveInterface::Image24_Click()
-{
-    if (occupe())
-        return;
-    m_recherche->show();
-    m_recherche->raise();
-    m_text4->setFocus();
-    if (m_rechercheProposee)
-        return;
-    m_rechercheProposee = true;
-    QString invite;
-    if (m_mode.executable)
-        invite = QStringLiteral("030Quel est le nom de l'application (programme) que vous recherchez ?") + kLf + kLf
-            + QStringLiteral("Si vous ne trouvez pas cette application, vous pouvez augmenter le niveau de recherche.");
-    else
-        invite = QStringLiteral("030Quel est le nom du fichier que vous souhaitez rechercher dans le dossier [")
-            + m_repEnCours->text() + QStringLiteral("] ?") + kLf + kLf
-            + QStringLiteral("Si vous ne trouvez pas ce fichier, vous pouvez augmenter le niveau de recherche.");
-    QString saisi;
-    bool valide = false;
-    {
-        GardeBoite g(m_boitesOuvertes);
-        valide = Dialogues::validation(invite, saisi);
-    }
-    if (!valide || saisi.trimmed().isEmpty())
-        return;
-    m_text4->setText(saisi.trimmed());
-    Command2_Click();
-}
-
-void OuvrirFichierDriveInterface::Image24_MouseMove()
-{
-    if (m_drapeauBullesAide == 0)
-        m_assistant->setToolTip(QString());
-    else if (m_drapeauBullesAide == 1)
-        m_assistant->setToolTip(m_mode.executable
-                ? QStringLiteral(" Assistant de recherche d'une application (programme) ")
-                : QStringLiteral(" Assistant de recherche d'un fichier "));
-}
-
-// The search: the files of the current folder and of its subfolders, down
-// to 21 levels, whose names hold a keyword.
-void OuvrirFichierDriveInterface::Command2_Click()
-{
-    if (occupe())
-        return; // a second "Ok" stops the running search
-    const QString texte = m_text4->text().trimmed();
-    if (texte.isEmpty())
-        return;
-    // Busy from the first pending events on, so that nothing started then
-    // (a key, the close picture) acts instead of asking the search to stop.
-    m_travailEnCours = true;
-    m_demandeArret = false; // a request left over from earlier work is not this search's
-    m_tableauRecherche->hide();
-    Pause::laisserPasser();
-    m_dossierExamine->show();
-    const MotsClesRecherche::Niveau niveau = m_niveau2->isChecked() ? MotsClesRecherche::Niveau2
-        : m_niveau1->isChecked()                                    ? MotsClesRecherche::Niveau1
-                                                                    : MotsClesRecherche::ParDefaut;
-    const QStringList motsCles = MotsClesRecherche::depuisTexte(texte, niveau);
-    if (m_disqueEntier->isChecked() && changerDossier(m_dossier.left(2) + QLatin1Char('\\')) != 0)
-        changerDossier(m_dossier);
-    m_modeleRecherche->remplir({ QString() });
-
-    m_nombre->setText(QStringLiteral("0"));
-    m_nom->setText(QStringLiteral("fichiers"));
-    for (QWidget *w : std::initializer_list<QWidget *> { m_nombre, m_nom, m_stopRecherche, m_etat, m_ligne2, m_ligne3 })
-        w->show();
-    m_etat->setText(QStringLiteral("Recherche en cours..."));
-
-    int n = 0;
-    QStringList trouves;
-    {
-        ResultatsRecherche resultats;
-        QElapsedTimer horloge;
-        horloge.start();
-        const auto compter = [&] {
-            m_nombre->setText(QString::number(n));
-            m_nom->setText(n == 1 ? QStringLiteral("fichier") : QStringLiteral("fichiers"));
-        };
-        // The count moves and the window paints while the walk goes on.
-        const auto parfois = [&] {
-            if (horloge.elapsed() >= 15) {
-                horloge.restart();
-                compter();
-                Pause::laisserPasser();
-            }
-        };
-        ParcoursDossiers::Rappels rappels;
-        rappels.dossier = [&](const QString &d) {
-            m_dossierExamine->setText(d.size() <= 60 ? d : d.left(60) + QStringLiteral("..."));
-            parfois();
-        };
-        rappels.fichier = [&](const QString &d, const QString &nom) {
-            if (MotsClesRecherche::correspond(motsCles, nom)) {
-                ++n;
-                resultats.ecrire(n, CheminWindows::joindre(d, nom));
-                trouves.append(nom);
-            }
-            parfois();
-        };
-        rappels.continuer = [&] { return !m_demandeArret; };
-        ParcoursDossiers::parcourir(m_dossier, m_mode.motifs, 21, rappels);
-        compter();
-    }
-
-    m_modeleRecherche->remplir(trouves.isEmpty() ? QStringList { QString() } : trouves);
-    m_tableauRecherche->definirLigneHaut(1);
-    m_etat->setText(n > 0 ? QStringLiteral("Recherche terminée") : QStringLiteral("Aucune application trouvée"));
-    jouerFin();
-    m_stopRecherche->hide();
-    m_travailEnCours = false;
-    m_demandeArret = false;
-    m_dossierExamine->hide();
-    m_tableauRecherche->show();
-    Pause::laisserPasser();
-}
-
-// "Rapide.wav" at the end of every search, whatever the sound settings.
-void OuvrirFichierDriveInterface::jouerFin()
-{
-    m_finBip.stop();
-    LectureSon::jouer(*m_peripherique, QStringLiteral("Rapide.wav"));
-    Pause::laisserPasser();
-    Pause::attendre(1000);
-    m_peripherique->commande(QStringLiteral("Close"));
-}
-
-void OuvrirFichierDriveInterface::Command3_Click()
-{
-    if (occupe())
-        return;
-    m_recherche->hide();
-}
-
-void OuvrirFichierDriveInterface::Image10_Click()
-{
-    m_demandeArret = true;
-}
-
-// A hit of the search: its name and folder are the answer.
-void OuvrirFichierDriveInterface::TableauRecherche_Click()
-{
-    if (occupe())
-        return;
-    const int ligne = m_tableauRecherche->ligneCourante();
-    if (ligne < 1)
-        return;
-    const QString chemin = ResultatsRecherche::lire(ligne);
-    const ResultatsRecherche::Reponse r = ResultatsRecherche::separer(chemin);
-    repondre(!r.nom.isEmpty() && selectionInutilisable(chemin) ? QString() : r.nom, r.dossier);
-}
-
 // The folder grid: a short release opens the pressed folder; a long one
 // opens it and offers the folder menu.
 void OuvrirFichierDriveInterface::Tableau_MouseDown(Qt::MouseButton, const QPoint &point)
@@ -1582,6 +1264,34 @@ void OuvrirFichierDriveInterface::bip()
     m_finBip.start(1000);
 }
 
+bool OuvrirFichierDriveInterface::assistantLance() const
+{
+    return m_recherche->assistantLance();
+}
+
+QString OuvrirFichierDriveInterface::dossierAffiche() const
+{
+    return m_repEnCours->text();
+}
+
+bool OuvrirFichierDriveInterface::validation(const QString &invite, QString &saisi)
+{
+    GardeBoite g(m_boitesOuvertes);
+    return Dialogues::validation(invite, saisi);
+}
+
+void OuvrirFichierDriveInterface::jouerSon(const QString &fichier)
+{
+    m_finBip.stop();
+    LectureSon::jouer(*m_peripherique, fichier);
+}
+
+void OuvrirFichierDriveInterface::arreterSon()
+{
+    m_finBip.stop();
+    LectureSon::arreter(*m_peripherique);
+}
+
 bool OuvrirFichierDriveInterface::WindowProc(QObject *fenetre, QEvent *message)
 {
     CrochetFenetre *crochet = nullptr;
@@ -1621,16 +1331,10 @@ bool OuvrirFichierDriveInterface::touche(QKeyEvent *e)
     // While a long job runs every key asks it to stop.
     if (occupe())
         return e->key() == Qt::Key_Escape;
-    const bool panneau = m_recherche->isVisible();
-    if (e->key() == Qt::Key_Escape) {
-        if (panneau)
-            m_recherche->hide();
-        else
-            Command1_Click();
+    if (m_recherche->touche(e))
         return true;
-    }
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && panneau && !m_text4->text().trimmed().isEmpty()) {
-        Command2_Click();
+    if (e->key() == Qt::Key_Escape) {
+        Command1_Click();
         return true;
     }
     return false;
@@ -1706,14 +1410,15 @@ bool OuvrirFichierDriveInterface::eventFilter(QObject *o, QEvent *e)
         }
     }
     // The picture controls act on a left click released over them.
+    QLabel *assistant = m_recherche ? m_recherche->bouton() : nullptr;
     static const auto cliquable = [](QObject *objet, const std::initializer_list<QObject *> &liste) {
         return std::find(liste.begin(), liste.end(), objet) != liste.end();
     };
     if (cliquable(o,
             { m_retourC, m_libelleLecteur, m_iconeLecteur, m_haut, m_menuDossier, m_apercu, m_audio, m_midi, m_video,
-                m_arretImage, m_assistant, m_ok, m_stopRecherche, m_fermerRecherche })) {
-        if (t == QEvent::MouseMove && o == m_assistant)
-            Image24_MouseMove();
+                m_arretImage, assistant })) {
+        if (t == QEvent::MouseMove && o == assistant)
+            m_recherche->Image24_MouseMove();
         if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick)
             return true;
         if (t == QEvent::MouseButtonRelease) {
@@ -1738,14 +1443,8 @@ bool OuvrirFichierDriveInterface::eventFilter(QObject *o, QEvent *e)
                     Video_Click();
                 else if (o == m_arretImage)
                     Arret_Click();
-                else if (o == m_assistant)
-                    Image24_Click();
-                else if (o == m_ok)
-                    Command2_Click();
-                else if (o == m_stopRecherche)
-                    Image10_Click();
-                else if (o == m_fermerRecherche)
-                    Command3_Click();
+                else if (o == assistant)
+                    m_recherche->Image24_Click();
             }
             return true;
         }
@@ -1772,8 +1471,9 @@ void OuvrirFichierDriveInterface::showEvent(QShowEvent *e)
 
 bool OuvrirFichierDriveInterface::event(QEvent *e)
 {
-    if (e->type() == QEvent::WindowActivate && !m_rechercheProposee && m_mode.titre == ModesOuvrir::titreExecutable())
-        Image24_Click();
+    if (e->type() == QEvent::WindowActivate && !m_recherche->assistantLance()
+        && m_mode.titre == ModesOuvrir::titreExecutable())
+        m_recherche->Image24_Click();
     return BoiteMessage::event(e);
 }
 

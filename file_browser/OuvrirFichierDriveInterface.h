@@ -4,25 +4,25 @@
 #include "BoiteMessage.h"
 #include "ISubclasser.h"
 #include "ModesOuvrir.h"
+#include "ServicesNavigateur.h"
 #include "SousClasseur.h"
 
 #include <QTimer>
 
 class GrilleFlex;
 class ModeleGrille;
+class PanneauRecherche;
 class PeripheriqueMultimedia;
-class QCheckBox;
 class QLabel;
-class QLineEdit;
-class QRadioButton;
 
 // The program's own open-file dialog: drives, folders, the files of the
 // request's kind, a preview, and the choice of one file by a double click.
 // The caller writes the request into "Ouvrir.tmp" (filter, "Path" + start
 // folder), shows the dialog modally and reads the answer there (file name,
 // its folder; "" = nothing chosen), which the dialog writes on every way it
-// closes. Folders are kept in the Windows form ("C:\Images").
-class OuvrirFichierDriveInterface : public BoiteMessage, public ISubclasser
+// closes. Folders are kept in the Windows form ("C:\Images"). The search
+// assistant is a part of its own (PanneauRecherche).
+class OuvrirFichierDriveInterface : public BoiteMessage, public ISubclasser, private ServicesNavigateur
 {
     Q_OBJECT
 public:
@@ -34,7 +34,7 @@ public:
     ~OuvrirFichierDriveInterface() override;
 
     // Dir1: the current folder; Drive1: its drive ("C:").
-    QString dossier() const { return m_dossier; }
+    QString dossier() const override { return m_dossier; }
     QString lecteur() const { return m_dossier.left(2); }
     // CodeLecteur of the drive icon ("1" hard disk, "3" optical...).
     QString codeLecteur() const { return m_codeLecteur; }
@@ -47,9 +47,9 @@ public:
     // The busy rule of the long jobs (folder deletion, search): while set,
     // the handlers only ask the job to stop.
     bool travailEnCours() const { return m_travailEnCours; }
-    void definirTravailEnCours(bool oui) { m_travailEnCours = oui; }
-    bool demandeArret() const { return m_demandeArret; }
-    void definirDemandeArret(bool oui) { m_demandeArret = oui; }
+    void definirTravailEnCours(bool oui) override { m_travailEnCours = oui; }
+    bool demandeArret() const override { return m_demandeArret; }
+    void definirDemandeArret(bool oui) override { m_demandeArret = oui; }
 
     // Refills both grids, the path bar and the file count from the current
     // folder; 0 or the error number of reading it.
@@ -75,14 +75,9 @@ public:
     void Label18_Click(); // deletes that file after "Oui"
     void Arret_Click(); // the stop picture of the long jobs
 
-    // The search assistant: its question, the search, its panel.
-    void Image24_Click();
-    void Image24_MouseMove(); // its tool tip
-    void Command2_Click(); // the search (a second "Ok" while it runs stops it)
-    void Command3_Click(); // closes the panel
-    void Image10_Click(); // stops the search
-    void TableauRecherche_Click(); // a hit: the answer
-    bool assistantLance() const { return m_rechercheProposee; }
+    // The search assistant: its button, its question, the search, its panel.
+    PanneauRecherche &recherche() const { return *m_recherche; }
+    bool assistantLance() const;
 
     bool WindowProc(QObject *fenetre, QEvent *message) override;
 
@@ -104,7 +99,11 @@ private:
 
     // Makes a folder current and refills the panes; on failure the current
     // folder stays and the error number is returned.
-    int changerDossier(const QString &dossier);
+    int changerDossier(const QString &dossier) override;
+    QString dossierAffiche() const override;
+    bool validation(const QString &invite, QString &saisi) override;
+    void jouerSon(const QString &fichier) override;
+    void arreterSon() override;
     // The drive label and icon of the drive of a folder.
     void identifierLecteur(const QString &dossier);
     void definirIcone(const QString &code);
@@ -117,7 +116,7 @@ private:
     void apercuIcone(const QString &chemin);
     void montrerApercu(const QImage &image, const QSize &naturelle, bool icone, const QString &natif);
     // The busy rule: true while a long job runs, which is then asked to stop.
-    bool occupe();
+    bool occupe() override;
     void cacherApercu();
     void cacherBoutonsMedia();
     void jouer(const QString &type);
@@ -137,20 +136,18 @@ private:
     void menuDossier();
     void infobulles();
 
-    void creerPanneauRecherche();
     // Pending events run during a long job; true when it is asked to stop.
     bool pomper();
     // The current folder changed or vanished while a question was open:
     // said, and true.
     bool cibleChangee(const QString &cible, bool dossier, const QString &chemin);
     void critique(const QString &texte);
-    void jouerFin();
 
     // An icon file that holds no icon is answered as nothing chosen; decided
     // for the very file answered, never left from an earlier preview.
-    bool selectionInutilisable(const QString &chemin) const;
+    bool selectionInutilisable(const QString &chemin) const override;
     // Answers and closes.
-    void repondre(const QString &fichier, const QString &dossier);
+    void repondre(const QString &fichier, const QString &dossier) override;
     // A box of the browser is open: the watchdog waits.
     class GardeBoite;
 
@@ -159,7 +156,6 @@ private:
     QString m_codeLecteur = QStringLiteral("1");
     QString m_libelleDisqueC;
     int m_drapeauBullesAide = 0;
-    bool m_rechercheProposee = false;
     bool m_travailEnCours = false;
     bool m_demandeArret = false;
     QString m_imageApercue;
@@ -206,24 +202,5 @@ private:
     QWidget *m_panneauAide = nullptr; // Picture4
     QLabel *m_titre = nullptr; // Label8
     QLabel *m_arretImage = nullptr; // Arret
-    QLabel *m_assistant = nullptr; // Image24
-
-    QWidget *m_recherche = nullptr; // Picture11
-    QLabel *m_invite = nullptr; // Label6
-    QLineEdit *m_text4 = nullptr;
-    QLabel *m_ok = nullptr; // Command2
-    QLabel *m_stopRecherche = nullptr; // Image10
-    QLabel *m_fermerRecherche = nullptr; // Command3
-    QLabel *m_etat = nullptr; // Label10
-    QLabel *m_nombre = nullptr; // Label155
-    QLabel *m_nom = nullptr; // Label144
-    QWidget *m_ligne2 = nullptr;
-    QWidget *m_ligne3 = nullptr;
-    GrilleFlex *m_tableauRecherche = nullptr;
-    ModeleGrille *m_modeleRecherche = nullptr;
-    QLabel *m_dossierExamine = nullptr; // Label36
-    QRadioButton *m_parDefaut = nullptr; // Option3
-    QRadioButton *m_niveau1 = nullptr; // Option1
-    QRadioButton *m_niveau2 = nullptr; // Option2
-    QCheckBox *m_disqueEntier = nullptr; // Check1
+    PanneauRecherche *m_recherche = nullptr; // Picture11 and Image24
 };
