@@ -610,6 +610,16 @@ private slots:
         QVERIFY(e->estVide());
         QCOMPARE(DossierMemorise::lire(DossierMemorise::apprentissage()), dossier);
 
+        // Too large to be shown even reduced: said so, not as a bad format.
+        QVERIFY(m_dir->write(QStringLiteral("enorme.png"),
+            QByteArray::fromHex("89504e470d0a1a0a0000000d49484452000186a0000186a0080200000027309c9f"
+                                "0000000b49444154789c63604005000010000139bd8f650000000049454e44ae426082")));
+        reponse = { QStringLiteral("enorme.png"), dossier };
+        m_dialogues->repondreChoix(1);
+        e->clic();
+        QCOMPARE(m_dialogues->textes().last(), EmplacementImage::texteTropGrande());
+        QVERIFY(e->estVide());
+
         // A picture: the path in the Windows form, the next open starts there.
         reponse = { QStringLiteral("bleu.bmp"), dossier };
         m_dialogues->repondreChoix(1);
