@@ -9,6 +9,7 @@
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
@@ -167,4 +168,18 @@ bool ecrireBaseBrute(const QString &chemin, const QList<Fiche> &fiches, QStringL
         if (!f.writeTexts(DispositionBase::premierEnregistrement(k), fiches.at(k).champs()))
             return false;
     return true;
+}
+
+QMap<QString, QByteArray> arborescence(const QString &dossier)
+{
+    QMap<QString, QByteArray> out;
+    QDirIterator it(
+        dossier, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString chemin = it.next();
+        QFile f(chemin);
+        out.insert(QDir(dossier).relativeFilePath(chemin),
+            it.fileInfo().isDir() ? QByteArray("/") : (f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray()));
+    }
+    return out;
 }

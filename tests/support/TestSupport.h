@@ -4,6 +4,7 @@
 #include "Montage.h"
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -68,3 +69,6 @@ bool ecrireFichier(const QString &chemin, const QByteArray &octets);
 // as given (padded with empty ones), then the entries, names as given even
 // when unsafe. For damaged and hostile fixtures.
 bool ecrireBaseBrute(const QString &chemin, const QList<Fiche> &fiches, QStringList entete = {});
+// What a folder holds, for "nothing changed": every name below it (hidden
+// ones too, folders as "/"), relative to it, with the bytes of each file.
+QMap<QString, QByteArray> arborescence(const QString &dossier);
