@@ -3,20 +3,37 @@
 #include "ErreursSysteme.h"
 
 #include <QChar>
+#include <QList>
+
+#include <utility>
 
 namespace
 {
 const QChar kLf(10);
 
-QString refus(const QString &fait, const QString &action)
-{
-    return fait + kLf + kLf + QStringLiteral("Il est possible que vous n'ayez pas la permission ") + action
-        + QLatin1Char('.');
-}
+// The texts of one operation: its own for some error numbers, the refusal
+// wording, and what any other number says ("" = the system's text).
+struct Table {
+    QList<std::pair<QList<int>, QString>> propres;
+    QString fait; // "Ce dossier ne peut être créé."
+    QString action; // "de créer un dossier dans ce répertoire"
+    QString autre;
+};
 
-QString systeme(int erreur)
+QString choisir(int erreur, const Table &t)
 {
-    return ErreursSysteme::texte(erreur) + QLatin1Char('.');
+    if (!erreur)
+        return QString();
+    if (erreur == ErreursSysteme::PeripheriqueNonDisponible)
+        return TextesOperations::perdu();
+    for (const auto &[numeros, texte] : t.propres) {
+        if (numeros.contains(erreur))
+            return texte;
+    }
+    if (TextesOperations::estRefus(erreur))
+        return t.fait + kLf + kLf + QStringLiteral("Il est possible que vous n'ayez pas la permission ") + t.action
+            + QLatin1Char('.');
+    return t.autre.isEmpty() ? ErreursSysteme::texte(erreur) + QLatin1Char('.') : t.autre;
 }
 } // namespace
 
@@ -39,79 +56,55 @@ QString TextesOperations::formatFichier()
 
 QString TextesOperations::creationDossier(int erreur)
 {
-    switch (erreur) {
-    case 0:
-        return QString();
-    case ErreursSysteme::PeripheriqueNonDisponible:
-        return perdu();
-    case ErreursSysteme::TypeIncompatible:
-    case ErreursSysteme::AccesCheminFichier:
-        return dossierExiste();
-    default:
-        if (estRefus(erreur))
-            return refus(QStringLiteral("Ce dossier ne peut être créé."),
-                QStringLiteral("de créer un dossier dans ce répertoire"));
-        return nomDossierIncorrect();
-    }
+    Table t;
+    t.propres = { { { ErreursSysteme::TypeIncompatible, ErreursSysteme::AccesCheminFichier }, dossierExiste() } };
+    t.fait = QStringLiteral("Ce dossier ne peut être créé.");
+    t.action = QStringLiteral("de créer un dossier dans ce répertoire");
+    t.autre = nomDossierIncorrect();
+    return choisir(erreur, t);
 }
 
 QString TextesOperations::renommageDossier(int erreur)
 {
-    switch (erreur) {
-    case 0:
-        return QString();
-    case ErreursSysteme::PeripheriqueNonDisponible:
-        return perdu();
-    case ErreursSysteme::TypeIncompatible:
-    case ErreursSysteme::FichierExisteDeja:
-    case ErreursSysteme::AccesCheminFichier:
-        return dossierExiste();
-    default:
-        if (estRefus(erreur))
-            return refus(
-                QStringLiteral("Ce dossier ne peut être renommé."), QStringLiteral("de renommer ce dossier"));
-        return nomDossierIncorrect() + kLf + kLf
-            + QStringLiteral("Il est aussi possible que vous n'ayez pas la permission de renommer ce dossier.");
-    }
+    Table t;
+    t.propres = {
+        { { ErreursSysteme::TypeIncompatible, ErreursSysteme::FichierExisteDeja, ErreursSysteme::AccesCheminFichier },
+            dossierExiste() }
+    };
+    t.fait = QStringLiteral("Ce dossier ne peut être renommé.");
+    t.action = QStringLiteral("de renommer ce dossier");
+    t.autre = nomDossierIncorrect() + kLf + kLf
+        + QStringLiteral("Il est aussi possible que vous n'ayez pas la permission de renommer ce dossier.");
+    return choisir(erreur, t);
 }
 
 QString TextesOperations::renommageFichier(int erreur)
 {
-    switch (erreur) {
-    case 0:
-        return QString();
-    case ErreursSysteme::PeripheriqueNonDisponible:
-        return perdu();
-    case ErreursSysteme::NomFichierIncorrect:
-    case ErreursSysteme::FichierIntrouvable:
-    case ErreursSysteme::CheminIntrouvable:
-        return formatFichier();
-    case ErreursSysteme::FichierDejaOuvert:
-        return QStringLiteral("Ce fichier est en cours d'utilisation. Fermez-le avant de pouvoir le renommer.");
-    case ErreursSysteme::FichierExisteDeja:
-        return QStringLiteral("Ce nom de fichier existe déja. Trouvez un autre nom.");
-    default:
-        if (estRefus(erreur))
-            return refus(
-                QStringLiteral("Ce fichier ne peut être renommé."), QStringLiteral("de renommer ce fichier"));
-        return systeme(erreur);
-    }
+    Table t;
+    t.propres = {
+        { { ErreursSysteme::NomFichierIncorrect, ErreursSysteme::FichierIntrouvable,
+              ErreursSysteme::CheminIntrouvable },
+            formatFichier() },
+        { { ErreursSysteme::FichierDejaOuvert },
+            QStringLiteral("Ce fichier est en cours d'utilisation. Fermez-le avant de pouvoir le renommer.") },
+        { { ErreursSysteme::FichierExisteDeja },
+            QStringLiteral("Ce nom de fichier existe déja. Trouvez un autre nom.") },
+    };
+    t.fait = QStringLiteral("Ce fichier ne peut être renommé.");
+    t.action = QStringLiteral("de renommer ce fichier");
+    return choisir(erreur, t);
 }
 
 QString TextesOperations::effacementFichier(int erreur)
 {
-    switch (erreur) {
-    case 0:
-        return QString();
-    case ErreursSysteme::PeripheriqueNonDisponible:
-        return perdu();
-    case ErreursSysteme::FichierDejaOuvert:
-        return QStringLiteral("Ce fichier est en cours d'utilisation. Fermez-le avant de pouvoir l'effacer.");
-    case ErreursSysteme::AccesCheminFichier:
-        return QStringLiteral("Ce fichier est ouvert ou actif. Fermez-le avant de pouvoir l'effacer.");
-    default:
-        if (estRefus(erreur))
-            return refus(QStringLiteral("Ce fichier ne peut être effacé."), QStringLiteral("d'effacer ce fichier"));
-        return systeme(erreur);
-    }
+    Table t;
+    t.propres = {
+        { { ErreursSysteme::FichierDejaOuvert },
+            QStringLiteral("Ce fichier est en cours d'utilisation. Fermez-le avant de pouvoir l'effacer.") },
+        { { ErreursSysteme::AccesCheminFichier },
+            QStringLiteral("Ce fichier est ouvert ou actif. Fermez-le avant de pouvoir l'effacer.") },
+    };
+    t.fait = QStringLiteral("Ce fichier ne peut être effacé.");
+    t.action = QStringLiteral("d'effacer ce fichier");
+    return choisir(erreur, t);
 }

@@ -566,14 +566,11 @@ private slots:
     {
         QTest::addColumn<int>("travail");
         QTest::addColumn<int>("changement");
-        const char *travaux[] = { "sauvegarde", "exportation", "restauration", "importation" };
-        const char *changements[] = { "cle retiree", "cle retiree et une autre branchee",
-            "une autre cle au meme endroit", "une cle branchee avant la choisie" };
-        for (int t = 0; t < 4; ++t)
-            for (int c = 0; c < 4; ++c)
-                QTest::newRow(
-                    qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(travaux[t]), QLatin1String(changements[c]))))
-                    << t << c;
+        const QStringList travaux { QStringLiteral("sauvegarde"), QStringLiteral("exportation"),
+            QStringLiteral("restauration"), QStringLiteral("importation") };
+        for (int t = 0; t < travaux.size(); ++t)
+            for (int c = 0; c < changementsDeCle().size(); ++c)
+                QTest::newRow(qPrintable(travaux.at(t) + QStringLiteral(", ") + changementsDeCle().at(c))) << t << c;
     }
     void lecteurChangeAvantLaCopie()
     {
@@ -582,7 +579,7 @@ private slots:
         remplirProgramme();
         const QDir ici(m_racine.filePath(QStringLiteral("changement-%1").arg(QRandomGenerator::global()->generate())));
         // Each stick holds a backup and an export of a base of its own.
-        const auto preparer = [&ici](const QString &nom, const QString &peripherique) {
+        const FabriqueCle preparer = [&ici](const QString &nom, const QString &peripherique) {
             Montage m = montageCle(ici.filePath(nom));
             m.peripherique = peripherique;
             m.nomVolume = nom.toUpper();
@@ -605,20 +602,7 @@ private slots:
             QCOMPARE(TransfertLecture::verifierImport(choisi).nomBase, QStringLiteral("Partage"));
         QMap<QString, QMap<QString, QByteArray>> avant { { a.racine, arborescence(a.racine) },
             { b.racine, arborescence(b.racine) } };
-        QString dossierA = a.racine;
-        if (changement != 3)
-            Lecteurs::debrancher(a.racine);
-        if (changement == 2) {
-            dossierA = ici.filePath(QStringLiteral("cle-a-retiree"));
-            QVERIFY(QDir().rename(a.racine, dossierA));
-            avant.insert(dossierA, avant.take(a.racine));
-            Lecteurs::brancher(preparer(QStringLiteral("cle-a"), QStringLiteral("/dev/sdb1")));
-            avant.insert(a.racine, arborescence(a.racine));
-        } else if (changement != 0) {
-            const Montage n = preparer(QStringLiteral("cle-0"), QStringLiteral("/dev/sdd1")); // sorts first
-            Lecteurs::brancher(n);
-            avant.insert(n.racine, arborescence(n.racine));
-        }
+        changerDeCle(changement, a, preparer, avant);
         const QMap<QString, QByteArray> programme = arborescence(m_programme->path());
 
         ResultatTransfert res;

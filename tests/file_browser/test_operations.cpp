@@ -520,20 +520,19 @@ private slots:
     {
         QTest::addColumn<int>("acte");
         QTest::addColumn<int>("changement");
-        const char *actes[] = { "effacer le dossier", "effacer le fichier", "effacer le lecteur", "renommer le dossier",
-            "renommer le fichier", "creer un dossier" };
-        const char *changements[] = { "cle retiree", "cle retiree et une autre branchee",
-            "une autre cle au meme endroit", "une cle branchee avant la choisie" };
-        for (int a = 0; a < 6; ++a)
-            for (int c = 0; c < 4; ++c)
-                QTest::newRow(
-                    qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(actes[a]), QLatin1String(changements[c]))))
-                    << a << c;
+        const QStringList actes { QStringLiteral("effacer le dossier"), QStringLiteral("effacer le fichier"),
+            QStringLiteral("effacer le lecteur"), QStringLiteral("renommer le dossier"),
+            QStringLiteral("renommer le fichier"), QStringLiteral("creer un dossier") };
+        for (int a = 0; a < actes.size(); ++a)
+            for (int c = 0; c < changementsDeCle().size(); ++c)
+                QTest::newRow(qPrintable(actes.at(a) + QStringLiteral(", ") + changementsDeCle().at(c))) << a << c;
     }
     void lecteurChangePendantLaQuestion()
     {
         QFETCH(int, acte);
         QFETCH(int, changement);
+        const FabriqueCle fabrique
+            = [this](const QString &nom, const QString &peripherique) { return cle(nom, peripherique); };
         const Montage a = cle(QStringLiteral("cle-a"), QStringLiteral("/dev/sdb1"));
         const Montage b = cle(QStringLiteral("cle-b"), QStringLiteral("/dev/sdc1"));
         Lecteurs::remplacer(c(), { montageRacine(), a, b });
@@ -541,23 +540,7 @@ private slots:
         QCOMPARE(d->dossier(), dossierDe(acte));
         QMap<QString, QMap<QString, QByteArray>> avant { { a.racine, arborescence(a.racine) },
             { b.racine, arborescence(b.racine) } };
-        QString dossierA = a.racine; // where the chosen stick's content ends up
-        m_boites->pendantLaProchaine([&] {
-            if (changement != 3)
-                Lecteurs::debrancher(a.racine);
-            if (changement == 2) {
-                // Pulled, and another stick with the same name and tree at its place.
-                dossierA = m_base.filePath(QStringLiteral("cle-a-retiree"));
-                QVERIFY(QDir().rename(a.racine, dossierA));
-                avant.insert(dossierA, avant.take(a.racine));
-                Lecteurs::brancher(cle(QStringLiteral("cle-a"), QStringLiteral("/dev/sdb1")));
-                avant.insert(a.racine, arborescence(a.racine));
-            } else if (changement != 0) {
-                const Montage n = cle(QStringLiteral("cle-0"), QStringLiteral("/dev/sdd1")); // sorts first
-                Lecteurs::brancher(n);
-                avant.insert(n.racine, arborescence(n.racine));
-            }
-        });
+        m_boites->pendantLaProchaine([&] { changerDeCle(changement, a, fabrique, avant); });
         operer(*d, acte);
         if (changement == 3) {
             // The chosen stick is still there: the operation is done on it.
