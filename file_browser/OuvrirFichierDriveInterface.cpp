@@ -1,5 +1,6 @@
 #include "OuvrirFichierDriveInterface.h"
 
+#include "Apparence.h"
 #include "CadreApercu.h"
 #include "ChargeurImages.h"
 #include "CheminWindows.h"
@@ -8,14 +9,18 @@
 #include "Dialogues.h"
 #include "DialoguesImages.h"
 #include "DossierProgramme.h"
+#include "DrapeauBullesAide.h"
 #include "EchangeMessage.h"
 #include "EchangeOuvrir.h"
 #include "EffacementDossier.h"
 #include "ErreursSysteme.h"
+#include "FichierSysteme.h"
 #include "GrilleFlex.h"
 #include "ImagesBoutons.h"
 #include "InformationFichier.h"
+#include "LecteurChoisi.h"
 #include "Lecteurs.h"
+#include "LectureSon.h"
 #include "MenuDossier.h"
 #include "ModeleGrille.h"
 #include "MotsClesRecherche.h"
@@ -28,6 +33,7 @@
 #include "RecordFile.h"
 #include "ResultatsRecherche.h"
 #include "Texte.h"
+#include "TextesOperations.h"
 #include "TextesTaille.h"
 #include "Twips.h"
 #include "TypesLecteur.h"
@@ -66,7 +72,6 @@ private:
 
 namespace
 {
-const QColor kGrisClair = QColor(240, 240, 240); // RGB(240, 240, 240)
 const QColor kTexteGris = QColor(QRgb(Couleur::depuisBgr(0x00808080)));
 
 // A place of fractional twips (a fitted preview), in whole pixels; never
@@ -76,15 +81,6 @@ QRect enPixels(const QRectF &twips)
     QRect r = Twips::versPixels(twips.toRect());
     r.setSize(r.size().expandedTo(QSize(1, 1)));
     return r;
-}
-
-QFont dosis(qreal points, bool leger = false)
-{
-    QFont f(QStringLiteral("Dosis"));
-    f.setPointSizeF(points);
-    if (leger)
-        f.setWeight(QFont::Light);
-    return f;
 }
 
 QLabel *etiquette(QWidget *parent, const QString &nom, const QRect &place)
@@ -146,28 +142,6 @@ QFont arial(qreal points, bool gras = false)
 
 const QChar kLf(10);
 
-QString texteExiste()
-{
-    return QStringLiteral("Ce nom de répertoire existe déjà. Trouvez un autre nom.");
-}
-
-QString texteNomDossierIncorrect()
-{
-    return QStringLiteral("Le nom de ce répertoire est incorrect.") + kLf + kLf
-        + QStringLiteral("Vous ne devez mettre aucun signe dans ce nom. Seul le signe [-] (moins) est accepté.");
-}
-
-QString texteIdentiques()
-{
-    return QStringLiteral("Le nouveau nom et l'ancien nom sont identiques.");
-}
-
-QString texteFormatFichier()
-{
-    return QStringLiteral("Le format de ce fichier est incorrect. Certains signes sont invalides dans le nom du "
-                          "fichier. Seul le trait d'union est autorisé.");
-}
-
 QString texteAide1()
 {
     return QStringLiteral("Pour ouvrir un fichier, Cliquez deux fois dessus. Pour renommer ou effacer un fichier, "
@@ -213,7 +187,7 @@ OuvrirFichierDriveInterface::~OuvrirFichierDriveInterface()
 void OuvrirFichierDriveInterface::creerControles()
 {
     setFixedSize(Twips::versPixels(LargeurTwips), Twips::versPixels(HauteurTwips));
-    setFont(dosis(12));
+    setFont(Apparence::dosis(12));
 
     // The frame pictures of the shared box frame, at this window's places.
     m_deplacement->setObjectName(QStringLiteral("Image9"));
@@ -232,7 +206,7 @@ void OuvrirFichierDriveInterface::creerControles()
     m_iconeLecteur = image(
         m_boiteLecteur, QStringLiteral("Image21"), Twips::rect(105, 60, 240, 240), QStringLiteral("LecteurDisque"));
     m_libelleLecteur = etiquette(m_boiteLecteur, QStringLiteral("ChoixLecteurAvant"), Twips::rect(435, 45, 2175, 285));
-    m_libelleLecteur->setFont(dosis(11));
+    m_libelleLecteur->setFont(Apparence::dosis(11));
     couleurTexte(m_libelleLecteur, kTexteGris);
     m_libelleLecteur->setText(QStringLiteral("C:  Lecteur C"));
     m_retourC
@@ -242,7 +216,7 @@ void OuvrirFichierDriveInterface::creerControles()
     m_tableau->setGeometry(Twips::rect(150, 1575, 3180, 3480));
     m_modeleDossiers = new ModeleGrille(ModeleGrille::Genre::Dossiers, this);
     m_tableau->setModel(m_modeleDossiers);
-    m_tableau->setFont(dosis(12, true));
+    m_tableau->setFont(Apparence::dosisLegere(12));
     m_tableau->definirHauteurs(Twips::versPixels(350), Twips::versPixels(270));
     m_tableau->definirCouleurs(Qt::white, kTexteGris, Qt::white);
     m_tableau->setColumnWidth(0, Twips::versPixels(350));
@@ -261,7 +235,7 @@ void OuvrirFichierDriveInterface::creerControles()
         = image(m_boiteIcone, QStringLiteral("Image4"), Twips::rect(0, 15, 240, 240), QStringLiteral("LecteurDisque"));
     m_boiteIcone->hide();
     m_repEnCours = etiquette(m_barre, QStringLiteral("RepEnCours"), Twips::rect(375, 0, 2040, 285));
-    m_repEnCours->setFont(dosis(11));
+    m_repEnCours->setFont(Apparence::dosis(11));
     couleurTexte(m_repEnCours, kTexteGris);
     m_repEnCours->setCursor(Qt::PointingHandCursor);
     auto *ligne = new QWidget(m_barre);
@@ -285,7 +259,7 @@ void OuvrirFichierDriveInterface::creerControles()
     couleurTexte(m_notice, kTexteGris);
     m_notice->hide();
     m_taille = etiquette(this, QStringLiteral("Label5"), Twips::rect(4050, 4755, 2500, 300));
-    m_taille->setFont(dosis(10));
+    m_taille->setFont(Apparence::dosis(10));
     couleurTexte(m_taille, kTexteGris);
     m_taille->hide();
     m_audio = image(this, QStringLiteral("Audio"), Twips::rect(4020, 1770, 480, 480), QStringLiteral("IconeSon"));
@@ -305,18 +279,18 @@ void OuvrirFichierDriveInterface::creerControles()
     m_tableau2->setGeometry(Twips::rect(150, 5385, 6330, 3420));
     m_modeleFichiers = new ModeleGrille(ModeleGrille::Genre::Fichiers, this);
     m_tableau2->setModel(m_modeleFichiers);
-    m_tableau2->setFont(dosis(12, true));
+    m_tableau2->setFont(Apparence::dosisLegere(12));
     m_tableau2->definirHauteurs(Twips::versPixels(350), Twips::versPixels(300));
-    m_tableau2->definirCouleurs(kGrisClair, kTexteGris, kGrisClair);
+    m_tableau2->definirCouleurs(Apparence::GrisClair, kTexteGris, Apparence::GrisClair);
     m_tableau2->setColumnWidth(0, Twips::versPixels(350));
     m_tableau2->setColumnWidth(1, Twips::versPixels(5150));
 
     m_ligneFichiers = new QWidget(this);
     m_ligneFichiers->setObjectName(QStringLiteral("Picture3"));
     m_ligneFichiers->setGeometry(Twips::rect(210, 5370, 5880, 300));
-    fond(m_ligneFichiers, kGrisClair);
+    fond(m_ligneFichiers, Apparence::GrisClair);
     m_nbFichiers = etiquette(m_ligneFichiers, QStringLiteral("NbFichiers"), QRect(0, 0, 392, 20));
-    m_nbFichiers->setFont(dosis(10));
+    m_nbFichiers->setFont(Apparence::dosis(10));
     couleurTexte(m_nbFichiers, kTexteGris);
 
     m_panneauAide = new QWidget(this);
@@ -327,7 +301,7 @@ void OuvrirFichierDriveInterface::creerControles()
              std::tuple(QStringLiteral("Label12"), texteAide2(), 1800, 900) }) {
         QLabel *l = etiquette(m_panneauAide, nom, Twips::rect(150, y, 3315, h));
         l->setWordWrap(true);
-        l->setFont(dosis(11));
+        l->setFont(Apparence::dosis(11));
         couleurTexte(l, QColor(QRgb(Couleur::depuisBgr(0x00404040))));
         l->setText(texte);
     }
@@ -371,7 +345,7 @@ void OuvrirFichierDriveInterface::creerPanneauRecherche()
     m_recherche = new QWidget(this);
     m_recherche->setObjectName(QStringLiteral("Picture11"));
     m_recherche->setGeometry(Twips::rect(30, 3405, 6675, 5550));
-    fond(m_recherche, kGrisClair);
+    fond(m_recherche, Apparence::GrisClair);
     QWidget *p = m_recherche;
 
     m_invite = etiquette(p, QStringLiteral("Label6"), Twips::rect(150, 90, 5955, 540));
@@ -490,9 +464,7 @@ void OuvrirFichierDriveInterface::dessinerFond()
     p.drawRoundedRect(cadre, 8, 8);
     // The title band with the mode's title.
     p.setPen(QColor(70, 74, 84));
-    QFont f = dosis(14);
-    f.setBold(true);
-    p.setFont(f);
+    p.setFont(Apparence::dosis(14, true));
     p.drawText(QRect(14, 4, 290, 48), Qt::AlignLeft | Qt::AlignVCenter, m_mode.titre);
     p.setPen(QPen(QColor(200, 204, 210), 1));
     p.drawLine(QPointF(10, 56.5), QPointF(width() - 10, 56.5));
@@ -500,7 +472,7 @@ void OuvrirFichierDriveInterface::dessinerFond()
     p.setPen(QPen(QColor(214, 216, 220), 1));
     p.setBrush(QColor(246, 246, 247));
     p.drawRoundedRect(QRectF(Twips::rect(3570, 990, 3030, 3690)).adjusted(-3.5, -3.5, 3.5, 3.5), 5, 5);
-    p.setBrush(kGrisClair);
+    p.setBrush(Apparence::GrisClair);
     p.drawRoundedRect(QRectF(Twips::rect(150, 5370, 6330, 3435)).adjusted(-3.5, -3.5, 3.5, 3.5), 5, 5);
     p.setBrush(Qt::white);
     p.drawRoundedRect(QRectF(Twips::rect(150, 1515, 3180, 3540)).adjusted(-3.5, -3.5, 3.5, 3.5), 5, 5);
@@ -512,8 +484,7 @@ void OuvrirFichierDriveInterface::dessinerFond()
 void OuvrirFichierDriveInterface::charger()
 {
     m_rechercheProposee = false;
-    m_drapeauBullesAide = int(Texte::valeurNumerique(RecordFile::read(
-        DossierProgramme::fichier(QStringLiteral("BullesAide.tmp")), 10, 1, RecordFile::Mode::ReadOnly)));
+    m_drapeauBullesAide = int(DrapeauBullesAide::lire(RecordFile::Mode::ReadOnly));
 
     const EchangeOuvrir::Requete requete = EchangeOuvrir::lireRequete();
     m_mode = ModesOuvrir::mode(requete.filtre);
@@ -554,6 +525,7 @@ void OuvrirFichierDriveInterface::identifierLecteur(const QString &dossier)
     const auto l = Lecteurs::lecteur(CheminWindows::lecteur(dossier));
     if (!l)
         return;
+    m_lecteur = LecteurChoisi(*l);
     if (l->lettre == QLatin1Char('C')) {
         m_libelleLecteur->setText(m_libelleDisqueC);
         definirIcone(QStringLiteral("1"));
@@ -620,10 +592,7 @@ int OuvrirFichierDriveInterface::changerDossier(const QString &dossier)
     m_tableau2->hide();
     m_modeleFichiers->remplir(fichiers);
     // The total size only when "Système.osc" names a system that shows it.
-    static const QStringList systemes = { QStringLiteral("Xp"), QStringLiteral("Vista"), QStringLiteral("W7"),
-        QStringLiteral("W8"), QStringLiteral("W10") };
-    const bool avecTaille = systemes.contains(RecordFile::read(
-        DossierProgramme::fichier(QString::fromUtf8("Système.osc")), 100, 2, RecordFile::Mode::ReadOnly));
+    const bool avecTaille = FichierSysteme::avecTailleTotale();
     qint64 total = 0;
     if (avecTaille) {
         const QString natif = CheminWindows::versNatif(m_dossier);
@@ -691,6 +660,7 @@ void OuvrirFichierDriveInterface::echecOuverture(int erreur)
 
 void OuvrirFichierDriveInterface::retourC(bool signaler)
 {
+    m_lecteur = LecteurChoisi::actuel(QStringLiteral("C:"));
     const int erreur = changerDossier(QStringLiteral("C:\\"));
     m_libelleLecteur->setText(m_libelleDisqueC);
     definirIcone(QStringLiteral("1"));
@@ -719,7 +689,11 @@ void OuvrirFichierDriveInterface::Timer1_Timer()
     // the folder is checked again once they are over.
     if (m_travailEnCours || m_boitesOuvertes > 0 || m_reponseEcrite)
         return;
-    const int erreur = OperationsFichiers::lireDossier(m_dossier, QString(), nullptr, nullptr);
+    // The folder, on the very mount its drive was chosen as.
+    RacineOuverte racine;
+    int erreur = m_lecteur.ouvrir(racine);
+    if (!erreur)
+        erreur = OperationsFichiers::lireDossier(racine.natif(m_dossier), QString(), nullptr, nullptr);
     if (!erreur) {
         m_dossierSignale.clear();
         return;
@@ -729,9 +703,8 @@ void OuvrirFichierDriveInterface::Timer1_Timer()
     m_dossierSignale = m_dossier;
     {
         GardeBoite g(m_boitesOuvertes);
-        Dialogues::critique(erreur == ErreursSysteme::PeripheriqueNonDisponible
-                ? QStringLiteral("Le périphérique n'est plus disponible.")
-                : texteErreur(erreur));
+        Dialogues::critique(
+            erreur == ErreursSysteme::PeripheriqueNonDisponible ? TextesOperations::perdu() : texteErreur(erreur));
     }
     Label19_Click();
 }
@@ -740,18 +713,23 @@ void OuvrirFichierDriveInterface::ChoixLecteurAvant_Click()
 {
     if (occupe())
         return;
-    EchangeLecteur::Reponse r;
+    ChoisirLecteur::Choix c;
     {
         GardeBoite g(m_boitesOuvertes);
-        r = ChoisirLecteur::choisir();
+        c = ChoisirLecteur::choisir();
     }
+    const EchangeLecteur::Reponse &r = c.reponse;
     // Cancelled, or an answer that names no drive: nothing changes.
     if (r.libelle.isEmpty() || !CheminWindows::estCheminWindows(r.libelle.left(2)))
         return;
-    const int erreur = changerDossier(r.libelle.left(2) + QLatin1Char('\\'));
+    // From here on the browser works on the mount the user clicked.
+    m_lecteur = c.lecteur;
+    int erreur = m_lecteur.verifier();
+    if (!erreur)
+        erreur = changerDossier(r.libelle.left(2) + QLatin1Char('\\'));
     if (erreur) {
-        // A drive whose root cannot be opened: its report, then C:, with the
-        // label of C:, so that label and panes agree.
+        // A drive gone, or whose root cannot be opened: its report, then C:,
+        // with the label of C:, so that label and panes agree.
         {
             GardeBoite g(m_boitesOuvertes);
             Dialogues::critique(texteErreur(erreur));
@@ -827,7 +805,23 @@ bool OuvrirFichierDriveInterface::pomper()
     return m_demandeArret;
 }
 
-bool OuvrirFichierDriveInterface::cibleChangee(const QString &cible, bool dossier, const QString &chemin)
+bool OuvrirFichierDriveInterface::ouvrirLecteur(RacineOuverte &racine)
+{
+    if (m_lecteur.ouvrir(racine) == 0)
+        return true;
+    critique(TextesOperations::perdu());
+    Label19_Click();
+    return false;
+}
+
+void OuvrirFichierDriveInterface::echecOperation(int erreur, const QString &texte)
+{
+    critique(texte);
+    if (erreur == ErreursSysteme::PeripheriqueNonDisponible)
+        Label19_Click();
+}
+
+bool OuvrirFichierDriveInterface::cibleChangee(const QString &cible, bool dossier, const QString &natif)
 {
     // The folder shown may have moved (the watchdog, a drive pulled) or the
     // target vanished while the box was open: nothing is done then.
@@ -835,8 +829,9 @@ bool OuvrirFichierDriveInterface::cibleChangee(const QString &cible, bool dossie
         critique(QString::fromUtf8("Le répertoire affiché a changé : l'opération n'a pas été faite."));
         return true;
     }
-    const bool present = dossier ? OperationsFichiers::estDossier(chemin)
-                                 : (OperationsFichiers::existe(chemin) && !OperationsFichiers::estDossier(chemin));
+    const bool present = !natif.isEmpty()
+        && (dossier ? OperationsFichiers::estDossier(natif)
+                    : (OperationsFichiers::existe(natif) && !OperationsFichiers::estDossier(natif)));
     if (!present) {
         critique(dossier ? QString::fromUtf8("Ce répertoire n'est plus disponible : l'opération n'a pas été faite.")
                          : QString::fromUtf8("Ce fichier n'est plus disponible : l'opération n'a pas été faite."));
@@ -867,21 +862,19 @@ void OuvrirFichierDriveInterface::Label14_Click()
     const QString nom = saisi.trimmed();
     if (!valide || nom.isEmpty())
         return;
-    if (cibleChangee(dossier, true, dossier))
+    // The drive as it was chosen, held open until the folder is made.
+    RacineOuverte racine;
+    if (!ouvrirLecteur(racine) || cibleChangee(dossier, true, racine.natif(dossier)))
         return;
     const QString nouveau = CheminWindows::joindre(dossier, nom);
     // A typed name never leads elsewhere: no separator, no "..", nothing Windows refuses.
     if (!NomSaisi::valide(nom) || nouveau.size() > CheminWindows::LongueurMax) {
-        critique(texteNomDossierIncorrect());
+        critique(TextesOperations::nomDossierIncorrect());
         return;
     }
-    const int erreur = OperationsFichiers::creerDossier(nouveau);
-    if (erreur == ErreursSysteme::TypeIncompatible || erreur == ErreursSysteme::AccesCheminFichier) {
-        critique(texteExiste());
-        return;
-    }
+    const int erreur = OperationsFichiers::creerDossier(racine.natif(nouveau));
     if (erreur) {
-        critique(texteNomDossierIncorrect());
+        echecOperation(erreur, TextesOperations::creationDossier(erreur));
         return;
     }
     if (Formate_Click() != 0)
@@ -915,16 +908,15 @@ void OuvrirFichierDriveInterface::Label15_Click()
     if (!valide || saisi.isEmpty())
         return;
     if (saisi.compare(nom, Qt::CaseInsensitive) == 0) {
-        critique(texteIdentiques());
+        critique(TextesOperations::identiques());
         return;
     }
-    const QString incorrect = texteNomDossierIncorrect() + kLf + kLf
-        + QStringLiteral("Il est aussi possible que vous n'ayez pas la permission de renommer ce dossier.");
-    if (cibleChangee(dossier, true, dossier))
+    RacineOuverte racine;
+    if (!ouvrirLecteur(racine) || cibleChangee(dossier, true, racine.natif(dossier)))
         return;
     const QString nouveau = CheminWindows::joindre(CheminWindows::parent(dossier), saisi);
     if (!NomSaisi::valide(saisi) || nouveau.size() > CheminWindows::LongueurMax) {
-        critique(incorrect);
+        critique(TextesOperations::renommageDossier(ErreursSysteme::NomFichierIncorrect));
         return;
     }
     refus = ProtectionsDossier::refusRenommage(dossier);
@@ -932,14 +924,9 @@ void OuvrirFichierDriveInterface::Label15_Click()
         critique(refus);
         return;
     }
-    const int erreur = OperationsFichiers::renommer(dossier, nouveau);
-    if (erreur == ErreursSysteme::TypeIncompatible || erreur == ErreursSysteme::FichierExisteDeja
-        || erreur == ErreursSysteme::AccesCheminFichier) {
-        critique(texteExiste());
-        return;
-    }
+    const int erreur = OperationsFichiers::renommer(racine.natif(dossier), racine.natif(nouveau));
     if (erreur) {
-        critique(incorrect);
+        echecOperation(erreur, TextesOperations::renommageDossier(erreur));
         return;
     }
     if (changerDossier(nouveau) != 0)
@@ -952,6 +939,9 @@ void OuvrirFichierDriveInterface::Label16_Click()
     if (occupe())
         return;
     const QString cible = m_dossier;
+    // A drive gone since it was chosen is said as such, not refused as another kind of drive.
+    if (RacineOuverte avant; !ouvrirLecteur(avant))
+        return;
     QString refus = ProtectionsDossier::refusEffacement(cible);
     if (!refus.isEmpty()) {
         critique(refus);
@@ -964,8 +954,10 @@ void OuvrirFichierDriveInterface::Label16_Click()
     }
     if (!oui)
         return;
-    // The target as it was asked about, tested again now that the box is closed.
-    if (cibleChangee(cible, true, cible))
+    // The target as it was asked about, on the mount it was chosen on, tested
+    // again now that the box is closed; that mount stays held until the end.
+    RacineOuverte racine;
+    if (!ouvrirLecteur(racine) || cibleChangee(cible, true, racine.natif(cible)))
         return;
     refus = ProtectionsDossier::refusEffacement(cible);
     if (!refus.isEmpty()) {
@@ -978,7 +970,7 @@ void OuvrirFichierDriveInterface::Label16_Click()
     m_arretImage->show();
     m_tableau2->hide(); // "Patientez..." shows in its place
     Pause::laisserPasser();
-    const EffacementDossier::Resultat r = EffacementDossier::effacer(cible, [this] { return pomper(); });
+    const EffacementDossier::Resultat r = EffacementDossier::effacer(racine, cible, [this] { return pomper(); });
 
     // The browser shows the parent folder (the root for a drive), whether the
     // target is gone or not.
@@ -989,12 +981,8 @@ void OuvrirFichierDriveInterface::Label16_Click()
     if (changerDossier(suivant) != 0)
         retourC(false);
     m_tableau2->show();
-    if (r.erreur) {
-        critique(QString::fromUtf8("Ce répertoire ne peut être ouvert : rien n'a été effacé (")
-            + ErreursSysteme::texte(r.erreur) + QStringLiteral(")."));
-    } else if (r.inacheve) {
-        critique(EffacementDossier::texteInacheve(r.dossierBloque));
-    }
+    if (const QString fin = EffacementDossier::texteFin(r); !fin.isEmpty())
+        critique(fin);
 }
 
 void OuvrirFichierDriveInterface::Arret_Click()
@@ -1060,33 +1048,20 @@ void OuvrirFichierDriveInterface::Label17_Click()
         return;
     const QString nouveauNom = saisi + parties.extension;
     if (nouveauNom.compare(nom, Qt::CaseInsensitive) == 0) {
-        critique(texteIdentiques());
+        critique(TextesOperations::identiques());
         return;
     }
-    if (cibleChangee(dossier, false, chemin))
+    RacineOuverte racine;
+    if (!ouvrirLecteur(racine) || cibleChangee(dossier, false, racine.natif(chemin)))
         return;
     const QString nouveau = CheminWindows::joindre(dossier, nouveauNom);
     if (!NomSaisi::valide(saisi) || !NomSaisi::valide(nouveauNom) || nouveau.size() > CheminWindows::LongueurMax) {
-        critique(texteFormatFichier());
+        critique(TextesOperations::formatFichier());
         return;
     }
-    const int erreur = OperationsFichiers::renommer(chemin, nouveau);
-    switch (erreur) {
-    case 0:
-        break;
-    case ErreursSysteme::NomFichierIncorrect:
-    case ErreursSysteme::FichierIntrouvable:
-    case ErreursSysteme::CheminIntrouvable:
-        critique(texteFormatFichier());
-        return;
-    case ErreursSysteme::FichierDejaOuvert:
-        critique(QStringLiteral("Ce fichier est en cours d'utilisation. Fermez-le avant de pouvoir le renommer."));
-        return;
-    case ErreursSysteme::FichierExisteDeja:
-        critique(QStringLiteral("Ce nom de fichier existe déja. Trouvez un autre nom."));
-        return;
-    default:
-        critique(texteErreur(erreur));
+    const int erreur = OperationsFichiers::renommer(racine.natif(chemin), racine.natif(nouveau));
+    if (erreur) {
+        echecOperation(erreur, TextesOperations::renommageFichier(erreur));
         return;
     }
     if (Formate_Click() != 0)
@@ -1113,19 +1088,12 @@ void OuvrirFichierDriveInterface::Label18_Click()
     }
     if (!oui)
         return;
-    if (cibleChangee(dossier, false, chemin))
+    RacineOuverte racine;
+    if (!ouvrirLecteur(racine) || cibleChangee(dossier, false, racine.natif(chemin)))
         return;
-    const int erreur = OperationsFichiers::supprimer(chemin);
-    if (erreur == ErreursSysteme::FichierDejaOuvert) {
-        critique(QStringLiteral("Ce fichier est en cours d'utilisation. Fermez-le avant de pouvoir l'effacer."));
-        return;
-    }
-    if (erreur == ErreursSysteme::AccesCheminFichier) {
-        critique(QStringLiteral("Ce fichier est ouvert ou actif. Fermez-le avant de pouvoir l'effacer."));
-        return;
-    }
+    const int erreur = OperationsFichiers::supprimer(racine.natif(chemin));
     if (erreur) {
-        critique(texteErreur(erreur));
+        echecOperation(erreur, TextesOperations::effacementFichier(erreur));
         return;
     }
     if (Formate_Click() != 0)
@@ -1256,12 +1224,7 @@ void OuvrirFichierDriveInterface::Command2_Click()
 void OuvrirFichierDriveInterface::jouerFin()
 {
     m_finBip.stop();
-    m_peripherique->commande(QStringLiteral("Close"));
-    m_peripherique->setTypeAppareil(QStringLiteral("WaveAudio"));
-    m_peripherique->setNomFichier(QStringLiteral("Rapide.wav"));
-    m_peripherique->commande(QStringLiteral("Open"));
-    m_peripherique->commande(QStringLiteral("Prev"));
-    m_peripherique->commande(QStringLiteral("Play"));
+    LectureSon::jouer(*m_peripherique, QStringLiteral("Rapide.wav"));
     Pause::laisserPasser();
     Pause::attendre(1000);
     m_peripherique->commande(QStringLiteral("Close"));
@@ -1571,39 +1534,31 @@ void OuvrirFichierDriveInterface::jouer(const QString &type)
     m_arret->show();
     const QString nom = m_tableau2->texteCourant();
     m_finBip.stop();
-    m_peripherique->commande(QStringLiteral("Close"));
-    if (nom.isEmpty())
+    if (nom.isEmpty()) {
+        LectureSon::arreter(*m_peripherique);
         return; // nothing to play; the stop label stays, as after any failure
-    m_peripherique->setTypeAppareil(type);
-    m_peripherique->setNomFichier(CheminWindows::joindre(m_dossier, nom));
-    m_peripherique->commande(QStringLiteral("Open"));
-    m_peripherique->commande(QStringLiteral("Prev"));
-    m_peripherique->commande(QStringLiteral("Play"));
+    }
+    LectureSon::jouer(*m_peripherique, CheminWindows::joindre(m_dossier, nom), type);
 }
 
 void OuvrirFichierDriveInterface::Audio_Click()
 {
-    jouer(QStringLiteral("WaveAudio"));
+    jouer(LectureSon::audio());
 }
 
 void OuvrirFichierDriveInterface::Midi_Click()
 {
-    jouer(QStringLiteral("Sequencer"));
+    jouer(LectureSon::midi());
 }
 
 void OuvrirFichierDriveInterface::Video_Click()
 {
-    jouer(QStringLiteral("AVIVideo"));
+    jouer(LectureSon::video());
 }
 
 void OuvrirFichierDriveInterface::bip()
 {
-    m_peripherique->commande(QStringLiteral("Close"));
-    m_peripherique->setTypeAppareil(QStringLiteral("WaveAudio"));
-    m_peripherique->setNomFichier(QStringLiteral("Beep2.son"));
-    m_peripherique->commande(QStringLiteral("Open"));
-    m_peripherique->commande(QStringLiteral("Prev"));
-    m_peripherique->commande(QStringLiteral("Play"));
+    LectureSon::jouer(*m_peripherique, QStringLiteral("Beep2.son"));
     m_finBip.start(1000);
 }
 
