@@ -304,12 +304,12 @@ void PanneauParametres::construireReglages()
     couleurTexte(m_site, CouleurLien);
     m_site->surClic([this] { Label30_Click(); });
 
-    auto *mention = new QLabel(QStringLiteral("Zoubiko, un compagnon pour les enfants. Tous droits réservés."), this);
-    mention->setObjectName(QStringLiteral("MentionLegale"));
-    mention->setGeometry(Twips::rect(300, 10440, 6000, 240));
-    mention->setFont(QFont(QStringLiteral("Arial"), 7));
-    couleurTexte(mention, Apparence::Gris);
-    mention->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_mention = new QLabel(QStringLiteral("Zoubiko, un compagnon pour les enfants. Tous droits réservés."), this);
+    m_mention->setObjectName(QStringLiteral("MentionLegale"));
+    m_mention->setGeometry(Twips::rect(300, 10440, 6000, 240));
+    m_mention->setFont(QFont(QStringLiteral("Arial"), 7));
+    couleurTexte(m_mention, Apparence::Gris);
+    m_mention->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto *version = new QLabel(QStringLiteral("Version 1.0"), this);
     version->setObjectName(QStringLiteral("Version"));
     version->setGeometry(Twips::rect(2250, 10170, 1200, 240));
@@ -343,6 +343,9 @@ void PanneauParametres::afficherBoutonsBase(bool visibles)
 {
     for (BoutonImage *b : { m_liste, m_effacer, m_renommer })
         b->setVisible(visibles);
+    // The buttons make way for the entry list, which covers the upper half
+    // of the legal notice: the notice goes with them.
+    m_mention->setVisible(visibles);
 }
 
 void PanneauParametres::masquerListeBases()

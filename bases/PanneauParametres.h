@@ -106,6 +106,7 @@ private:
     LibelleCliquable *m_reinitialiser; // Label57
     QLabel *m_compte; // Label54
     LibelleCliquable *m_site; // Label30
+    QLabel *m_mention; // the legal notice, which the entry list would cut in half
     LibelleCliquable *m_annuler; // Label32
     LibelleCliquable *m_sauvegarder; // Label31
     PanneauListeBases *m_listeBases; // Picture26

@@ -179,6 +179,10 @@ void PanneauFiche::ouvrir(const QString &base, int fiche, const QString &ligne, 
             reponse = Base::texteReponse(stockee);
         else if (annexeManquante(nom))
             messages << QStringLiteral("Le fichier qui contient la réponse de cette fiche est introuvable.");
+        else if (Base::estAnnexeSure(nom)
+            || (DossierProgramme::estNomNu(nom) && !QFileInfo(DossierProgramme::fichier(nom)).isSymLink()))
+            messages << QStringLiteral("Le fichier qui contient la réponse de cette fiche n'est pas un fichier texte "
+                                       "(.txt) : il ne sera ni affiché, ni modifié, ni effacé.");
         else
             dehors = true;
     }

@@ -5,6 +5,7 @@
 #include "CompositionReponses.h"
 #include "Dialogues.h"
 #include "DialoguesImages.h"
+#include "ErreursSysteme.h"
 #include "Liens.h"
 #include "PanneauVignettes.h"
 #include "Pause.h"
@@ -302,12 +303,17 @@ void PanneauReponses::List3_Click()
     const int ligne = m_listeLiens->currentRow();
     QString adresse = ligne >= 0 && ligne < m_liens.size() ? m_liens.at(ligne).adresse : QString();
     EtatZoubiko &etat = m_services.etat();
-    if (etat.ouvrirPageProduit) {
+    const bool pageProduitDemandee = etat.ouvrirPageProduit;
+    if (pageProduitDemandee) {
         etat.ouvrirPageProduit = false;
         adresse = pageProduit();
     }
-    if (!adresse.isEmpty())
-        Liens::ouvrir(adresse); // only web addresses open; the rest is ignored silently
+    if (adresse.isEmpty())
+        return;
+    // Only web addresses open. An answer's link that fails says nothing; the
+    // product page says why, as the system words it: no browser was found.
+    if (!Liens::ouvrir(adresse) && pageProduitDemandee)
+        Dialogues::rapportErreurNumero(ErreursSysteme::FichierIntrouvable, true);
 }
 
 void PanneauReponses::Image58_Click()

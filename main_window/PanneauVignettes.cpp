@@ -34,7 +34,9 @@ QPoint origineCase(int k)
 // The picture at its natural size in twips; false when it cannot be read or has no size.
 bool chargerImage(const QString &chemin, QImage &image)
 {
-    if (chemin.isEmpty() || !ChargeurImages::charger(DossierProgramme::resoudre(chemin), image))
+    // A photo too large to be held whole is shown from a reduced decoding.
+    if (chemin.isEmpty()
+        || ChargeurImages::chargerAffichable(DossierProgramme::resoudre(chemin), image) != ChargeurImages::Echec::Aucun)
         return false;
     return image.width() > 0 && image.height() > 0;
 }

@@ -10,12 +10,127 @@
 #include <QPainter>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace
 {
-void dire(QString *erreur, const QString &texte)
+using Echec = ChargeurImages::Echec;
+
+QString texte(Echec echec)
+{
+    switch (echec) {
+    case Echec::Aucun:
+        return {};
+    case Echec::Introuvable:
+        return QStringLiteral("Fichier introuvable");
+    case Echec::TropGrande:
+        return QStringLiteral("Mémoire insuffisante");
+    case Echec::Format:
+        break;
+    }
+    return QStringLiteral("Format d'image incorrect");
+}
+
+bool echouer(Echec echec, QString *erreur)
 {
     if (erreur)
-        *erreur = texte;
+        *erreur = texte(echec);
+    return false;
+}
+
+bool dansLaLimite(const QSize &taille)
+{
+    return qint64(taille.width()) * qint64(taille.height()) * 4 <= qint64(ChargeurImages::LimiteMo) * 1024 * 1024;
+}
+
+// What the decoder allocates for a stored size asked at `voulue`: the JPEG
+// decoder reads at 1/2, 1/4 or 1/8 of the size when that still covers the
+// size asked (as Qt's JPEG reader chooses), every other format at full size.
+QSize tailleDecodee(const QByteArray &format, const QSize &stockee, const QSize &voulue)
+{
+    if (format != "jpeg" || !voulue.isValid() || voulue.isEmpty())
+        return stockee;
+    const int rapport = std::min(stockee.width() / voulue.width(), stockee.height() / voulue.height());
+    const int d = rapport >= 8 ? 8 : rapport >= 4 ? 4 : rapport >= 2 ? 2 : 1;
+    return QSize((stockee.width() + d - 1) / d, (stockee.height() + d - 1) / d);
+}
+
+// The smallest reduction of a JPEG that its decoder can read within the
+// limit, asked so that the decoder takes that scale.
+QSize reductionDansLaLimite(const QSize &naturelle)
+{
+    for (const int d : { 2, 4, 8 }) {
+        const QSize voulue(naturelle.width() / d, naturelle.height() / d);
+        if (!voulue.isEmpty() && dansLaLimite(tailleDecodee("jpeg", naturelle, voulue)))
+            return voulue;
+    }
+    return {};
+}
+
+struct Lecture {
+    Echec echec = Echec::Aucun;
+    QSize naturelle;
+};
+
+// taillePour: the size wanted for a natural (upright) size; its result
+// replaces the natural size only when smaller.
+Lecture lire(
+    const QString &chemin, const std::function<QSize(const QSize &, const QByteArray &)> &taillePour, QImage &image)
+{
+    image = QImage();
+    QFile f(chemin);
+    if (!QFileInfo(chemin).isFile() || !f.open(QIODevice::ReadOnly))
+        return { Echec::Introuvable, {} };
+    static const bool limite = [] {
+        QImageReader::setAllocationLimit(ChargeurImages::LimiteMo);
+        return true;
+    }();
+    Q_UNUSED(limite);
+
+    const auto reduite = [&taillePour](const QSize &naturelle, const QByteArray &format) {
+        const QSize voulue = taillePour ? taillePour(naturelle, format) : QSize();
+        if (voulue.isValid() && !voulue.isEmpty() && voulue.width() <= naturelle.width()
+            && voulue.height() <= naturelle.height() && voulue != naturelle)
+            return voulue;
+        return QSize();
+    };
+
+    const QByteArray debut = f.peek(64);
+    if (ConvertisseurMetafichier::estMetafichier(debut)) {
+        f.close();
+        if (!ConvertisseurMetafichier::convertir(chemin, image) || image.isNull()) {
+            image = QImage();
+            return { Echec::Format, {} };
+        }
+        const QSize naturelle = image.size();
+        if (const QSize voulue = reduite(naturelle, QByteArray()); voulue.isValid())
+            image = image.scaled(voulue, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return { Echec::Aucun, naturelle };
+    }
+
+    QImageReader lecteur(&f);
+    lecteur.setDecideFormatFromContent(true);
+    lecteur.setAutoTransform(true);
+    const QByteArray format = lecteur.format();
+    if (format.isEmpty())
+        return { Echec::Format, {} };
+    const QSize taille = lecteur.size();
+    // The file's own orientation turns the stored size upright.
+    const bool tournee = lecteur.transformation() & QImageIOHandler::TransformationRotate90;
+    const QSize droite = tournee ? taille.transposed() : taille;
+    QSize voulue;
+    if (droite.isValid() && !droite.isEmpty())
+        voulue = reduite(droite, format);
+    const QSize stockee = tournee && voulue.isValid() ? voulue.transposed() : voulue;
+    if (taille.isValid() && !dansLaLimite(tailleDecodee(format, taille, stockee)))
+        return { Echec::TropGrande, {} };
+    if (voulue.isValid())
+        lecteur.setScaledSize(stockee);
+    if (!lecteur.read(&image) || image.isNull()) {
+        image = QImage();
+        return { Echec::Format, {} };
+    }
+    return { Echec::Aucun, droite.isValid() && !droite.isEmpty() ? droite : image.size() };
 }
 } // namespace
 
@@ -27,66 +142,26 @@ bool ChargeurImages::charger(const QString &chemin, QImage &image, QString *erre
 bool ChargeurImages::chargerReduite(const QString &chemin,
     const std::function<QSize(const QSize &naturelle)> &taillePour, QImage &image, QSize *naturelle, QString *erreur)
 {
-    image = QImage();
+    const Lecture l = lire(chemin,
+        taillePour ? [&taillePour](const QSize &n, const QByteArray &) { return taillePour(n); }
+                   : std::function<QSize(const QSize &, const QByteArray &)>(),
+        image);
     if (naturelle)
-        *naturelle = QSize();
-    QFile f(chemin);
-    if (!QFileInfo(chemin).isFile() || !f.open(QIODevice::ReadOnly)) {
-        dire(erreur, QStringLiteral("Fichier introuvable"));
-        return false;
-    }
-    static const bool limite = [] {
-        QImageReader::setAllocationLimit(LimiteMo);
-        return true;
-    }();
-    Q_UNUSED(limite);
+        *naturelle = l.naturelle;
+    return l.echec == Echec::Aucun || echouer(l.echec, erreur);
+}
 
-    const QByteArray debut = f.peek(64);
-    if (ConvertisseurMetafichier::estMetafichier(debut)) {
-        f.close();
-        if (!ConvertisseurMetafichier::convertir(chemin, image) || image.isNull()) {
-            dire(erreur, QStringLiteral("Format d'image incorrect"));
-            image = QImage();
-            return false;
-        }
-        if (naturelle)
-            *naturelle = image.size();
-        const QSize voulue = taillePour ? taillePour(image.size()) : QSize();
-        if (voulue.isValid() && !voulue.isEmpty() && voulue.width() <= image.width()
-            && voulue.height() <= image.height() && voulue != image.size())
-            image = image.scaled(voulue, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        return true;
-    }
-
-    QImageReader lecteur(&f);
-    lecteur.setDecideFormatFromContent(true);
-    lecteur.setAutoTransform(true);
-    if (lecteur.format().isEmpty()) {
-        dire(erreur, QStringLiteral("Format d'image incorrect"));
-        return false;
-    }
-    const QSize taille = lecteur.size();
-    if (taille.isValid() && qint64(taille.width()) * qint64(taille.height()) * 4 > qint64(LimiteMo) * 1024 * 1024) {
-        dire(erreur, QStringLiteral("Mémoire insuffisante"));
-        return false;
-    }
-    // The file's own orientation turns the stored size upright.
-    const bool tournee = lecteur.transformation() & QImageIOHandler::TransformationRotate90;
-    const QSize droite = tournee ? taille.transposed() : taille;
-    if (taillePour && droite.isValid() && !droite.isEmpty()) {
-        const QSize voulue = taillePour(droite);
-        if (voulue.isValid() && !voulue.isEmpty() && voulue.width() <= droite.width()
-            && voulue.height() <= droite.height() && voulue != droite)
-            lecteur.setScaledSize(tournee ? voulue.transposed() : voulue);
-    }
-    if (!lecteur.read(&image) || image.isNull()) {
-        dire(erreur, QStringLiteral("Format d'image incorrect"));
-        image = QImage();
-        return false;
-    }
+ChargeurImages::Echec ChargeurImages::chargerAffichable(const QString &chemin, QImage &image, QSize *naturelle)
+{
+    const Lecture l = lire(
+        chemin,
+        [](const QSize &n, const QByteArray &format) {
+            return format == "jpeg" && !dansLaLimite(n) ? reductionDansLaLimite(n) : QSize();
+        },
+        image);
     if (naturelle)
-        *naturelle = droite.isValid() && !droite.isEmpty() ? droite : image.size();
-    return true;
+        *naturelle = l.naturelle;
+    return l.echec;
 }
 
 bool ChargeurImages::chargerApercu(
@@ -102,15 +177,16 @@ bool ChargeurImages::chargerApercu(
 
 bool ChargeurImages::enregistrerBmp(const QImage &image, const QString &chemin, QString *erreur)
 {
-    if (image.isNull()) {
-        dire(erreur, QStringLiteral("Aucune image à enregistrer"));
+    const auto dire = [erreur](const QString &texte) {
+        if (erreur)
+            *erreur = texte;
         return false;
-    }
+    };
+    if (image.isNull())
+        return dire(QStringLiteral("Aucune image à enregistrer"));
     QSaveFile f(chemin);
-    if (!f.open(QIODevice::WriteOnly)) {
-        dire(erreur, f.errorString());
-        return false;
-    }
+    if (!f.open(QIODevice::WriteOnly))
+        return dire(f.errorString());
     QImageWriter ecrivain(&f, "bmp");
     // A bitmap has no alpha worth keeping: flatten on white as the original did.
     QImage aPlat = image;
@@ -120,9 +196,7 @@ bool ChargeurImages::enregistrerBmp(const QImage &image, const QString &chemin, 
         QPainter(&fond).drawImage(0, 0, aPlat);
         aPlat = fond;
     }
-    if (!ecrivain.write(aPlat.convertToFormat(QImage::Format_RGB32)) || !f.commit()) {
-        dire(erreur, QStringLiteral("Impossible d'écrire le fichier"));
-        return false;
-    }
+    if (!ecrivain.write(aPlat.convertToFormat(QImage::Format_RGB32)) || !f.commit())
+        return dire(QStringLiteral("Impossible d'écrire le fichier"));
     return true;
 }

@@ -9,7 +9,8 @@
 // Pictures of the program and of the user's drives. The format comes from the
 // content, never from the suffix (faces ".ima", pasted ".img", ".iim"): BMP,
 // GIF, JPEG, PNG, ICO, and WMF/EMF when the system's converters are there.
-// A picture declaring a size beyond the allocation limit is refused unread.
+// A picture whose decoding would take more than the allocation limit is
+// refused unread; a JPEG decoded at a reduced scale counts at that scale.
 class ChargeurImages
 {
 public:
@@ -26,6 +27,12 @@ public:
     // at its own size), so a large photo never takes its full size in memory.
     static bool chargerApercu(const QString &chemin, const QSize &maximum, QImage &image, QSize *naturelle = nullptr,
         QString *erreur = nullptr);
+    // Why a picture could not be loaded.
+    enum class Echec { Aucun, Introuvable, Format, TropGrande };
+    // A picture to show and keep (a picture slot, a thumbnail): at its natural
+    // size when that fits the limit; else a JPEG is decoded at the largest
+    // reduced scale that fits, and any other picture is TropGrande.
+    static Echec chargerAffichable(const QString &chemin, QImage &image, QSize *naturelle = nullptr);
     // Writes a Windows bitmap file (through a temporary file and a rename).
     static bool enregistrerBmp(const QImage &image, const QString &chemin, QString *erreur = nullptr);
     // Largest picture accepted, in megabytes of decoded pixels.

@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
+#include <algorithm>
+
 GrilleFlex::GrilleFlex(const QString &nom, QWidget *parent)
     : QTableView(parent)
 {
@@ -111,10 +113,18 @@ void GrilleFlex::focusInEvent(QFocusEvent *e)
     viewport()->update();
 }
 
+void GrilleFlex::reset()
+{
+    QTableView::reset();
+    verticalScrollBar()->setValue(0);
+}
+
 void GrilleFlex::mousePressEvent(QMouseEvent *e)
 {
     QTableView::mousePressEvent(e);
-    emit sourisEnfoncee(e->button(), e->position().toPoint());
+    // The view turns a double click away from the pressed row into a press.
+    if (!m_doubleClic)
+        emit sourisEnfoncee(e->button(), e->position().toPoint());
 }
 
 void GrilleFlex::mouseReleaseEvent(QMouseEvent *e)
@@ -131,6 +141,35 @@ void GrilleFlex::mouseMoveEvent(QMouseEvent *e)
 
 void GrilleFlex::mouseDoubleClickEvent(QMouseEvent *e)
 {
+    m_doubleClic = true;
     QTableView::mouseDoubleClickEvent(e);
+    m_doubleClic = false;
     emit doubleClic(e->position().toPoint());
+}
+
+void GrilleFlex::scrollContentsBy(int dx, int dy)
+{
+    QTableView::scrollContentsBy(dx, dy);
+    alignerLigneHaut();
+}
+
+void GrilleFlex::updateGeometries()
+{
+    QTableView::updateGeometries();
+    alignerLigneHaut();
+}
+
+void GrilleFlex::alignerLigneHaut()
+{
+    // At the end of its range a view puts the last row at the bottom and cuts
+    // the top one; the grid keeps its rows whole from the top, as it does
+    // everywhere else, and leaves the space under the last row empty.
+    if (verticalScrollMode() != QAbstractItemView::ScrollPerItem || !model() || model()->rowCount() == 0)
+        return;
+    const int voulu
+        = verticalHeader()->sectionPosition(std::min(verticalScrollBar()->value(), model()->rowCount() - 1));
+    if (verticalHeader()->offset() == voulu)
+        return;
+    verticalHeader()->setOffset(voulu);
+    viewport()->update();
 }

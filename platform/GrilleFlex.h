@@ -31,6 +31,9 @@ public:
     int ligneA(const QPoint &point) const;
     int nombreLignes() const;
 
+    // A grid filled again shows its first row at the top.
+    void reset() override;
+
 signals:
     // The current row changed to another row (by mouse or keyboard).
     void celluleEntree(int ligne);
@@ -47,5 +50,15 @@ protected:
     void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
+    // The second press of a double click is the double click, never a press
+    // of its own: the grid may have been filled again under the pointer.
     void mouseDoubleClickEvent(QMouseEvent *e) override;
+    // The top row always starts at the top of the cells, also at the end.
+    void scrollContentsBy(int dx, int dy) override;
+    void updateGeometries() override;
+
+private:
+    void alignerLigneHaut();
+
+    bool m_doubleClic = false;
 };

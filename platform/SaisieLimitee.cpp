@@ -5,8 +5,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include <algorithm>
+#include <memory>
 
 namespace
 {
@@ -29,6 +31,8 @@ int longueur(const QString &texte, SaisieLimitee::Sauts sauts)
 // The longest beginning of the text that fits.
 QString debut(const QString &texte, int maximum, SaisieLimitee::Sauts sauts)
 {
+    if (maximum <= 0)
+        return {};
     if (sauts == SaisieLimitee::Sauts::Simples)
         return texte.left(maximum);
     int compte = 0;
@@ -40,35 +44,110 @@ QString debut(const QString &texte, int maximum, SaisieLimitee::Sauts sauts)
     }
     return texte.left(i);
 }
+
+// Where two texts differ: the part of `avant` from `debut` that `remplace`
+// characters long gave way to the part of `apres` of `insere` characters.
+// Among equal characters the change is taken to end at `fin` in `apres`.
+struct Difference {
+    qsizetype debut = 0;
+    qsizetype remplace = 0;
+    qsizetype insere = 0;
+};
+
+Difference difference(const QString &avant, const QString &apres, qsizetype fin)
+{
+    const qsizetype commun = std::min(avant.size(), apres.size());
+    qsizetype suffixe = 0;
+    const qsizetype maxSuffixe = std::clamp<qsizetype>(apres.size() - fin, 0, commun);
+    while (suffixe < maxSuffixe && avant.at(avant.size() - 1 - suffixe) == apres.at(apres.size() - 1 - suffixe))
+        ++suffixe;
+    qsizetype prefixe = 0;
+    while (prefixe < commun - suffixe && avant.at(prefixe) == apres.at(prefixe))
+        ++prefixe;
+    return { prefixe, avant.size() - suffixe - prefixe, apres.size() - suffixe - prefixe };
+}
+
+// The last change of a document, as it reported it.
+struct Changement {
+    int position = 0;
+    int ajoutes = 0;
+    bool enCours = false;
+};
+
 } // namespace
 
 void SaisieLimitee::appliquer(QPlainTextEdit *boite, int maximum, Sauts sauts)
 {
-    QObject::connect(boite, &QPlainTextEdit::textChanged, boite, [boite, maximum, sauts] {
+    auto changement = std::make_shared<Changement>();
+    QTextDocument *document = boite->document();
+    QObject::connect(document, &QTextDocument::contentsChange, boite, [changement](int position, int, int ajoutes) {
+        changement->position = position;
+        changement->ajoutes = ajoutes;
+    });
+    // What was typed or pasted is kept as far as it fits, at its place: the
+    // rest of the box neither moves nor shrinks.
+    QObject::connect(boite, &QPlainTextEdit::textChanged, boite, [boite, maximum, sauts, changement] {
+        if (changement->enCours)
+            return;
         const QString texte = boite->toPlainText();
         if (longueur(texte, sauts) <= maximum && Win1252::canEncode(texte))
             return;
-        const int position = boite->textCursor().position();
-        const QString propre = debut(filtrer(texte), maximum, sauts);
-        const QSignalBlocker bloque(boite->document());
-        boite->setPlainText(propre);
-        QTextCursor c = boite->textCursor();
-        const int retires = int(texte.size() - propre.size());
-        c.setPosition(std::clamp(position - retires, 0, int(propre.size())));
-        boite->setTextCursor(c);
+        const int taille = int(texte.size());
+        const int de = std::clamp(changement->position, 0, taille);
+        const int a = std::clamp(changement->position + changement->ajoutes, de, taille);
+        const QString insere = texte.mid(de, a - de);
+        const QString reste = texte.left(de) + texte.mid(a);
+        const QString garde = debut(filtrer(insere), maximum - longueur(reste, sauts), sauts);
+        if (garde == insere)
+            return; // the text was already beyond the limit: nothing new to refuse
+        const QString voulu = texte.left(de) + garde + texte.mid(a);
+
+        changement->enCours = true;
+        QTextDocument *doc = boite->document();
+        // Undone and done again as one edit, so that undo goes back to the text
+        // before the refused input instead of bringing it back.
+        if (doc->isUndoAvailable())
+            doc->undo();
+        const QString actuel = boite->toPlainText();
+        const Difference d = difference(actuel, voulu, de + garde.size());
+        QTextCursor c(doc);
+        c.setPosition(int(d.debut));
+        c.setPosition(int(d.debut + d.remplace), QTextCursor::KeepAnchor);
+        c.insertText(voulu.mid(d.debut, d.insere));
+        QTextCursor curseur = boite->textCursor();
+        curseur.setPosition(de + int(garde.size()));
+        boite->setTextCursor(curseur);
+        changement->enCours = false;
     });
 }
 
 void SaisieLimitee::appliquer(QLineEdit *boite, int maximum)
 {
+    // The box itself refuses what goes beyond its maximum, at the place typed.
     boite->setMaxLength(maximum);
-    QObject::connect(boite, &QLineEdit::textChanged, boite, [boite] {
+    auto enCours = std::make_shared<bool>(false);
+    QObject::connect(boite, &QLineEdit::textChanged, boite, [boite, enCours] {
         const QString texte = boite->text();
-        if (Win1252::canEncode(texte))
+        if (*enCours || Win1252::canEncode(texte))
             return;
+        // Only what was just typed or pasted can hold such a character.
         const int position = boite->cursorPosition();
-        const QString propre = filtrer(texte);
-        boite->setText(propre);
-        boite->setCursorPosition(std::max(0, position - int(texte.size() - propre.size())));
+        const QString voulu = filtrer(texte);
+        const int curseur = int(filtrer(texte.left(position)).size());
+        *enCours = true;
+        // Undone and done again, so that undo goes back to the text before.
+        if (boite->isUndoAvailable())
+            boite->undo();
+        const Difference d = difference(boite->text(), voulu, curseur);
+        if (d.remplace > 0)
+            boite->setSelection(int(d.debut), int(d.remplace));
+        else
+            boite->setCursorPosition(int(d.debut));
+        if (d.insere > 0)
+            boite->insert(voulu.mid(d.debut, d.insere));
+        else if (d.remplace > 0)
+            boite->del();
+        boite->setCursorPosition(curseur);
+        *enCours = false;
     });
 }

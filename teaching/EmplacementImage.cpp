@@ -163,7 +163,13 @@ void EmplacementImage::ouvrirImage()
 
     QImage image;
     const QString natif = cheminNatif(chemin);
-    if (natif.isEmpty() || !ChargeurImages::charger(natif, image) || image.width() <= 0 || image.height() <= 0) {
+    const ChargeurImages::Echec echec
+        = natif.isEmpty() ? ChargeurImages::Echec::Introuvable : ChargeurImages::chargerAffichable(natif, image);
+    if (echec == ChargeurImages::Echec::TropGrande) {
+        Dialogues::information(texteTropGrande());
+        return;
+    }
+    if (echec != ChargeurImages::Echec::Aucun || image.width() <= 0 || image.height() <= 0) {
         Dialogues::information(texteFormatIncorrect());
         return;
     }
@@ -218,7 +224,8 @@ bool EmplacementImage::afficherFichier(const QString &source)
 {
     QImage image;
     const QString natif = cheminNatif(source);
-    if (natif.isEmpty() || !ChargeurImages::charger(natif, image) || image.width() <= 0 || image.height() <= 0)
+    if (natif.isEmpty() || ChargeurImages::chargerAffichable(natif, image) != ChargeurImages::Echec::Aucun
+        || image.width() <= 0 || image.height() <= 0)
         return false;
     m_chemin = source;
     m_collee = QImage();

@@ -23,6 +23,11 @@ public:
     {
         return QStringLiteral("Le format de cette image est incorrecte, ou n'a pas été reconnue par ce programme.");
     }
+    // A picture too large to be shown even reduced.
+    static QString texteTropGrande()
+    {
+        return QStringLiteral("Cette image est trop grande pour être affichée par ce programme.");
+    }
     static QString textePressePapierVide()
     {
         return QStringLiteral("Tu n'as copié aucune image dans le presse-papier !");

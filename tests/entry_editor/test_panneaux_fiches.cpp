@@ -467,6 +467,20 @@ private slots:
         QCOMPARE(motsCles->toPlainText().size(), 489);
         boite("Text11")->setPlainText(QStringLiteral("Œil ∞"));
         QCOMPARE(boite("Text11")->toPlainText(), QStringLiteral("Œil "));
+
+        // Typed at the start of a full question: refused there, the question
+        // stored whole.
+        const QString pleine = QStringLiteral("Deuxième question ") + QString(82, QLatin1Char('x'));
+        QPlainTextEdit *question = boite("Text11");
+        question->setPlainText(pleine);
+        motsCles->setPlainText(QStringLiteral("chat"));
+        question->moveCursor(QTextCursor::Start);
+        QTest::keyClicks(question, QStringLiteral("AB"));
+        QCOMPARE(question->toPlainText(), pleine);
+        QCOMPARE(question->textCursor().position(), 0);
+        cliquer(controle<QLabel>("Label42"));
+        QVERIFY(feuille()->isHidden());
+        QCOMPARE(fiche(0).question, pleine);
     }
 
     void imagesDesEmplacements()
@@ -525,17 +539,50 @@ private slots:
         QCOMPARE(annexes().size(), 2);
     }
 
+    // Each name that cannot be the answer's side file is said as it is, and
+    // the box stays empty; a picture named out of the folder keeps its name.
+    void nomsHorsDuDossier_data()
+    {
+        QTest::addColumn<QString>("fichierReponse");
+        QTest::addColumn<QString>("dit");
+        QTest::addColumn<QString>("pasDit");
+        QTest::addColumn<QString>("photo2");
+        QTest::newRow("out of the folder") << "..\\reponse.txt"
+                                           << "n'est pas dans le dossier de Zoubiko"
+                                           << "n'est pas un fichier texte"
+                                           << "/etc/hostname";
+        QTest::newRow("a file of the folder, not text") << "notes.doc"
+                                                        << "n'est pas un fichier texte"
+                                                        << "n'est pas dans le dossier"
+                                                        << "";
+        QTest::newRow("a folder of the folder") << "rangement.txt"
+                                                << "n'est pas un fichier texte"
+                                                << "n'est pas dans le dossier"
+                                                << "";
+        QTest::newRow("missing") << "absent.txt"
+                                 << "introuvable"
+                                 << "n'est pas dans le dossier"
+                                 << "";
+    }
     void nomsHorsDuDossier()
     {
+        QFETCH(QString, fichierReponse);
+        QFETCH(QString, dit);
+        QFETCH(QString, pasDit);
+        QFETCH(QString, photo2);
+        m_dir->write(QStringLiteral("notes.doc"), "Une longue réponse.");
+        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("rangement.txt")));
         Fiche f = ficheDeTest(QStringLiteral("Q"), QStringLiteral("R"), QStringLiteral("k"));
-        f.photo2 = QStringLiteral("/etc/hostname");
-        f.fichierReponse = QStringLiteral("..\\reponse.txt");
+        f.photo2 = photo2;
+        f.fichierReponse = fichierReponse;
         f.reponse.clear();
         QVERIFY(Base::ajouterFiche(Animaux, ficheDeTest(QStringLiteral("A"), QStringLiteral("B"))));
         QVERIFY(Base::reecrireFiche(Animaux, 0, f));
         ouvrirLigne(0);
         QCOMPARE(m_dialogues->textes().size(), 1);
-        QVERIFY(m_dialogues->textes().first().contains(QStringLiteral("n'est pas dans le dossier de Zoubiko")));
+        const QString texte = m_dialogues->textes().first();
+        QVERIFY2(texte.contains(dit), qPrintable(texte));
+        QVERIFY2(!texte.contains(pasDit), qPrintable(texte));
         QCOMPARE(feuille()->photo(1), f.photo2);
         QCOMPARE(feuille()->emplacement(1)->image(), QImage());
         QCOMPARE(boite("Text10")->toPlainText(), QString());

@@ -424,6 +424,39 @@ private slots:
         QCOMPARE(fichiers->ligneHaut(), 7);
     }
 
+    // A folder opened from a scrolled grid shows both its grids from their
+    // first row; a grid scrolled to its end shows its top row whole.
+    void dossierOuvertDepuisUneGrilleDefilee()
+    {
+        for (int i = 1; i <= 30; ++i) {
+            QVERIFY(QDir().mkpath(c(QStringLiteral("Liste/A%1").arg(i, 2, 10, QLatin1Char('0')))));
+            QVERIFY(QDir().mkpath(c(QStringLiteral("Liste/Zfin/B%1").arg(i, 2, 10, QLatin1Char('0')))));
+            QVERIFY(fichier(c(QStringLiteral("Liste/f%1.bmp").arg(i, 2, 10, QLatin1Char('0')))));
+            QVERIFY(fichier(c(QStringLiteral("Liste/Zfin/g%1.bmp").arg(i, 2, 10, QLatin1Char('0')))));
+        }
+        auto d = ouvrir(QStringLiteral("C:\\Liste"));
+        GrilleFlex *dossiers = grille(*d, "Tableau");
+        GrilleFlex *fichiers = grille(*d, "Tableau2");
+        const auto hautDeLaLigneHaut
+            = [](GrilleFlex *g) { return g->visualRect(g->model()->index(g->ligneHaut() - 1, 1)).top(); };
+        for (GrilleFlex *g : { dossiers, fichiers }) {
+            g->definirLigneHaut(g->nombreLignes());
+            QVERIFY(g->ligneHaut() > 20);
+            QCOMPARE(hautDeLaLigneHaut(g), 0);
+            const QRect derniere = g->visualRect(g->model()->index(g->nombreLignes() - 1, 1));
+            QVERIFY(derniere.bottom() < g->viewport()->height());
+        }
+        const QPoint zfin = dossiers->visualRect(dossiers->model()->index(30, 1)).center();
+        QCOMPARE(dossiers->model()->index(30, 1).data().toString(), QStringLiteral("Zfin"));
+        QTest::mouseClick(dossiers->viewport(), Qt::LeftButton, {}, zfin);
+        QCOMPARE(d->dossier(), QStringLiteral("C:\\Liste\\Zfin"));
+        for (GrilleFlex *g : { dossiers, fichiers }) {
+            QCOMPARE(g->ligneHaut(), 1);
+            QCOMPARE(hautDeLaLigneHaut(g), 0);
+        }
+        QCOMPARE(dossiers->indexAt(QPoint(40, 2)).data().toString(), QStringLiteral("B01"));
+    }
+
     // The watchdog: the stick pulled, one box, back to C:; never a second box
     // while the first is open.
     void surveillance()

@@ -127,6 +127,24 @@ private slots:
         QCOMPARE(m_emplacement->chemin(), QStringLiteral("E:\\Photos\\vacances.jpg"));
     }
 
+    // A camera's photo larger than a picture the program decodes whole: the
+    // browser previews it and the slot shows it, both from a reduced decoding.
+    void tresGrandePhoto()
+    {
+        QImage orange(12000, 9000, QImage::Format_Indexed8); // a colour JPEG, 100 MB to write it
+        orange.setColorTable({ qRgb(230, 120, 20) });
+        orange.fill(0);
+        QVERIFY(orange.save(cle(QStringLiteral("Photos/grande.jpg")), "JPG", 50));
+        orange = QImage();
+        m_boites->repondreChoix(1);
+        choisirSurLaCle(QStringLiteral("grande.jpg"));
+        m_emplacement->clic();
+        QCOMPARE(m_boites->boites(), QStringList { QStringLiteral("MessageMultiQuestion") });
+        QCOMPARE(m_emplacement->chemin(), QStringLiteral("E:\\Photos\\grande.jpg"));
+        QCOMPARE(m_emplacement->image().size(), QSize(6000, 4500));
+        QCOMPARE(m_emplacement->tailleDessin(), QSize(106, 80));
+    }
+
     // A picture cut short: the slot says so in French and stays as it was.
     void imageTronquee()
     {

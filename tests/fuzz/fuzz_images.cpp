@@ -1,4 +1,4 @@
-// A picture file of any content, loaded whole, reduced and as a preview.
+// A picture file of any content, loaded whole, reduced, as a preview and to be shown.
 // Metafiles are left out: their converters are external programs.
 #include "ChargeurImages.h"
 #include "ConvertisseurMetafichier.h"
@@ -30,5 +30,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ChargeurImages::chargerApercu(chemin, QSize(64, 48), image, &naturelle);
     ChargeurImages::chargerReduite(
         chemin, [](const QSize &n) { return n / 3; }, image, &naturelle);
+    ChargeurImages::chargerAffichable(chemin, image, &naturelle);
     return 0;
 }

@@ -40,6 +40,25 @@ class TestEditeurFiches : public QObject
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(n)).center());
     }
 
+    // The settings panel's own captions and controls that the shown entry
+    // list covers only in part, so that they would be seen half drawn.
+    QStringList demiCouverts() const
+    {
+        QWidget *reglages = w("Picture25");
+        QWidget *liste = w("Picture27");
+        QStringList out;
+        const QObjectList enfants = reglages->children();
+        const qsizetype rangListe = enfants.indexOf(liste);
+        for (qsizetype i = 0; i < rangListe; ++i) {
+            auto *c = qobject_cast<QWidget *>(enfants.at(i));
+            if (!c || c->isHidden())
+                continue;
+            if (c->geometry().intersects(liste->geometry()) && !liste->geometry().contains(c->geometry()))
+                out << c->objectName();
+        }
+        return out;
+    }
+
 private slots:
     void initTestCase() { Plateforme::utiliserFactices(true); }
 
@@ -80,10 +99,13 @@ private slots:
         QCOMPARE(liste->parentWidget(), reglages);
         QVERIFY(w("Image70")->isHidden() && w("Image71")->isHidden() && w("Image80")->isHidden());
         QCOMPARE(w<QLabel>("Label53")->text(), QStringLiteral("2 données"));
+        QCOMPARE(demiCouverts(), QStringList());
+        QVERIFY(w("MentionLegale")->isHidden());
 
         // After a click in the question box, Enter adds no line break there.
         ligne(1);
         QVERIFY(w("Picture28")->isVisible());
+        QCOMPARE(demiCouverts(), QStringList());
         auto *question = w<QPlainTextEdit>("Text11");
         question->setFocus();
         cliquer(question->viewport());
@@ -104,6 +126,7 @@ private slots:
         QVERIFY(m_z->Form_KeyPress(27));
         QVERIFY(liste->isHidden());
         QVERIFY(!w("Image70")->isHidden());
+        QVERIFY(!w("MentionLegale")->isHidden());
         QVERIFY(!w<QLabel>("Label54")->text().isEmpty());
         QVERIFY(reglages->isVisible());
 

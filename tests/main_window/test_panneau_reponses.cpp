@@ -1,4 +1,5 @@
 #include "Dialogues.h"
+#include "DialoguesFactices.h"
 #include "DialoguesImages.h"
 #include "EchangeChoix.h"
 #include "EchangeImpression.h"
@@ -241,6 +242,16 @@ void TestPanneauReponses::links()
     liste->setCurrentRow(0);
     f.reponses->List3_Click();
     QCOMPARE(m_ouverts.last(), QStringLiteral("https://x"));
+
+    // No browser: the product page says so; an answer's link stays silent.
+    Liens::remplacer([](const QUrl &) { return false; });
+    DialoguesFactices boites;
+    f.reponses->List3_Click();
+    QVERIFY(boites.textes().isEmpty());
+    f.services.e.ouvrirPageProduit = true;
+    f.reponses->List3_Click();
+    QCOMPARE(boites.boites(), QStringList { QStringLiteral("MessageInformation") });
+    QCOMPARE(boites.textes(), QStringList { QStringLiteral("Fichier introuvable.") });
 }
 
 void TestPanneauReponses::printMenu()

@@ -291,21 +291,28 @@ private slots:
         QTest::addColumn<bool>("collee");
         QTest::addColumn<QString>("saisie");
         QTest::addColumn<QString>("attendu");
+        QTest::addColumn<QString>("avant"); // typed first, then the cursor goes to the start
         const QString t1 = QStringLiteral("Text1");
         const QString t2 = QStringLiteral("Text2");
+        const QString pleine = QStringLiteral("Pourquoi ") + QString(91, QLatin1Char('z'));
+        QTest::newRow("question, typed at the start of a full box") << t1 << false << "AB" << pleine << pleine;
+        QTest::newRow("question, pasted at the start of a full box") << t1 << true << "AB" << pleine << pleine;
+        QTest::newRow("base name, typed at the start of a full box")
+            << t2 << false << "AB" << QString(30, QLatin1Char('n')) << QString(30, QLatin1Char('n'));
         QTest::newRow("question, typed smiley")
-            << t1 << false << QStringLiteral("Le chat ☺ dort") << QStringLiteral("Le chat  dort");
+            << t1 << false << QStringLiteral("Le chat ☺ dort") << QStringLiteral("Le chat  dort") << QString();
         QTest::newRow("question, pasted")
-            << t1 << true << QStringLiteral("Qui a vu Ānna ?") << QStringLiteral("Qui a vu nna ?");
+            << t1 << true << QStringLiteral("Qui a vu Ānna ?") << QStringLiteral("Qui a vu nna ?") << QString();
         QTest::newRow("question, 101 typed")
-            << t1 << false << QString(101, QLatin1Char('a')) << QString(100, QLatin1Char('a'));
+            << t1 << false << QString(101, QLatin1Char('a')) << QString(100, QLatin1Char('a')) << QString();
         QTest::newRow("base name, typed smiley")
-            << t2 << false << QStringLiteral("Mes ☺ animaux") << QStringLiteral("Mes  animaux");
-        QTest::newRow("base name, pasted") << t2 << true << QStringLiteral("Zoé Ω") << QStringLiteral("Zoé ");
+            << t2 << false << QStringLiteral("Mes ☺ animaux") << QStringLiteral("Mes  animaux") << QString();
+        QTest::newRow("base name, pasted")
+            << t2 << true << QStringLiteral("Zoé Ω") << QStringLiteral("Zoé ") << QString();
         QTest::newRow("base name, 31 typed")
-            << t2 << false << QString(31, QLatin1Char('b')) << QString(30, QLatin1Char('b'));
+            << t2 << false << QString(31, QLatin1Char('b')) << QString(30, QLatin1Char('b')) << QString();
         QTest::newRow("base name, 40 pasted")
-            << t2 << true << QString(40, QLatin1Char('c')) << QString(30, QLatin1Char('c'));
+            << t2 << true << QString(40, QLatin1Char('c')) << QString(30, QLatin1Char('c')) << QString();
     }
 
     void saisieEnregistrable()
@@ -314,6 +321,7 @@ private slots:
         QFETCH(bool, collee);
         QFETCH(QString, saisie);
         QFETCH(QString, attendu);
+        QFETCH(QString, avant);
         fenetre();
         QWidget *cible = w("Text1");
         if (boite == QLatin1String("Text2")) {
@@ -322,6 +330,10 @@ private slots:
             cible = w("Text2");
         }
         cliquer(cible, cible->rect().center()); // the hint goes
+        if (!avant.isEmpty()) {
+            taper(cible, avant);
+            QTest::keyClick(cible, Qt::Key_Home);
+        }
         if (collee) {
             QGuiApplication::clipboard()->setText(saisie);
             QTest::keyClick(cible, Qt::Key_V, Qt::ControlModifier);

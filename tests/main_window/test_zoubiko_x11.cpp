@@ -6,6 +6,7 @@
 #include "AssistantApprentissage.h"
 #include "Base.h"
 #include "EtapeTexte.h"
+#include "Fiche.h"
 #include "PanneauReponses.h"
 #include "Pause.h"
 #include "Plateforme.h"
@@ -225,6 +226,96 @@ private slots:
         QVERIFY(cliquer(z.findChild<QWidget *>(QStringLiteral("Image3"))));
         QTRY_COMPARE(z.fins, 2);
         QVERIFY2(m_erreur.isEmpty(), qPrintable(m_erreur));
+    }
+
+    // Escape closes one panel at a time, also after the print menu and the
+    // thumbnails of a second answer: the answer closes and the greeting
+    // comes back; only then does Escape ask to quit.
+    void echapSurLesReponses()
+    {
+        TempProgramFolder dossier;
+        const QDir pret(QStringLiteral(ZK_PROGRAM_DIR));
+        for (const QString &f : pret.entryList({ QStringLiteral("*.ima") }, QDir::Files))
+            QFile::copy(pret.filePath(f), dossier.file(f));
+        for (const char *nom : { "10000000000000001.img", "10000000000000002.img" }) {
+            QImage i(90, 60, QImage::Format_RGB32);
+            i.fill(Qt::darkCyan);
+            QVERIFY(i.save(dossier.file(QLatin1String(nom)), "BMP"));
+        }
+        QVERIFY(Base::creer(QStringLiteral("Animaux"), true));
+        Fiche lion = ficheDeTest(QStringLiteral("Le lion ?"), QStringLiteral("Il rugit."), QStringLiteral("lion"));
+        lion.photo1 = QStringLiteral("10000000000000001.img");
+        lion.adresseInternet = QStringLiteral("https://lion.example/");
+        lion.nomLien = QStringLiteral("Le lion");
+        Fiche chat = ficheDeTest(QStringLiteral("Le chat ?"), QStringLiteral("Il miaule."), QStringLiteral("chat"));
+        chat.photo1 = QStringLiteral("10000000000000002.img");
+        QVERIFY(Base::ajouterFiche(QStringLiteral("Animaux"), lion));
+        QVERIFY(Base::ajouterFiche(QStringLiteral("Animaux"), chat));
+
+        ZoubikoX z;
+        z.findChild<QTimer *>(QStringLiteral("Timer1"))->stop();
+        z.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&z));
+        QTest::qWait(300);
+        auto *question = z.findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
+        PanneauReponses *reponses = z.panneauReponses();
+        QWidget *vignettes = z.findChild<QWidget *>(QStringLiteral("Picture20"));
+        QWidget *agrandie = z.findChild<QWidget *>(QStringLiteral("Picture21"));
+        const auto demander = [&](const QString &texte) {
+            return cliquer(question) && QTest::qWaitFor([&] { return question->toPlainText().isEmpty(); })
+                && taper(texte) && QTest::qWaitFor([&] { return question->toPlainText() == texte; })
+                && touche(QStringLiteral("Return")) && QTest::qWaitFor([&] { return reponses->estAffiche(); });
+        };
+        // A choice box answered by its number key.
+        const auto choisir = [this](QWidget *bouton) {
+            dansLaBoiteX([](QWidget *) { touche(QStringLiteral("1")); });
+            return cliquer(bouton);
+        };
+        // Escape, after which no quit question may come.
+        int questions = 0;
+        const auto echap = [&] {
+            ServeurX::quandBoiteALEcran(
+                600, 100,
+                [&questions](QWidget *) {
+                    ++questions;
+                    touche(QStringLiteral("Escape"));
+                },
+                3000, QString(), [](const QString &) {});
+            const bool ok = touche(QStringLiteral("Escape"));
+            QTest::qWait(800);
+            return ok && questions == 0;
+        };
+
+        // The first answer: links list opened and closed, thumbnails, one enlarged.
+        QVERIFY(demander(QStringLiteral("Le lion ?")));
+        QVERIFY(cliquer(reponses->findChild<QWidget *>(QStringLiteral("Image46"))));
+        QTRY_VERIFY(reponses->listeAffichee());
+        // The pointer over the answer text puts the list away.
+        QVERIFY(echap());
+        QTRY_VERIFY(!reponses->listeAffichee());
+        QVERIFY(choisir(reponses->findChild<QWidget *>(QStringLiteral("Image58"))));
+        QTRY_VERIFY(vignettes->isVisible());
+        QVERIFY(choisir(z.findChild<QWidget *>(QStringLiteral("SVignette1"))));
+        QTRY_VERIFY(agrandie->isVisible());
+        QVERIFY2(m_erreur.isEmpty(), qPrintable(m_erreur));
+        QVERIFY(echap());
+        QVERIFY(!agrandie->isVisible() && vignettes->isVisible());
+        QVERIFY(echap());
+        QVERIFY(!vignettes->isVisible() && reponses->isVisible());
+        QVERIFY(echap());
+        QVERIFY(!reponses->estAffiche());
+
+        // The second answer, without a link: the print menu in the links' place.
+        QVERIFY(demander(QStringLiteral("Le chat ?")));
+        QVERIFY(choisir(reponses->findChild<QWidget *>(QStringLiteral("Image58"))));
+        QTRY_VERIFY(vignettes->isVisible());
+        QVERIFY2(m_erreur.isEmpty(), qPrintable(m_erreur));
+        ecran(QStringLiteral("x11-escape-thumbnails"));
+        QVERIFY(echap());
+        QVERIFY(!vignettes->isVisible() && reponses->isVisible());
+        QVERIFY2(echap(), "Escape on the answer asked to quit");
+        QVERIFY(!reponses->estAffiche());
+        QCOMPARE(z.fins, 0);
     }
 };
 

@@ -100,11 +100,8 @@ private slots:
             ? QStringLiteral("no printer queue ") + Queue + QStringLiteral(" (tools/cups.sh start, as root)")
             : !LecturePdf::disponible() ? QStringLiteral("poppler-utils missing")
                                         : QString();
-        if (!manque.isEmpty()) {
-            if (qEnvironmentVariableIsSet("CI"))
-                QFAIL(qPrintable(manque));
-            QSKIP(qPrintable(manque));
-        }
+        if (!manque.isEmpty())
+            ZK_SKIP_UNLESS_POSSIBLE(manque);
         Pause::definirEchelle(0);
     }
     void init()
@@ -265,7 +262,7 @@ void TestImpressionReelle::answerText()
 void TestImpressionReelle::refusedJob()
 {
     if (!QPrinterInfo::availablePrinterNames().contains(QueueRefus))
-        QSKIP("no refusing queue");
+        ZK_SKIP_UNLESS_POSSIBLE("no refusing queue ZoubikoRefus (tools/cups.sh start, as root)");
     TempProgramFolder dir;
     QVERIFY(QFile::copy(
         QStringLiteral(ZK_PROGRAM_DIR "/ImprimeUnePhotoAlu.bmp"), dir.file(QStringLiteral("ImprimeUnePhotoAlu.bmp"))));

@@ -317,7 +317,7 @@ void TestImprimerAlbum::printSinglePicture()
     QFETCH(bool, a3);
     QFETCH(QSizeF, pagePt);
     if (!pdfDisponible())
-        QSKIP("poppler-utils missing");
+        ZK_SKIP_UNLESS_POSSIBLE("poppler-utils missing");
     Dossier dir(pixels);
     ImprimanteCourante::setSortiePdf(dir.pdf());
     ImprimerAlbumInterface d;
@@ -366,7 +366,7 @@ void TestImprimerAlbum::printSinglePicture()
 void TestImprimerAlbum::printLayoutWithA3Ticked()
 {
     if (!pdfDisponible())
-        QSKIP("poppler-utils missing");
+        ZK_SKIP_UNLESS_POSSIBLE("poppler-utils missing");
     Dossier dir;
     ImprimanteCourante::setSortiePdf(dir.pdf());
     ImprimerAlbumInterface d;
@@ -413,7 +413,7 @@ void TestImprimerAlbum::cancelledChoice()
 void TestImprimerAlbum::titleLine()
 {
     if (!pdfDisponible())
-        QSKIP("poppler-utils missing");
+        ZK_SKIP_UNLESS_POSSIBLE("poppler-utils missing");
     Dossier dir;
     ImprimanteCourante::setSortiePdf(dir.pdf());
     MemoiresImpression::completer();

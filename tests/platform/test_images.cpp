@@ -68,6 +68,12 @@ private:
             return QString();
         return f.fileName();
     }
+    // 100000 x 100000 pixels declared in 69 bytes.
+    static QByteArray pngEnorme()
+    {
+        return QByteArray::fromHex("89504e470d0a1a0a0000000d49484452000186a0000186a0080200000027309c9f"
+                                   "0000000b49444154789c63604005000010000139bd8f650000000049454e44ae426082");
+    }
     static QByteArray encoder(const char *format)
     {
         QImage img(12, 8, QImage::Format_RGB32);
@@ -186,6 +192,49 @@ private slots:
         QCOMPARE(image.size(), QSize(200, 300));
     }
 
+    // A camera's photo too large to decode whole: a preview and a slot get it
+    // decoded at a reduced scale; only the full picture is refused.
+    void tresGrandePhoto()
+    {
+        QImage orange(12000, 9000, QImage::Format_Indexed8); // a colour JPEG, 100 MB to write it
+        orange.setColorTable({ qRgb(230, 120, 20) });
+        orange.fill(0);
+        const QString chemin = m_dir.filePath(QStringLiteral("photo.jpg"));
+        QVERIFY(orange.save(chemin, "JPG", 50));
+        orange = QImage();
+        const auto couleur = [](const QImage &i) { return QColor(i.pixel(i.width() / 2, i.height() / 2)); };
+
+        QImage image;
+        QSize naturelle;
+        QString erreur;
+        QVERIFY(!ChargeurImages::charger(chemin, image, &erreur));
+        QCOMPARE(erreur, QStringLiteral("Mémoire insuffisante"));
+
+        QVERIFY2(
+            ChargeurImages::chargerApercu(chemin, QSize(400, 300), image, &naturelle, &erreur), qPrintable(erreur));
+        QCOMPARE(naturelle, QSize(12000, 9000));
+        QCOMPARE(image.size(), QSize(400, 300));
+        QVERIFY(qAbs(couleur(image).red() - 230) < 12);
+
+        QCOMPARE(ChargeurImages::chargerAffichable(chemin, image, &naturelle), ChargeurImages::Echec::Aucun);
+        QCOMPARE(naturelle, QSize(12000, 9000));
+        QCOMPARE(image.size(), QSize(6000, 4500));
+        QVERIFY(qAbs(couleur(image).green() - 120) < 12);
+
+        // A picture that fits is shown at its own size; one that no decoder
+        // can reduce is too large, not badly formed.
+        QCOMPARE(ChargeurImages::chargerAffichable(ecrire(QStringLiteral("petite.bmp"), encoder("bmp")), image),
+            ChargeurImages::Echec::Aucun);
+        QCOMPARE(image.size(), QSize(12, 8));
+        QCOMPARE(ChargeurImages::chargerAffichable(ecrire(QStringLiteral("enorme.png"), pngEnorme()), image),
+            ChargeurImages::Echec::TropGrande);
+        QCOMPARE(ChargeurImages::chargerAffichable(ecrire(QStringLiteral("faux.jpg"), "pas une image"), image),
+            ChargeurImages::Echec::Format);
+        QCOMPARE(ChargeurImages::chargerAffichable(m_dir.filePath(QStringLiteral("absente.jpg")), image),
+            ChargeurImages::Echec::Introuvable);
+        QVERIFY(image.isNull());
+    }
+
     void illisibles_data()
     {
         QTest::addColumn<QString>("nom");
@@ -201,12 +250,8 @@ private slots:
                                          << QByteArray("BM") + le32(54) + le32(0) + le32(54) + le32(40) + le32(100000)
                 + le32(100000) + le16(1) + le16(24) + le32(0) + le32(0) + le32(2835) + le32(2835) + le32(0) + le32(0)
                                          << "Format d'image incorrect";
-        // 100000 x 100000 pixels declared in 69 bytes: refused before any allocation.
-        QTest::newRow("huge png") << "enorme.ima"
-                                  << QByteArray::fromHex(
-                                         "89504e470d0a1a0a0000000d49484452000186a0000186a0080200000027309c9f"
-                                         "0000000b49444154789c63604005000010000139bd8f650000000049454e44ae426082")
-                                  << "Mémoire insuffisante";
+        // Refused before any allocation.
+        QTest::newRow("huge png") << "enorme.ima" << pngEnorme() << "Mémoire insuffisante";
     }
     void illisibles()
     {

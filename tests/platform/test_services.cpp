@@ -8,8 +8,10 @@
 #include "Plateforme.h"
 #include "PressePapiers.h"
 #include "Programmes.h"
+#include "SaisieLimitee.h"
 #include "Traductions.h"
 
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -17,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -243,6 +246,118 @@ private slots:
         QVERIFY(!Plateforme::factices());
         QCOMPARE(Pause::echelle(), 1.0);
     }
+    // What does not fit is refused where it was typed or pasted: the text
+    // already in the box neither moves nor shrinks, a paste keeps its part
+    // that fits less the characters Windows-1252 lacks, and undo goes back to
+    // the text before. "|" in a text stands for a line break.
+    void saisieLimitee_data()
+    {
+        QTest::addColumn<QString>("boite"); // "lignes" (one), "lignes2" (breaks count two), "ligne"
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<QString>("avant");
+        QTest::addColumn<int>("debut"); // selection start, cursor when nothing is selected
+        QTest::addColumn<int>("fin");
+        QTest::addColumn<QString>("collage"); // "" to type `frappe` instead
+        QTest::addColumn<QString>("frappe");
+        QTest::addColumn<QString>("apres");
+        QTest::addColumn<int>("curseur");
+        const QString plein = QStringLiteral("Pourquoi le ciel est-il bleu ?");
+        const QString a = QStringLiteral("lignes");
+        const QString l = QStringLiteral("ligne");
+        QTest::newRow("full, typed at the start") << a << 30 << plein << 0 << 0 << ""
+                                                  << "AB" << plein << 0;
+        QTest::newRow("full, typed in the middle") << a << 30 << plein << 9 << 9 << ""
+                                                   << "AB" << plein << 9;
+        QTest::newRow("room for one, typed") << a << 10 << "012345678" << 4 << 4 << ""
+                                             << "AB"
+                                             << "0123A45678" << 5;
+        QTest::newRow("paste, the part that fits") << a << 10 << "01234" << 2 << 2 << "abcdefgh"
+                                                   << ""
+                                                   << "01abcde234" << 7;
+        QTest::newRow("paste over a selection") << a << 10 << "0123456789" << 2 << 5 << "abcdef"
+                                                << ""
+                                                << "01abc56789" << 5;
+        QTest::newRow("paste, a character outside dropped alone") << a << 30 << "01234" << 5 << 5 << "x\u0101y\u263Az"
+                                                                  << ""
+                                                                  << "01234xyz" << 8;
+        QTest::newRow("typed character outside") << a << 30 << "01234" << 1 << 1 << ""
+                                                 << "\u0101"
+                                                 << "01234" << 1;
+        QTest::newRow("longer than its box, typing refused") << a << 5 << "0123456789" << 0 << 0 << ""
+                                                             << "X"
+                                                             << "0123456789" << 0;
+        QTest::newRow("line break counts two, refused") << "lignes2" << 10 << "012345678" << 9 << 9 << ""
+                                                        << "|"
+                                                        << "012345678" << 9;
+        QTest::newRow("line break counts two, taken") << "lignes2" << 10 << "01234567" << 8 << 8 << ""
+                                                      << "|"
+                                                      << "01234567|" << 9;
+        QTest::newRow("pasted lines, those that fit") << "lignes2" << 10 << "0123" << 4 << 4 << "a|b|c"
+                                                      << ""
+                                                      << "0123a|b|" << 8;
+        QTest::newRow("one line, full, typed at the start") << l << 30 << plein << 0 << 0 << ""
+                                                            << "AB" << plein << 0;
+        QTest::newRow("one line, paste over a selection") << l << 10 << "hello" << 1 << 3 << "x\u0101y"
+                                                          << ""
+                                                          << "hxylo" << 3;
+        QTest::newRow("one line, typed character outside") << l << 10 << "hello" << 5 << 5 << ""
+                                                           << "\u263A"
+                                                           << "hello" << 5;
+    }
+    void saisieLimitee()
+    {
+        QFETCH(QString, boite);
+        QFETCH(int, maximum);
+        QFETCH(QString, avant);
+        QFETCH(int, debut);
+        QFETCH(int, fin);
+        QFETCH(QString, collage);
+        QFETCH(QString, frappe);
+        QFETCH(QString, apres);
+        QFETCH(int, curseur);
+        const auto texte = [](QString t) { return t.replace(QLatin1Char('|'), QLatin1Char('\n')); };
+        QPlainTextEdit lignes;
+        QLineEdit ligne;
+        QWidget *cible = &ligne;
+        if (boite == QLatin1String("ligne")) {
+            SaisieLimitee::appliquer(&ligne, maximum);
+            {
+                const QSignalBlocker b(&ligne);
+                ligne.setText(avant);
+            }
+            ligne.setSelection(debut, fin - debut);
+        } else {
+            cible = &lignes;
+            SaisieLimitee::appliquer(&lignes, maximum,
+                boite == QLatin1String("lignes2") ? SaisieLimitee::Sauts::Doubles : SaisieLimitee::Sauts::Simples);
+            {
+                const QSignalBlocker b(&lignes); // the program's own text stays whole
+                lignes.setPlainText(texte(avant));
+            }
+            QTextCursor c = lignes.textCursor();
+            c.setPosition(debut);
+            c.setPosition(fin, QTextCursor::KeepAnchor);
+            lignes.setTextCursor(c);
+        }
+        cible->show();
+        if (!collage.isEmpty()) {
+            QGuiApplication::clipboard()->setText(texte(collage));
+            QTest::keyClick(cible, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            for (QChar c : texte(frappe)) {
+                if (c == QLatin1Char('\n'))
+                    QTest::keyClick(cible, Qt::Key_Return);
+                else
+                    QTest::sendKeyEvent(QTest::Click, cible, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            }
+        }
+        const auto contenu = [&] { return cible == &ligne ? ligne.text() : lignes.toPlainText(); };
+        QCOMPARE(contenu(), texte(apres));
+        QCOMPARE(cible == &ligne ? ligne.cursorPosition() : lignes.textCursor().position(), curseur);
+        QTest::keyClick(cible, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(contenu(), texte(avant));
+    }
+
     // Qt's own texts are French too: the right-click menu of a text box.
     void traductionsQt()
     {

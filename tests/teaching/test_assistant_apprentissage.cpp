@@ -610,6 +610,16 @@ private slots:
         QVERIFY(e->estVide());
         QCOMPARE(DossierMemorise::lire(DossierMemorise::apprentissage()), dossier);
 
+        // Too large to be shown even reduced: said so, not as a bad format.
+        QVERIFY(m_dir->write(QStringLiteral("enorme.png"),
+            QByteArray::fromHex("89504e470d0a1a0a0000000d49484452000186a0000186a0080200000027309c9f"
+                                "0000000b49444154789c63604005000010000139bd8f650000000049454e44ae426082")));
+        reponse = { QStringLiteral("enorme.png"), dossier };
+        m_dialogues->repondreChoix(1);
+        e->clic();
+        QCOMPARE(m_dialogues->textes().last(), EmplacementImage::texteTropGrande());
+        QVERIFY(e->estVide());
+
         // A picture: the path in the Windows form, the next open starts there.
         reponse = { QStringLiteral("bleu.bmp"), dossier };
         m_dialogues->repondreChoix(1);
@@ -619,24 +629,53 @@ private slots:
         QCOMPARE(actions()->emplacement(1)->tailleDessin(), QSize(160, 80));
     }
 
+    // Each step as the child sees it, saved for a person to look at: every
+    // control the step needs is on top where it stands and drawn.
     void vuesDesEtapes()
     {
         copierMedia(*m_dir);
+        const auto vue = [this](const char *nom, std::initializer_list<const char *> controles) {
+            const QImage image = m_a->grab().toImage();
+            saveGrab(m_a, QString::fromLatin1(nom));
+            QStringList fautes;
+            for (const char *n : controles) {
+                auto *c = m_a->findChild<QWidget *>(QLatin1String(n));
+                if (!c || !c->isVisible()) {
+                    fautes << QLatin1String(n) + QStringLiteral(" not shown");
+                    continue;
+                }
+                const QRect r(c->mapTo(m_a, QPoint(0, 0)), c->size());
+                QWidget *dessus = m_a->childAt(r.center());
+                if (dessus != c && !c->isAncestorOf(dessus))
+                    fautes << QLatin1String(n) + QStringLiteral(" covered");
+                const QImage partie = image.copy(r & image.rect());
+                bool dessine = false;
+                for (int y = 0; y < partie.height() && !dessine; ++y)
+                    for (int x = 0; x < partie.width() && !dessine; ++x)
+                        dessine = partie.pixel(x, y) != partie.pixel(0, 0);
+                if (!dessine)
+                    fautes << QLatin1String(n) + QStringLiteral(" not drawn");
+            }
+            return fautes.join(QStringLiteral(", "));
+        };
         m_a->ouvrir(QStringLiteral("Qu'est-ce qu'un chat ?"));
-        saveGrab(m_a, QStringLiteral("teaching_1_face"));
+        QCOMPARE(vue("teaching_1_face", { "Label4", "Label3", "Image15", "Label5", "Image16", "Image17", "Image25" }),
+            QString());
         m_a->Image28_Click();
-        saveGrab(m_a, QStringLiteral("teaching_1_face_list"));
+        QCOMPARE(vue("teaching_1_face_list", { "List1", "Image25" }), QString());
         m_a->Image28_Click();
         m_a->Image25_Click();
-        saveGrab(m_a, QStringLiteral("teaching_2_sound"));
+        QCOMPARE(vue("teaching_2_sound", { "Picture7", "Image15", "Label5", "Image16", "Image17" }), QString());
         m_a->Image25_Click();
         m_a->Image25_Click();
-        saveGrab(m_a, QStringLiteral("teaching_3_text_warning"));
+        QCOMPARE(vue("teaching_3_text_warning", { "Text3", "Text4", "Label9" }), QString());
         texte()->boiteReponse()->setPlainText(QStringLiteral("Un chat est un petit félin qui ronronne."));
         texte()->boiteMotsCles()->setPlainText(QStringLiteral("chat félin"));
         m_a->Image25_Click();
+        QCOMPARE(
+            vue("teaching_4_actions", { "Label12", "Label19", "Label20", "Text5", "Text7", "Image37" }), QString());
         actions()->Image37_Click();
-        saveGrab(m_a, QStringLiteral("teaching_4_actions"));
+        QCOMPARE(vue("teaching_5_base_list", { "List2", "Label12", "Label19", "Label20" }), QString());
     }
 
     void questionEnseigneeRetrouvee()
