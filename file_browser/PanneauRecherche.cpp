@@ -4,6 +4,8 @@
 #include "CheminWindows.h"
 #include "ControlesNavigateur.h"
 #include "Couleur.h"
+#include "Dialogues.h"
+#include "GardeBoite.h"
 #include "GrilleFlex.h"
 #include "ModeleGrille.h"
 #include "MotsClesRecherche.h"
@@ -195,7 +197,12 @@ void PanneauRecherche::Image24_Click()
             + m_services.dossierAffiche() + QStringLiteral("] ?") + kLf + kLf
             + QStringLiteral("Si vous ne trouvez pas ce fichier, vous pouvez augmenter le niveau de recherche.");
     QString saisi;
-    if (!m_services.validation(invite, saisi) || saisi.trimmed().isEmpty())
+    bool valide = false;
+    {
+        GardeBoite g(m_services);
+        valide = Dialogues::validation(invite, saisi);
+    }
+    if (!valide || saisi.trimmed().isEmpty())
         return;
     m_text4->setText(saisi.trimmed());
     Command2_Click();
@@ -229,8 +236,7 @@ void PanneauRecherche::Command2_Click()
         : m_niveau1->isChecked()                                    ? MotsClesRecherche::Niveau1
                                                                     : MotsClesRecherche::ParDefaut;
     const QStringList motsCles = MotsClesRecherche::depuisTexte(texte, niveau);
-    if (m_disqueEntier->isChecked()
-        && m_services.changerDossier(m_services.dossier().left(2) + QLatin1Char('\\')) != 0)
+    if (m_disqueEntier->isChecked() && m_services.changerDossier(m_services.dossier().left(2) + QLatin1Char('\\')) != 0)
         m_services.changerDossier(m_services.dossier());
     m_modeleRecherche->remplir({ QString() });
 
@@ -316,9 +322,8 @@ void PanneauRecherche::TableauRecherche_Click()
     const int ligne = m_tableauRecherche->ligneCourante();
     if (ligne < 1)
         return;
-    const QString chemin = ResultatsRecherche::lire(ligne);
-    const ResultatsRecherche::Reponse r = ResultatsRecherche::separer(chemin);
-    m_services.repondre(!r.nom.isEmpty() && m_services.selectionInutilisable(chemin) ? QString() : r.nom, r.dossier);
+    const ResultatsRecherche::Reponse r = ResultatsRecherche::separer(ResultatsRecherche::lire(ligne));
+    m_services.repondre(r.nom, r.dossier);
 }
 
 bool PanneauRecherche::touche(QKeyEvent *e)

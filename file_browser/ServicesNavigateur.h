@@ -2,10 +2,13 @@
 
 #include <QString>
 
+class LecteurChoisi;
+
 // What the file browser offers the parts it holds (the search panel, the
-// operations, the preview): its current folder, the busy rule of its long
-// jobs, its counted boxes, its one sound device and its answer. The dialog
-// implements every routine; the parts' tests use a stand-in.
+// folder and file operations, the preview): its current folder and drive,
+// the busy rule of its long jobs, its boxes, its one sound device and its
+// answer. The dialog implements every routine; the parts' tests use a
+// stand-in.
 class ServicesNavigateur
 {
 public:
@@ -18,6 +21,9 @@ public:
     virtual void definirTravailEnCours(bool oui) = 0;
     virtual bool demandeArret() const = 0;
     virtual void definirDemandeArret(bool oui) = 0;
+    // A folder deletion runs: its stop picture shows, and "Patientez..." in
+    // place of the file grid.
+    virtual void afficherTravail(bool enCours) = 0;
 
     // The current folder, Windows form ("C:\Images"), and its name as the path
     // bar shows it.
@@ -26,16 +32,19 @@ public:
     // Makes a folder current and refills the panes; 0, or the error number
     // with the current folder kept.
     virtual int changerDossier(const QString &dossier) = 0;
+    // The mount the current drive was chosen as: every change checks it.
+    virtual const LecteurChoisi &lecteurChoisi() const = 0;
+    // The name in the file grid's current cell ("" for none).
+    virtual QString fichierCourant() const = 0;
 
-    // The input box of the message boxes; the watchdog waits while it is open.
-    virtual bool validation(const QString &invite, QString &saisi) = 0;
+    // A box of the browser opens (true) or closes: the folder watchdog waits
+    // while one is open. See GardeBoite.
+    virtual void boiteOuverte(bool oui) = 0;
 
     // A file on the browser's one device: whatever it played stops first.
     virtual void jouerSon(const QString &fichier) = 0;
     virtual void arreterSon() = 0;
 
-    // An icon file that holds no icon is answered as nothing chosen.
-    virtual bool selectionInutilisable(const QString &chemin) const = 0;
     // Answers the dialog ("" = nothing chosen) and closes it.
     virtual void repondre(const QString &fichier, const QString &dossier) = 0;
 };
