@@ -7,7 +7,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <string>
+#include <cstring>
 #include <vector>
 
 #include <dirent.h>
@@ -74,40 +74,77 @@ bool DossierProgramme::lessListing(const QString &a, const QString &b)
 
 namespace
 {
-// The letters of a name as the letter-case-blind comparison of QString sees
-// them: each UTF-16 unit folded, a low surrogate as its whole folded character.
-std::u32string cleListing(const QString &nom)
+char32_t plier(char32_t u)
 {
-    std::u32string cle;
-    cle.reserve(size_t(nom.size()));
+    if (u < 0x80)
+        return u >= 'A' && u <= 'Z' ? u + ('a' - 'A') : u;
+    return QChar::toCaseFolded(u);
+}
+
+// The letters of a name as the letter-case-blind comparison of QString sees
+// them: each UTF-16 unit folded, a low surrogate as its whole folded
+// character; each written big-endian on `Octets` bytes, so that comparing
+// the bytes compares the letters.
+template <int Octets> void ajouterCle(const QString &nom, std::vector<unsigned char> &cles)
+{
     char32_t precedent = 0;
     for (const QChar c : nom) {
         char32_t u = c.unicode();
-        if (QChar::isLowSurrogate(u) && QChar::isHighSurrogate(precedent))
+        if (Octets == 4 && QChar::isLowSurrogate(u) && QChar::isHighSurrogate(precedent))
             u = QChar::surrogateToUcs4(char16_t(precedent), char16_t(u));
         precedent = c.unicode();
-        cle.push_back(QChar::toCaseFolded(u));
+        const char32_t f = plier(u);
+        for (int k = Octets - 1; k >= 0; --k)
+            cles.push_back(static_cast<unsigned char>(f >> (8 * k)));
     }
-    return cle;
+}
+
+// Sorts by the folded keys, ties by the names themselves: every name is
+// folded once, the keys lie side by side in one buffer and the sort moves
+// small records.
+template <int Octets> void trierParCles(QStringList &noms)
+{
+    struct Cle {
+        const unsigned char *octets;
+        size_t taille;
+        qsizetype indice;
+    };
+    const qsizetype n = noms.size();
+    std::vector<unsigned char> tampon;
+    std::vector<size_t> debuts;
+    debuts.reserve(size_t(n) + 1);
+    for (const QString &nom : std::as_const(noms)) {
+        debuts.push_back(tampon.size());
+        ajouterCle<Octets>(nom, tampon);
+    }
+    debuts.push_back(tampon.size());
+    std::vector<Cle> cles;
+    cles.reserve(size_t(n));
+    for (qsizetype i = 0; i < n; ++i)
+        cles.push_back({ tampon.data() + debuts[size_t(i)], debuts[size_t(i) + 1] - debuts[size_t(i)], i });
+    std::sort(cles.begin(), cles.end(), [&noms](const Cle &a, const Cle &b) {
+        if (const int c = std::memcmp(a.octets, b.octets, std::min(a.taille, b.taille)))
+            return c < 0;
+        if (a.taille != b.taille)
+            return a.taille < b.taille;
+        return noms.at(a.indice) < noms.at(b.indice);
+    });
+    QStringList tries;
+    tries.reserve(n);
+    for (const Cle &c : cles)
+        tries << std::move(noms[c.indice]);
+    noms = std::move(tries);
 }
 } // namespace
 
 void DossierProgramme::trierListing(QStringList &noms)
 {
-    struct Entree {
-        std::u32string cle;
-        QString nom;
-    };
-    std::vector<Entree> entrees;
-    entrees.reserve(size_t(noms.size()));
-    for (QString &n : noms)
-        entrees.push_back({ cleListing(n), std::move(n) });
-    std::sort(entrees.begin(), entrees.end(), [](const Entree &a, const Entree &b) {
-        const int c = a.cle.compare(b.cle);
-        return c != 0 ? c < 0 : a.nom < b.nom;
-    });
-    for (qsizetype i = 0; i < noms.size(); ++i)
-        noms[i] = std::move(entrees[size_t(i)].nom);
+    // Without characters beyond the basic plane, each unit folds into two bytes.
+    for (const QString &n : std::as_const(noms))
+        for (const QChar c : n)
+            if (c.isSurrogate())
+                return trierParCles<4>(noms);
+    trierParCles<2>(noms);
 }
 
 QStringList DossierProgramme::lister(const QString &pattern)
