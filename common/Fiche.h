@@ -4,7 +4,7 @@
 #include <QStringList>
 
 // One entry of a base: fifteen records, field c of entry k in record
-// 10 + 15k + c (Base::enregistrement), the last three always "".
+// 10 + 15k + c (DispositionBase::enregistrement), the last three always "".
 struct Fiche {
     static constexpr int NombreChamps = 15;
     static constexpr int ChampsDeplaces = 12; // moved by a deletion; +12 to +14 stay

@@ -34,37 +34,33 @@ public:
     virtual void fermerApprentissage() = 0; // the wizard's reset, as its close button
     virtual void pause(int millisecondes) = 0;
     // Closes the sound device: any playing sound stops.
-    virtual void arreterSon() { }
+    virtual void arreterSon() = 0;
     // Lets pending events run, so that what was just shown is painted.
-    virtual void laisserPasser() { }
+    virtual void laisserPasser() = 0;
     // The text of the question box.
-    virtual QString question() const { return {}; }
+    virtual QString question() const = 0;
     // The program's own text into the question box (its typing limits do not apply).
-    virtual void ecrireQuestion(const QString &texte) { (void)texte; }
+    virtual void ecrireQuestion(const QString &texte) = 0;
     // The speech line's text, its size kept.
-    virtual void ecrireParole(const QString &texte) { (void)texte; }
+    virtual void ecrireParole(const QString &texte) = 0;
     // The speech area (Picture4), for the panels that lie in it.
-    virtual QWidget *zoneParole() { return nullptr; }
+    virtual QWidget *zoneParole() = 0;
     // Moves the keyboard focus to the hidden holder, away from every box.
-    virtual void focusCache() { }
+    virtual void focusCache() = 0;
     // A sign of the child: the idle count starts again, a sleeping character wakes.
-    virtual void reveiller() { }
+    virtual void reveiller() = 0;
     // Shows this picture file of the program folder as the window's background;
     // one that cannot be read leaves the background as it is.
-    virtual void afficherDecor(const QString &fichier) { (void)fichier; }
+    virtual void afficherDecor(const QString &fichier) = 0;
     // The click on the link list as a routine (with ouvrirPageProduit set in
     // etat(): the product's web page).
-    virtual void ouvrirLienReponse() { }
+    virtual void ouvrirLienReponse() = 0;
 
     // The panel joins the key routing (see PanneauFenetre).
-    virtual void enregistrerPanneau(const PanneauFenetre &panneau) { (void)panneau; }
+    virtual void enregistrerPanneau(const PanneauFenetre &panneau) = 0;
     // A click on the toolbar button `nom` ("Image2", "Image64", "Image65") runs
     // `action`, except while a copy, a search or a base creation runs.
-    virtual void brancherBouton(const QString &nom, std::function<void()> action)
-    {
-        (void)nom;
-        (void)action;
-    }
+    virtual void brancherBouton(const QString &nom, std::function<void()> action) = 0;
 
     // The greeting on the speech line, the question box left as it is.
     void direAccueil();

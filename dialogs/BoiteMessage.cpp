@@ -1,5 +1,6 @@
 #include "BoiteMessage.h"
 
+#include "Apparence.h"
 #include "DossierProgramme.h"
 #include "EchangeMessage.h"
 #include "Ecran.h"
@@ -60,13 +61,6 @@ BoiteMessage::BoiteMessage(const QString &nom, const QColor &couleur, QWidget *p
 
 BoiteMessage::~BoiteMessage() = default;
 
-QFont BoiteMessage::police(qreal points)
-{
-    QFont f(QStringLiteral("Dosis"));
-    f.setPointSizeF(points);
-    return f;
-}
-
 QRect BoiteMessage::rectTwips(int x, int y, int largeur, int hauteur)
 {
     return Twips::rect(x, y, largeur, hauteur);
@@ -95,7 +89,7 @@ void BoiteMessage::creerZoneTexte()
     m_label->setTextFormat(Qt::PlainText); // a message is never read as markup
     m_label->setWordWrap(true);
     m_label->setAlignment(Qt::AlignCenter);
-    m_label->setFont(police(14.25));
+    m_label->setFont(Apparence::dosis(14.25));
     m_label->setMouseTracking(true);
     m_label->installEventFilter(this);
     QPalette pl = m_label->palette();
@@ -126,7 +120,7 @@ void BoiteMessage::remplirTexteLong(QTextEdit *boite, const QString &texte, cons
     bloc.setAlignment(Qt::AlignHCenter);
     c.mergeBlockFormat(bloc);
     QTextCharFormat car;
-    car.setFont(police(14));
+    car.setFont(Apparence::dosis(14));
     car.setForeground(couleur);
     c.mergeCharFormat(car);
     c.setPosition(0);

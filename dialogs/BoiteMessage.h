@@ -30,7 +30,6 @@ public:
     int erreurChargement() const { return m_erreurChargement; }
 
     static constexpr int LargeurTwips = 4695;
-    static QFont police(qreal points);
 
 protected:
     BoiteMessage(const QString &nom, const QColor &couleur, QWidget *parent);

@@ -1,5 +1,6 @@
 #include "CocheNePlusAfficher.h"
 
+#include "Apparence.h"
 #include "BoiteMessage.h"
 #include "ImagesBoites.h"
 #include "Twips.h"
@@ -38,7 +39,7 @@ CocheNePlusAfficher::CocheNePlusAfficher(QWidget *boite)
     m_legende->setGeometry(Twips::versPixels(1380), Twips::versPixels(3960), 120, 24);
     m_legende->setTextFormat(Qt::PlainText);
     m_legende->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_legende->setFont(BoiteMessage::police(12));
+    m_legende->setFont(Apparence::dosis(12));
     QPalette pl = m_legende->palette();
     pl.setColor(QPalette::WindowText, QColor(128, 128, 128));
     m_legende->setPalette(pl);

@@ -1,5 +1,6 @@
 #include "MessageMultiQuestion.h"
 
+#include "Apparence.h"
 #include "EchangeChoix.h"
 #include "Texte.h"
 
@@ -49,7 +50,7 @@ void MessageMultiQuestion::construire(const QStringList &choix, int erreur)
         l->setTextFormat(Qt::PlainText); // "&" shown as typed, never markup
         l->setAlignment(Qt::AlignCenter);
         l->setWordWrap(true);
-        l->setFont(police(14.25));
+        l->setFont(Apparence::dosis(14.25));
         QPalette pl = l->palette();
         pl.setColor(QPalette::WindowText, QColor(0, 128, 128));
         pl.setColor(QPalette::Window, QColor(225, 225, 225));

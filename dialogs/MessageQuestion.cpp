@@ -1,5 +1,6 @@
 #include "MessageQuestion.h"
 
+#include "Apparence.h"
 #include "EchangeMessage.h"
 
 #include <QKeyEvent>
@@ -46,7 +47,7 @@ void MessageQuestion::construire(const QString *texte)
     m_non->setGeometry(rectTwips(3780, 3885, 855, 525));
     for (QLabel *l : { m_oui, m_non }) {
         l->setAlignment(Qt::AlignCenter);
-        l->setFont(police(18));
+        l->setFont(Apparence::dosis(18));
         colorer(l, false);
         rendreCliquable(l);
     }

@@ -1,5 +1,6 @@
 #include "MessageValidation.h"
 
+#include "Apparence.h"
 #include "Win1252.h"
 
 #include <QKeyEvent>
@@ -61,7 +62,7 @@ void MessageValidation::construire(const EchangeMessage::Requete &r, int erreur)
     m_label->setTextFormat(Qt::PlainText);
     m_label->setWordWrap(true);
     m_label->setAlignment(Qt::AlignCenter);
-    m_label->setFont(police(14.25));
+    m_label->setFont(Apparence::dosis(14.25));
     m_label->setAutoFillBackground(true);
     QPalette pl = m_label->palette();
     pl.setColor(QPalette::WindowText, kBleu);
@@ -81,7 +82,7 @@ void MessageValidation::construire(const EchangeMessage::Requete &r, int erreur)
     m_multi->setFrameShape(QFrame::NoFrame);
     m_multi->setTabChangesFocus(true);
     for (QWidget *w : { static_cast<QWidget *>(m_ligne), static_cast<QWidget *>(m_multi) }) {
-        w->setFont(police(14.25));
+        w->setFont(Apparence::dosis(14.25));
         w->setStyleSheet(styleSaisie());
     }
     m_ligne->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -131,7 +132,7 @@ void MessageValidation::construire(const EchangeMessage::Requete &r, int erreur)
     m_annuler->setGeometry(rectTwips(3390, haut, 1155, 585));
     for (QLabel *l : { m_valider, m_annuler }) {
         l->setAlignment(Qt::AlignCenter);
-        l->setFont(police(18));
+        l->setFont(Apparence::dosis(18));
         colorer(l, false);
         rendreCliquable(l);
     }

@@ -1,5 +1,6 @@
 #include "OuvrirFichierDriveInterface.h"
 
+#include "Apparence.h"
 #include "CadreApercu.h"
 #include "ChargeurImages.h"
 #include "CheminWindows.h"
@@ -8,14 +9,17 @@
 #include "Dialogues.h"
 #include "DialoguesImages.h"
 #include "DossierProgramme.h"
+#include "DrapeauBullesAide.h"
 #include "EchangeMessage.h"
 #include "EchangeOuvrir.h"
 #include "EffacementDossier.h"
 #include "ErreursSysteme.h"
+#include "FichierSysteme.h"
 #include "GrilleFlex.h"
 #include "ImagesBoutons.h"
 #include "InformationFichier.h"
 #include "Lecteurs.h"
+#include "LectureSon.h"
 #include "MenuDossier.h"
 #include "ModeleGrille.h"
 #include "MotsClesRecherche.h"
@@ -66,7 +70,6 @@ private:
 
 namespace
 {
-const QColor kGrisClair = QColor(240, 240, 240); // RGB(240, 240, 240)
 const QColor kTexteGris = QColor(QRgb(Couleur::depuisBgr(0x00808080)));
 
 // A place of fractional twips (a fitted preview), in whole pixels; never
@@ -76,15 +79,6 @@ QRect enPixels(const QRectF &twips)
     QRect r = Twips::versPixels(twips.toRect());
     r.setSize(r.size().expandedTo(QSize(1, 1)));
     return r;
-}
-
-QFont dosis(qreal points, bool leger = false)
-{
-    QFont f(QStringLiteral("Dosis"));
-    f.setPointSizeF(points);
-    if (leger)
-        f.setWeight(QFont::Light);
-    return f;
 }
 
 QLabel *etiquette(QWidget *parent, const QString &nom, const QRect &place)
@@ -213,7 +207,7 @@ OuvrirFichierDriveInterface::~OuvrirFichierDriveInterface()
 void OuvrirFichierDriveInterface::creerControles()
 {
     setFixedSize(Twips::versPixels(LargeurTwips), Twips::versPixels(HauteurTwips));
-    setFont(dosis(12));
+    setFont(Apparence::dosis(12));
 
     // The frame pictures of the shared box frame, at this window's places.
     m_deplacement->setObjectName(QStringLiteral("Image9"));
@@ -232,7 +226,7 @@ void OuvrirFichierDriveInterface::creerControles()
     m_iconeLecteur = image(
         m_boiteLecteur, QStringLiteral("Image21"), Twips::rect(105, 60, 240, 240), QStringLiteral("LecteurDisque"));
     m_libelleLecteur = etiquette(m_boiteLecteur, QStringLiteral("ChoixLecteurAvant"), Twips::rect(435, 45, 2175, 285));
-    m_libelleLecteur->setFont(dosis(11));
+    m_libelleLecteur->setFont(Apparence::dosis(11));
     couleurTexte(m_libelleLecteur, kTexteGris);
     m_libelleLecteur->setText(QStringLiteral("C:  Lecteur C"));
     m_retourC
@@ -242,7 +236,7 @@ void OuvrirFichierDriveInterface::creerControles()
     m_tableau->setGeometry(Twips::rect(150, 1575, 3180, 3480));
     m_modeleDossiers = new ModeleGrille(ModeleGrille::Genre::Dossiers, this);
     m_tableau->setModel(m_modeleDossiers);
-    m_tableau->setFont(dosis(12, true));
+    m_tableau->setFont(Apparence::dosisLegere(12));
     m_tableau->definirHauteurs(Twips::versPixels(350), Twips::versPixels(270));
     m_tableau->definirCouleurs(Qt::white, kTexteGris, Qt::white);
     m_tableau->setColumnWidth(0, Twips::versPixels(350));
@@ -261,7 +255,7 @@ void OuvrirFichierDriveInterface::creerControles()
         = image(m_boiteIcone, QStringLiteral("Image4"), Twips::rect(0, 15, 240, 240), QStringLiteral("LecteurDisque"));
     m_boiteIcone->hide();
     m_repEnCours = etiquette(m_barre, QStringLiteral("RepEnCours"), Twips::rect(375, 0, 2040, 285));
-    m_repEnCours->setFont(dosis(11));
+    m_repEnCours->setFont(Apparence::dosis(11));
     couleurTexte(m_repEnCours, kTexteGris);
     m_repEnCours->setCursor(Qt::PointingHandCursor);
     auto *ligne = new QWidget(m_barre);
@@ -285,7 +279,7 @@ void OuvrirFichierDriveInterface::creerControles()
     couleurTexte(m_notice, kTexteGris);
     m_notice->hide();
     m_taille = etiquette(this, QStringLiteral("Label5"), Twips::rect(4050, 4755, 2500, 300));
-    m_taille->setFont(dosis(10));
+    m_taille->setFont(Apparence::dosis(10));
     couleurTexte(m_taille, kTexteGris);
     m_taille->hide();
     m_audio = image(this, QStringLiteral("Audio"), Twips::rect(4020, 1770, 480, 480), QStringLiteral("IconeSon"));
@@ -305,18 +299,18 @@ void OuvrirFichierDriveInterface::creerControles()
     m_tableau2->setGeometry(Twips::rect(150, 5385, 6330, 3420));
     m_modeleFichiers = new ModeleGrille(ModeleGrille::Genre::Fichiers, this);
     m_tableau2->setModel(m_modeleFichiers);
-    m_tableau2->setFont(dosis(12, true));
+    m_tableau2->setFont(Apparence::dosisLegere(12));
     m_tableau2->definirHauteurs(Twips::versPixels(350), Twips::versPixels(300));
-    m_tableau2->definirCouleurs(kGrisClair, kTexteGris, kGrisClair);
+    m_tableau2->definirCouleurs(Apparence::GrisClair, kTexteGris, Apparence::GrisClair);
     m_tableau2->setColumnWidth(0, Twips::versPixels(350));
     m_tableau2->setColumnWidth(1, Twips::versPixels(5150));
 
     m_ligneFichiers = new QWidget(this);
     m_ligneFichiers->setObjectName(QStringLiteral("Picture3"));
     m_ligneFichiers->setGeometry(Twips::rect(210, 5370, 5880, 300));
-    fond(m_ligneFichiers, kGrisClair);
+    fond(m_ligneFichiers, Apparence::GrisClair);
     m_nbFichiers = etiquette(m_ligneFichiers, QStringLiteral("NbFichiers"), QRect(0, 0, 392, 20));
-    m_nbFichiers->setFont(dosis(10));
+    m_nbFichiers->setFont(Apparence::dosis(10));
     couleurTexte(m_nbFichiers, kTexteGris);
 
     m_panneauAide = new QWidget(this);
@@ -327,7 +321,7 @@ void OuvrirFichierDriveInterface::creerControles()
              std::tuple(QStringLiteral("Label12"), texteAide2(), 1800, 900) }) {
         QLabel *l = etiquette(m_panneauAide, nom, Twips::rect(150, y, 3315, h));
         l->setWordWrap(true);
-        l->setFont(dosis(11));
+        l->setFont(Apparence::dosis(11));
         couleurTexte(l, QColor(QRgb(Couleur::depuisBgr(0x00404040))));
         l->setText(texte);
     }
@@ -371,7 +365,7 @@ void OuvrirFichierDriveInterface::creerPanneauRecherche()
     m_recherche = new QWidget(this);
     m_recherche->setObjectName(QStringLiteral("Picture11"));
     m_recherche->setGeometry(Twips::rect(30, 3405, 6675, 5550));
-    fond(m_recherche, kGrisClair);
+    fond(m_recherche, Apparence::GrisClair);
     QWidget *p = m_recherche;
 
     m_invite = etiquette(p, QStringLiteral("Label6"), Twips::rect(150, 90, 5955, 540));
@@ -490,9 +484,7 @@ void OuvrirFichierDriveInterface::dessinerFond()
     p.drawRoundedRect(cadre, 8, 8);
     // The title band with the mode's title.
     p.setPen(QColor(70, 74, 84));
-    QFont f = dosis(14);
-    f.setBold(true);
-    p.setFont(f);
+    p.setFont(Apparence::dosis(14, true));
     p.drawText(QRect(14, 4, 290, 48), Qt::AlignLeft | Qt::AlignVCenter, m_mode.titre);
     p.setPen(QPen(QColor(200, 204, 210), 1));
     p.drawLine(QPointF(10, 56.5), QPointF(width() - 10, 56.5));
@@ -500,7 +492,7 @@ void OuvrirFichierDriveInterface::dessinerFond()
     p.setPen(QPen(QColor(214, 216, 220), 1));
     p.setBrush(QColor(246, 246, 247));
     p.drawRoundedRect(QRectF(Twips::rect(3570, 990, 3030, 3690)).adjusted(-3.5, -3.5, 3.5, 3.5), 5, 5);
-    p.setBrush(kGrisClair);
+    p.setBrush(Apparence::GrisClair);
     p.drawRoundedRect(QRectF(Twips::rect(150, 5370, 6330, 3435)).adjusted(-3.5, -3.5, 3.5, 3.5), 5, 5);
     p.setBrush(Qt::white);
     p.drawRoundedRect(QRectF(Twips::rect(150, 1515, 3180, 3540)).adjusted(-3.5, -3.5, 3.5, 3.5), 5, 5);
@@ -512,8 +504,7 @@ void OuvrirFichierDriveInterface::dessinerFond()
 void OuvrirFichierDriveInterface::charger()
 {
     m_rechercheProposee = false;
-    m_drapeauBullesAide = int(Texte::valeurNumerique(RecordFile::read(
-        DossierProgramme::fichier(QStringLiteral("BullesAide.tmp")), 10, 1, RecordFile::Mode::ReadOnly)));
+    m_drapeauBullesAide = int(DrapeauBullesAide::lire(RecordFile::Mode::ReadOnly));
 
     const EchangeOuvrir::Requete requete = EchangeOuvrir::lireRequete();
     m_mode = ModesOuvrir::mode(requete.filtre);
@@ -620,10 +611,7 @@ int OuvrirFichierDriveInterface::changerDossier(const QString &dossier)
     m_tableau2->hide();
     m_modeleFichiers->remplir(fichiers);
     // The total size only when "Système.osc" names a system that shows it.
-    static const QStringList systemes = { QStringLiteral("Xp"), QStringLiteral("Vista"), QStringLiteral("W7"),
-        QStringLiteral("W8"), QStringLiteral("W10") };
-    const bool avecTaille = systemes.contains(RecordFile::read(
-        DossierProgramme::fichier(QString::fromUtf8("Système.osc")), 100, 2, RecordFile::Mode::ReadOnly));
+    const bool avecTaille = FichierSysteme::avecTailleTotale();
     qint64 total = 0;
     if (avecTaille) {
         const QString natif = CheminWindows::versNatif(m_dossier);
@@ -1256,12 +1244,7 @@ void OuvrirFichierDriveInterface::Command2_Click()
 void OuvrirFichierDriveInterface::jouerFin()
 {
     m_finBip.stop();
-    m_peripherique->commande(QStringLiteral("Close"));
-    m_peripherique->setTypeAppareil(QStringLiteral("WaveAudio"));
-    m_peripherique->setNomFichier(QStringLiteral("Rapide.wav"));
-    m_peripherique->commande(QStringLiteral("Open"));
-    m_peripherique->commande(QStringLiteral("Prev"));
-    m_peripherique->commande(QStringLiteral("Play"));
+    LectureSon::jouer(*m_peripherique, QStringLiteral("Rapide.wav"));
     Pause::laisserPasser();
     Pause::attendre(1000);
     m_peripherique->commande(QStringLiteral("Close"));
@@ -1571,39 +1554,31 @@ void OuvrirFichierDriveInterface::jouer(const QString &type)
     m_arret->show();
     const QString nom = m_tableau2->texteCourant();
     m_finBip.stop();
-    m_peripherique->commande(QStringLiteral("Close"));
-    if (nom.isEmpty())
+    if (nom.isEmpty()) {
+        LectureSon::arreter(*m_peripherique);
         return; // nothing to play; the stop label stays, as after any failure
-    m_peripherique->setTypeAppareil(type);
-    m_peripherique->setNomFichier(CheminWindows::joindre(m_dossier, nom));
-    m_peripherique->commande(QStringLiteral("Open"));
-    m_peripherique->commande(QStringLiteral("Prev"));
-    m_peripherique->commande(QStringLiteral("Play"));
+    }
+    LectureSon::jouer(*m_peripherique, CheminWindows::joindre(m_dossier, nom), type);
 }
 
 void OuvrirFichierDriveInterface::Audio_Click()
 {
-    jouer(QStringLiteral("WaveAudio"));
+    jouer(LectureSon::audio());
 }
 
 void OuvrirFichierDriveInterface::Midi_Click()
 {
-    jouer(QStringLiteral("Sequencer"));
+    jouer(LectureSon::midi());
 }
 
 void OuvrirFichierDriveInterface::Video_Click()
 {
-    jouer(QStringLiteral("AVIVideo"));
+    jouer(LectureSon::video());
 }
 
 void OuvrirFichierDriveInterface::bip()
 {
-    m_peripherique->commande(QStringLiteral("Close"));
-    m_peripherique->setTypeAppareil(QStringLiteral("WaveAudio"));
-    m_peripherique->setNomFichier(QStringLiteral("Beep2.son"));
-    m_peripherique->commande(QStringLiteral("Open"));
-    m_peripherique->commande(QStringLiteral("Prev"));
-    m_peripherique->commande(QStringLiteral("Play"));
+    LectureSon::jouer(*m_peripherique, QStringLiteral("Beep2.son"));
     m_finBip.start(1000);
 }
 

@@ -1,8 +1,10 @@
 #include "Unites.h"
 
+#include "Apparence.h"
 #include "Couleur.h"
 #include "Dialogues.h"
 #include "DossierProgramme.h"
+#include "DrapeauDisquettes.h"
 #include "EchangeLecteur.h"
 #include "Ecran.h"
 #include "ErreursSysteme.h"
@@ -24,14 +26,6 @@ namespace
 QColor bgr(quint32 c)
 {
     return QColor(QRgb(Couleur::depuisBgr(c)));
-}
-
-QFont dosisLegere(qreal points)
-{
-    QFont f(QStringLiteral("Dosis"));
-    f.setPointSizeF(points);
-    f.setWeight(QFont::Light);
-    return f;
 }
 
 void colorer(QLabel *l, const QColor &c, bool italique = false)
@@ -62,7 +56,7 @@ Unites::Unites(QWidget *parent)
     m_entete = new QLabel(m_panneau);
     m_entete->setObjectName(QStringLiteral("Label60"));
     m_entete->setGeometry(Twips::rect(4365, 825, 11220, 255));
-    m_entete->setFont(dosisLegere(9.75));
+    m_entete->setFont(Apparence::dosisLegere(9.75));
     m_entete->setText(QStringLiteral("Espace total         Disponible          Système de fichiers                 "
                                      "Type de lecteur"));
     colorer(m_entete, bgr(0x00808000));
@@ -75,7 +69,7 @@ Unites::Unites(QWidget *parent)
             l->setObjectName(nom + QString::number(k));
             l->setGeometry(Twips::rect(gauche, haut, largeur, 450));
             l->setTextFormat(Qt::PlainText);
-            l->setFont(dosisLegere(nom == QLatin1String("Dénomination") ? 14.25 : 12));
+            l->setFont(Apparence::dosisLegere(nom == QLatin1String("Dénomination") ? 14.25 : 12));
             l->setAlignment(a | Qt::AlignVCenter);
             l->setMouseTracking(true);
             l->hide();
@@ -118,10 +112,7 @@ void Unites::dessinerFond()
     pm.fill(bgr(0x00F2F2F2));
     QPainter p(&pm);
     p.fillRect(QRect(0, 0, pm.width(), Twips::versPixels(810)), bgr(0x00BCCA28));
-    QFont f(QStringLiteral("Dosis"));
-    f.setPointSizeF(20);
-    f.setBold(true);
-    p.setFont(f);
+    p.setFont(Apparence::dosis(20, true));
     p.setPen(Qt::white);
     p.drawText(
         QRect(18, 0, 200, Twips::versPixels(810)), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Lecteur ?"));
@@ -150,10 +141,7 @@ void Unites::remplir()
             colorer(l, bgr(0x00404040));
         }
     }
-    const bool sansDisquettes
-        = int(Texte::valeurNumerique(RecordFile::read(
-              DossierProgramme::fichier(QStringLiteral("InclusDisquettes.tmp")), 10, 1, RecordFile::Mode::ReadOnly)))
-        == 1;
+    const bool sansDisquettes = DrapeauDisquettes::sansDisquettes();
     QList<Lecteur> lecteurs = Lecteurs::liste();
     std::sort(lecteurs.begin(), lecteurs.end(), [](const Lecteur &a, const Lecteur &b) { return a.lettre < b.lettre; });
     m_lignes.clear();

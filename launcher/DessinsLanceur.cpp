@@ -1,5 +1,6 @@
 #include "DessinsLanceur.h"
 
+#include "Apparence.h"
 #include "DessinVisage.h"
 #include "Palette.h"
 
@@ -25,15 +26,6 @@ QFont police(int pixels, bool gras = false)
     return f;
 }
 
-QFont policeTitre(int pixels)
-{
-    QFont f;
-    f.setFamilies({ QStringLiteral("Dosis"), QStringLiteral("Liberation Sans") });
-    f.setPixelSize(pixels);
-    f.setBold(true);
-    return f;
-}
-
 QPixmap toile(int l, int h)
 {
     QPixmap pm(l, h);
@@ -55,7 +47,7 @@ void bandeau(QPainter &p, int largeur, int hauteur, const QString &titre, const 
     g.setColorAt(0, c.lighter(115));
     g.setColorAt(1, c.darker(108));
     p.fillRect(QRect(0, 0, largeur, hauteur), g);
-    p.setFont(policeTitre(taille));
+    p.setFont(Apparence::dosisPixels(taille, QFont::Bold));
     p.setPen(Qt::white);
     p.drawText(QRect(20, 0, largeur - 40, hauteur), Qt::AlignVCenter | Qt::AlignLeft, titre);
 }
@@ -157,7 +149,7 @@ QPixmap DessinsLanceur::ecranDemarrage()
     preparer(p);
     bandeau(p, 600, 140, QString(), Palette::Bleu);
     // The name in the corner (the window's pointing-hand zone lies over it).
-    p.setFont(policeTitre(40));
+    p.setFont(Apparence::dosisPixels(40, QFont::Bold));
     p.setPen(Qt::white);
     p.drawText(QRect(18, 2, 200, 56), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Zoubiko"));
     texte(p, QRect(20, 66, 560, 70), QStringLiteral("Bienvenue ! Quelques réglages avant de commencer"), 24, true,
@@ -299,11 +291,7 @@ QPixmap DessinsLanceur::guidePolice()
         QStringLiteral("Pour que Zoubiko fonctionne correctement, la police « Dosis Light » doit être installée "
                        "sur cet ordinateur."),
         17, true);
-    QFont dosis;
-    dosis.setFamilies({ QStringLiteral("Dosis"), QStringLiteral("Liberation Sans") });
-    dosis.setPixelSize(26);
-    dosis.setWeight(QFont::Light);
-    p.setFont(dosis);
+    p.setFont(Apparence::dosisPixels(26, QFont::Light));
     p.setPen(Palette::Bleu.darker(120));
     p.drawText(QRect(24, 160, 420, 90), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
         QStringLiteral("Bonjour, je m'appelle Zoubiko !"));

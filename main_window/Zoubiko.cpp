@@ -13,6 +13,7 @@
 #include "GardeOccupation.h"
 #include "Hasard.h"
 #include "Horloge.h"
+#include "LectureSon.h"
 #include "MenuTransfert.h"
 #include "PanneauCopie.h"
 #include "PanneauExportation.h"
@@ -27,6 +28,7 @@
 #include "RechercheReponses.h"
 #include "RechercheWindows.h"
 #include "SaisieLimitee.h"
+#include "TableReactions.h"
 #include "TableVisages.h"
 #include "Texte.h"
 #include "Twips.h"
@@ -388,19 +390,7 @@ void Zoubiko::paintEvent(QPaintEvent *)
 
 void Zoubiko::jouerSon(const QString &fichier, bool apresRecherche)
 {
-    const Parametres &p = m_etat.parametres;
-    if (p.couperTousLesSons == QLatin1String("1") || (apresRecherche && p.pasDeSonApresReponse == QLatin1String("1")))
-        return;
-    const QString nom = Texte::sansBlancs(fichier);
-    if (nom.isEmpty() || !DossierProgramme::estNomNu(nom))
-        return;
-    m_son->commande(QStringLiteral("Close"));
-    m_son->setTypeAppareil(QStringLiteral("WaveAudio"));
-    m_son->setNomFichier(nom);
-    m_son->commande(QStringLiteral("Open"));
-    m_son->commande(QStringLiteral("Prev"));
-    m_son->commande(QStringLiteral("Play"));
-    Pause::laisserPasser();
+    LectureSon::jouerSon(*m_son, fichier, m_etat.parametres, apresRecherche);
 }
 
 void Zoubiko::afficherVisage(const QString &fichier)
@@ -743,11 +733,9 @@ void Zoubiko::ReactionSansReponse(bool baseDesactiveeVue)
     if (baseDesactiveeVue)
         direTexte(QStringLiteral("Je n'ai pas trouvé de réponse, mais une/des bases ont été désactivées !"), 20);
     Pause::laisserPasser();
-    static const char *const visages[] = { "Triste.ima", "Surpris.ima", "Neutre.ima" };
-    static const char *const sons[] = { "Déçu.wav", "Ho ho.wav", "Euh ben je sais pas.wav" };
-    const int r = std::clamp(Hasard::courant().entre(1, 3), 1, 3);
-    afficherVisage(QString::fromUtf8(visages[r - 1]));
-    jouerSon(QString::fromUtf8(sons[r - 1]), true);
+    const int r = std::clamp(Hasard::courant().entre(1, TableReactions::Nombre), 1, TableReactions::Nombre);
+    afficherVisage(TableReactions::visage(r));
+    jouerSon(TableReactions::son(r), true);
     pause(3000);
     if (baseDesactiveeVue)
         pause(2000);
@@ -759,7 +747,7 @@ void Zoubiko::ReactionSansReponse(bool baseDesactiveeVue)
 
 void Zoubiko::arreterSon()
 {
-    m_son->commande(QStringLiteral("Close"));
+    LectureSon::arreter(*m_son);
 }
 
 void Zoubiko::ouvrirApprentissage(const QString &question)
@@ -829,7 +817,7 @@ void Zoubiko::Image94_Click()
 void Zoubiko::terminerProgramme()
 {
     m_termine = true;
-    m_son->commande(QStringLiteral("Close"));
+    LectureSon::arreter(*m_son);
     hide();
     QCoreApplication::exit(0);
 }

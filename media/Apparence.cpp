@@ -39,6 +39,22 @@ QFont Apparence::dosis(double points, bool gras)
     return f;
 }
 
+QFont Apparence::dosisLegere(double points)
+{
+    QFont f = dosis(points);
+    f.setWeight(QFont::Light);
+    return f;
+}
+
+QFont Apparence::dosisPixels(int pixels, QFont::Weight graisse)
+{
+    dosisDisponible();
+    QFont f(famille());
+    f.setPixelSize(pixels);
+    f.setWeight(graisse);
+    return f;
+}
+
 void Apparence::appliquerDosis(QWidget *w, double points, bool gras)
 {
     w->setFont(dosis(points, gras));

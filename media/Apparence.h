@@ -21,6 +21,10 @@ public:
     // The family at this size. When it is missing the font matcher picks the
     // nearest family, as it would for any font name.
     static QFont dosis(double points, bool gras = false);
+    // The light weight (300) the designs give the grids and lists of the file windows.
+    static QFont dosisLegere(double points);
+    // At a size in pixels, for pictures drawn at a fixed scale.
+    static QFont dosisPixels(int pixels, QFont::Weight graisse = QFont::Normal);
     // Gives a control the family at this size.
     static void appliquerDosis(QWidget *w, double points, bool gras = false);
     // Changes only the size of a control's font.

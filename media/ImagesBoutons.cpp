@@ -1,5 +1,6 @@
 #include "ImagesBoutons.h"
 
+#include "Apparence.h"
 #include "DessinVisage.h"
 #include "Palette.h"
 
@@ -50,10 +51,7 @@ void plaque(QPainter &p, const QRectF &r, QColor c, bool survol, qreal rayon)
 
 void legende(QPainter &p, const QRectF &r, const QString &texte, const QColor &c, qreal taille)
 {
-    QFont f(QStringLiteral("Dosis"));
-    f.setPixelSize(qMax(8, int(taille)));
-    f.setBold(true);
-    p.setFont(f);
+    p.setFont(Apparence::dosisPixels(qMax(8, int(taille)), QFont::Bold));
     p.setPen(c);
     p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap, texte);
 }

@@ -14,9 +14,3 @@ double HabillageFenetres::numeroHabillage()
     }
     return Texte::valeurNumerique(numero);
 }
-
-double HabillageFenetres::drapeauBullesAide()
-{
-    RecordFile f(DossierProgramme::fichier(fichierBullesAide()), Longueur);
-    return Texte::valeurNumerique(f.readText(1));
-}

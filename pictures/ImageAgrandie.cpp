@@ -3,6 +3,7 @@
 #include "Bip.h"
 #include "CheminWindows.h"
 #include "Couleur.h"
+#include "DrapeauBullesAide.h"
 #include "Ecran.h"
 #include "ExtensionsExclues.h"
 #include "HabillageFenetres.h"
@@ -12,7 +13,7 @@
 #include "Texte.h"
 #include "ToileImage.h"
 #include "Twips.h"
-#include "ZoneClic.h"
+#include "ZoneClicBarre.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -24,16 +25,6 @@
 
 namespace
 {
-
-int px(int twips)
-{
-    return int(std::lround(twips / double(Twips::ParPixel)));
-}
-
-QRect px(const QRect &r)
-{
-    return QRect(px(r.x()), px(r.y()), px(r.width()), px(r.height()));
-}
 
 // Pictures of the bars in the designed look: the grey ones warmed up.
 QPixmap habillage(const QPixmap &gris, bool habillageGris)
@@ -76,10 +67,10 @@ ImageAgrandie::ImageAgrandie(QWidget *parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, FondFenetre);
     setPalette(pal);
-    resize(px(10890), px(8385));
+    resize(Twips::versPixels(QSize(10890, 8385)));
 
     m_picture2 = new ToileImage(this);
-    m_picture2->setGeometry(px(360), px(285), px(9600), px(7200));
+    m_picture2->setGeometry(Twips::rect(360, 285, 9600, 7200));
     m_picture2->hide();
     connect(m_picture2, &ToileImage::clic, this, &ImageAgrandie::Picture2_Click);
     connect(m_picture2, &ToileImage::survol, this, &ImageAgrandie::Picture2_MouseMove);
@@ -113,7 +104,7 @@ void ImageAgrandie::ouvrir()
 {
     m_ecran = QSize(Ecran::largeurTwips(), Ecran::hauteurTwips());
     construireBarres(HabillageFenetres::numeroHabillage() == HabillageFenetres::Gris);
-    m_bullesAide = HabillageFenetres::drapeauBullesAide();
+    m_bullesAide = DrapeauBullesAide::lire();
 
     const ParametresImageAgrandie demande = ParametresImageAgrandie::lire(); // empties 2, 3 and 5
     const int indexDemande = ListeImagesEpuree::construire(demande.chemin, ExtensionsExclues::charger());
@@ -141,9 +132,9 @@ void ImageAgrandie::ouvrir()
             m_pictureDefil->resize(m_barreCourte.size());
             m_imaMoins->hide();
             m_imaPlus->hide();
-            m_label1->move(px(165), m_label1->y());
-            m_image1->move(px(120), m_image1->y());
-            m_imaFerme->move(px(600), m_imaFerme->y());
+            m_label1->move(Twips::versPixels(165), m_label1->y());
+            m_image1->move(Twips::versPixels(120), m_image1->y());
+            m_imaFerme->move(Twips::versPixels(600), m_imaFerme->y());
             m_pictureDefil->show();
             m_indexImage = 1;
         }
@@ -154,7 +145,7 @@ void ImageAgrandie::ouvrir()
     setPalette(pal);
     // Full screen covers the screen; a window is placed with its picture.
     if (m_pleinEcran)
-        setGeometry(QRect(Ecran::originePixels(), QSize(px(m_ecran.width()), px(m_ecran.height()))));
+        setGeometry(QRect(Ecran::originePixels(), Twips::versPixels(m_ecran)));
     placerBarres();
 
     // The slideshow starts when the window first shows.
@@ -169,13 +160,13 @@ void ImageAgrandie::construireBarres(bool habillageGris)
     m_barreCourte = habillage(ImagesBoutons::image(QStringLiteral("BarreImageCourte")), habillageGris);
 
     m_pictureDefil = barre(QStringLiteral("PictureDefil"), liste, this);
-    m_imaMoins = new ZoneClic(QStringLiteral("ImaMoins"), px(QRect(165, 105, 300, 315)), m_pictureDefil);
-    m_imaPlus = new ZoneClic(QStringLiteral("ImaPlus"), px(QRect(600, 90, 300, 315)), m_pictureDefil);
-    m_label1 = new ZoneClic(QStringLiteral("Label1"), px(QRect(1035, 105, 300, 315)), m_pictureDefil);
-    m_imaFerme = new ZoneClic(QStringLiteral("ImaFerme"), px(QRect(1470, 105, 300, 315)), m_pictureDefil);
+    m_imaMoins = new ZoneClicBarre(QStringLiteral("ImaMoins"), Twips::rect(165, 105, 300, 315), m_pictureDefil);
+    m_imaPlus = new ZoneClicBarre(QStringLiteral("ImaPlus"), Twips::rect(600, 90, 300, 315), m_pictureDefil);
+    m_label1 = new ZoneClicBarre(QStringLiteral("Label1"), Twips::rect(1035, 105, 300, 315), m_pictureDefil);
+    m_imaFerme = new ZoneClicBarre(QStringLiteral("ImaFerme"), Twips::rect(1470, 105, 300, 315), m_pictureDefil);
     m_image1 = new QLabel(m_pictureDefil);
     m_image1->setObjectName(QStringLiteral("Image1"));
-    m_image1->setGeometry(px(QRect(555, 105, 300, 315)));
+    m_image1->setGeometry(Twips::rect(555, 105, 300, 315));
     m_image1->hide();
     m_imaMoins->surClic([this] { ImaMoins_Click(); });
     m_imaPlus->surClic([this] { ImaPlus_Click(); });
@@ -184,15 +175,15 @@ void ImageAgrandie::construireBarres(bool habillageGris)
 
     m_pictureVisio = barre(QStringLiteral("PictureVisio"),
         habillage(ImagesBoutons::image(QStringLiteral("BarreDiaporama")), habillageGris), this);
-    auto *play = new ZoneClic(QStringLiteral("VisioPlay"), px(QRect(165, 105, 300, 315)), m_pictureVisio);
-    auto *pause = new ZoneClic(QStringLiteral("VisioPause"), px(QRect(600, 105, 300, 315)), m_pictureVisio);
-    auto *stop = new ZoneClic(QStringLiteral("VisioStop"), px(QRect(1035, 105, 300, 315)), m_pictureVisio);
+    auto *play = new ZoneClicBarre(QStringLiteral("VisioPlay"), Twips::rect(165, 105, 300, 315), m_pictureVisio);
+    auto *pause = new ZoneClicBarre(QStringLiteral("VisioPause"), Twips::rect(600, 105, 300, 315), m_pictureVisio);
+    auto *stop = new ZoneClicBarre(QStringLiteral("VisioStop"), Twips::rect(1035, 105, 300, 315), m_pictureVisio);
     play->surClic([this] { VisioPlay_Click(); });
     pause->surClic([this] { VisioPause_Click(); });
     stop->surClic([this] { VisioStop_Click(); });
     m_image2 = barre(QStringLiteral("Image2"),
         habillage(ImagesBoutons::image(QStringLiteral("PauseDiaporama")), habillageGris), m_pictureVisio);
-    m_image2->move(px(525), 0);
+    m_image2->move(Twips::versPixels(525), 0);
 }
 
 void ImageAgrandie::placerBarres()
@@ -216,7 +207,8 @@ DecodeurImages::TaillePour ImageAgrandie::taillePour() const
         const Cadrage c = CadrageImage::calculer(naturelle * Twips::ParPixel, ecran, plein, doc);
         if (!c.valide())
             return QSize();
-        return QSize(int(std::lround(px(c.taille.width()) * dpr)), int(std::lround(px(c.taille.height()) * dpr)));
+        const QSize taille = Twips::versPixels(c.taille);
+        return QSize(int(std::lround(taille.width() * dpr)), int(std::lround(taille.height() * dpr)));
     };
 }
 
@@ -242,12 +234,12 @@ bool ImageAgrandie::afficher(const QString &chemin, const ImageDecodee &image)
     m_cadrage = c;
     m_defilement = m_modeDoc ? DefilementDoc(c.taille.height(), c.hauteurVisible) : DefilementDoc();
 
-    const QRect fenetre = px(c.fenetre).translated(Ecran::originePixels());
+    const QRect fenetre = Twips::versPixels(c.fenetre).translated(Ecran::originePixels());
     if (geometry() != fenetre)
         setGeometry(fenetre);
-    const QSize dessin(px(c.taille.width()), px(c.taille.height()));
-    m_picture2->setGeometry(
-        QRect(px(c.position.x()), px(c.position.y()), dessin.width(), std::min(dessin.height(), px(c.hauteurVisible))));
+    const QSize dessin = Twips::versPixels(c.taille);
+    m_picture2->setGeometry(QRect(Twips::versPixels(c.position),
+        QSize(dessin.width(), std::min(dessin.height(), Twips::versPixels(c.hauteurVisible)))));
     if (c.defilable)
         m_picture2->setCursor(QCursor(ImagesBoutons::image(QStringLiteral("PointeurMain")), 8, 2));
     else

@@ -12,7 +12,7 @@
 
 class QLabel;
 class ToileImage;
-class ZoneClic;
+class ZoneClicBarre;
 
 // The picture viewer: one picture large above the program, full screen
 // ("Max", "Doc"), in a window, or a slideshow of the whole list. Opened from
@@ -91,10 +91,10 @@ private:
     ToileImage *m_picture2 = nullptr;
     QLabel *m_pictureDefil = nullptr;
     QLabel *m_image1 = nullptr;
-    ZoneClic *m_imaMoins = nullptr;
-    ZoneClic *m_imaPlus = nullptr;
-    ZoneClic *m_label1 = nullptr;
-    ZoneClic *m_imaFerme = nullptr;
+    ZoneClicBarre *m_imaMoins = nullptr;
+    ZoneClicBarre *m_imaPlus = nullptr;
+    ZoneClicBarre *m_label1 = nullptr;
+    ZoneClicBarre *m_imaFerme = nullptr;
     QLabel *m_pictureVisio = nullptr;
     QLabel *m_image2 = nullptr;
     QPixmap m_barreCourte;

@@ -1,6 +1,7 @@
 #include "ImprimerAlbumInterface.h"
 
 #include "ApercuFeuille.h"
+#include "Apparence.h"
 #include "BoutonImage.h"
 #include "ChargeurImages.h"
 #include "ChoixImprimante.h"
@@ -8,13 +9,14 @@
 #include "DeplacementFenetre.h"
 #include "Dialogues.h"
 #include "DossierProgramme.h"
+#include "DrapeauBullesAide.h"
 #include "ErreursSysteme.h"
+#include "FichierResolution.h"
 #include "HabillageFenetres.h"
 #include "ImageAImprimer.h"
 #include "ImprimanteCourante.h"
 #include "MemoiresImpression.h"
 #include "MiseEnPageImpression.h"
-#include "RecordFile.h"
 #include "Texte.h"
 #include "TravailImpression.h"
 #include "Twips.h"
@@ -27,30 +29,11 @@
 #include <QPainter>
 #include <QPointer>
 
-#include <cmath>
-
 namespace
 {
-int px(double twips)
-{
-    return int(std::lround(twips / Twips::ParPixel));
-}
-
-QRect rectTwips(double x, double y, double largeur, double hauteur)
-{
-    return QRect(px(x), px(y), px(largeur), px(hauteur));
-}
-
 QColor bgr(quint32 valeur)
 {
     return QColor::fromRgb(Couleur::depuisBgr(valeur));
-}
-
-QFont dosis12()
-{
-    QFont f(QStringLiteral("Dosis"));
-    f.setPointSizeF(12);
-    return f;
 }
 
 // Portrait and landscape places of the single-picture frame (Picture1).
@@ -74,8 +57,8 @@ ImprimerAlbumInterface::ImprimerAlbumInterface(QWidget *parent)
     const ImageAImprimer demande = ImageAImprimer::lire();
     m_cheminPhoto = demande.chemin;
     m_etat.titre = demande.titre();
-    setFixedSize(px(LargeurTwips), px(HauteurTwips));
-    HabillageFenetres::drapeauBullesAide(); // tool tips only on controls the window does not show
+    setFixedSize(Twips::versPixels(QSize(LargeurTwips, HauteurTwips)));
+    DrapeauBullesAide::lire(); // tool tips only on controls the window does not show
     m_nbPhot->setText(QStringLiteral("1"));
     m_nbPhot->adjustSize();
     m_etat.titreActif = MemoiresImpression::titreActif();
@@ -86,10 +69,10 @@ ImprimerAlbumInterface::ImprimerAlbumInterface(QWidget *parent)
 void ImprimerAlbumInterface::creerControles()
 {
     m_poignee = new BoutonImage(QStringLiteral("Image3"), QStringLiteral("Deplacement"), this);
-    m_poignee->setGeometry(rectTwips(2970, 105, 600, 600));
+    m_poignee->setGeometry(Twips::rect(2970, 105, 600, 600));
     new DeplacementFenetre(m_poignee, this);
     m_fermer = new BoutonImage(QStringLiteral("Image2"), QStringLiteral("Fermer"), this);
-    m_fermer->setGeometry(rectTwips(3645, 105, 600, 600));
+    m_fermer->setGeometry(Twips::rect(3645, 105, 600, 600));
     m_fermer->surClic([this] { Croix_Click(); });
 
     m_cadre = new QFrame(this);
@@ -98,8 +81,7 @@ void ImprimerAlbumInterface::creerControles()
     QPalette blanc = m_cadre->palette();
     blanc.setColor(QPalette::Window, Qt::white);
     m_cadre->setPalette(blanc);
-    m_cadre->setGeometry(
-        rectTwips(CadrePortrait.x(), CadrePortrait.y(), CadrePortrait.width(), CadrePortrait.height()));
+    m_cadre->setGeometry(Twips::versPixels(CadrePortrait.toRect()));
     m_image2 = new QLabel(m_cadre);
     m_image2->setObjectName(QStringLiteral("Picture2"));
     m_image2->setAlignment(Qt::AlignCenter);
@@ -109,37 +91,37 @@ void ImprimerAlbumInterface::creerControles()
     // Each click of a double click on a step button counts; print acts once.
     using D = BoutonImage::DoubleClic;
     m_moins = new BoutonImage(QStringLiteral("Image4"), QStringLiteral("Moins"), this, D::CommeClic);
-    m_moins->setGeometry(rectTwips(240, 4815, 525, 525));
+    m_moins->setGeometry(Twips::rect(240, 4815, 525, 525));
     m_moins->surClic([this] { Label5_Click(); });
     m_nbPhot = new QLabel(this);
     m_nbPhot->setObjectName(QStringLiteral("NbPhot"));
-    m_nbPhot->setFont(dosis12());
+    m_nbPhot->setFont(Apparence::dosis(12));
     m_nbPhot->setAlignment(Qt::AlignCenter);
-    m_nbPhot->move(px(1035), px(4935));
+    m_nbPhot->move(Twips::versPixels(QPoint(1035, 4935)));
     m_plus = new BoutonImage(QStringLiteral("Image5"), QStringLiteral("Plus"), this, D::CommeClic);
-    m_plus->setGeometry(rectTwips(1365, 4830, 525, 525));
+    m_plus->setGeometry(Twips::rect(1365, 4830, 525, 525));
     m_plus->surClic([this] { Label8_Click(); });
     m_zoomArriere = new BoutonImage(QStringLiteral("Image7"), QStringLiteral("Moins"), this, D::CommeClic);
-    m_zoomArriere->setGeometry(rectTwips(2250, 4830, 525, 525));
+    m_zoomArriere->setGeometry(Twips::rect(2250, 4830, 525, 525));
     m_zoomArriere->surClic([this] { Command3_Click(); });
     m_labelDim = new QLabel(QStringLiteral("100 %"), this);
     m_labelDim->setObjectName(QStringLiteral("LabelDim"));
-    m_labelDim->setFont(dosis12());
+    m_labelDim->setFont(Apparence::dosis(12));
     m_labelDim->setAlignment(Qt::AlignCenter);
-    m_labelDim->move(px(2895), px(4950));
+    m_labelDim->move(Twips::versPixels(QPoint(2895, 4950)));
     m_labelDim->adjustSize();
     m_zoomAvant = new BoutonImage(QStringLiteral("Image6"), QStringLiteral("Plus"), this, D::CommeClic);
-    m_zoomAvant->setGeometry(rectTwips(3555, 4830, 525, 525));
+    m_zoomAvant->setGeometry(Twips::rect(3555, 4830, 525, 525));
     m_zoomAvant->surClic([this] { Command4_Click(); });
     m_imprimer = new BoutonImage(QStringLiteral("Image8"), QStringLiteral("Imprimer"), this);
-    m_imprimer->setGeometry(rectTwips(3525, 5550, 600, 600));
+    m_imprimer->setGeometry(Twips::rect(3525, 5550, 600, 600));
     m_imprimer->surClic([this] { Command2_Click(); });
 
     // The "Imprimer" label lies beyond the visible window; its caption says
     // "Patientez..." while a job runs.
     m_command2 = new QLabel(QStringLiteral("Imprimer"), this);
     m_command2->setObjectName(QStringLiteral("Command2"));
-    m_command2->move(px(LargeurTwips) + 10, 0);
+    m_command2->move(Twips::versPixels(LargeurTwips) + 10, 0);
 }
 
 void ImprimerAlbumInterface::creerFeuilles()
@@ -153,12 +135,12 @@ void ImprimerAlbumInterface::creerFeuilles()
         blanc.setColor(QPalette::Window, Qt::white);
         f->setPalette(blanc);
         const QRect t = ApercuFeuille::cadreTwips(nom);
-        f->setGeometry(rectTwips(t.x(), t.y(), t.width(), t.height()));
+        f->setGeometry(Twips::versPixels(t));
         f->hide();
         for (const ApercuFeuille::Cellule &c : ApercuFeuille::cellules(nom)) {
             auto *cellule = new QFrame(f);
             cellule->setObjectName(c.nom);
-            cellule->setGeometry(rectTwips(c.twips.x(), c.twips.y(), c.twips.width(), c.twips.height()));
+            cellule->setGeometry(Twips::versPixels(c.twips));
             cellule->hide();
             m_cellules.insert(c.nom, cellule);
         }
@@ -200,7 +182,7 @@ bool ImprimerAlbumInterface::Label7_Click()
         return false;
     m_image = image;
     const QRectF cadre = m_etat.orientation() == EtatImpressionPhoto::Paysage ? CadrePaysage : CadrePortrait;
-    m_cadre->setGeometry(rectTwips(cadre.x(), cadre.y(), cadre.width(), cadre.height()));
+    m_cadre->setGeometry(Twips::versPixels(cadre.toRect()));
     afficherApercu();
     return true;
 }
@@ -214,8 +196,10 @@ QRectF ImprimerAlbumInterface::apercuTwips() const
 
 void ImprimerAlbumInterface::afficherApercu()
 {
-    const QRectF t = apercuTwips();
-    const QRect r = rectTwips(t.x(), t.y(), t.width(), t.height());
+    // The twips centre the picture in its frame; so do the pixels, whatever
+    // the rounding of its size.
+    QRect r(QPoint(), Twips::versPixels(apercuTwips().size().toSize()));
+    r.moveCenter(m_cadre->rect().center());
     m_image2->setGeometry(r);
     if (!m_image.isNull() && !r.isEmpty()) {
         const qreal dpr = devicePixelRatioF();
@@ -311,9 +295,8 @@ void ImprimerAlbumInterface::MiseEnForme_Click()
     m_cadre->setVisible(n == 1);
 
     // "Résolution.tmp" is read and not used; reading creates it empty.
-    const QString resolution = QStringLiteral("Résolution.tmp");
-    RecordFile::read(DossierProgramme::fichier(resolution), 20, 1);
-    if (const int erreur = ErreursSysteme::ouverture(DossierProgramme::fichier(resolution))) {
+    FichierResolution::lire();
+    if (const int erreur = ErreursSysteme::ouverture(DossierProgramme::fichier(FichierResolution::nomFichier()))) {
         Dialogues::rapportErreurNumero(erreur, true);
         return;
     }

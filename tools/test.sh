@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Checks the sources (format, include cycles), then builds with warnings as
+# Checks the sources (format, include cycles, the look rules), then builds with warnings as
 # errors and runs every test twice: a normal build, then one under
 # AddressSanitizer (leaks included) and UBSan. Last, the fuzzing harnesses,
 # built with clang, run once over their seed corpus.
@@ -10,6 +10,7 @@ jobs=$(nproc)
 "$here/tools/setup.sh" --packages-only
 bash "$here/tools/format.sh" --check
 bash "$here/tools/check-includes.sh"
+bash "$here/tools/check-look.sh"
 
 # No debug information in the first build: it would nearly double the
 # compile time, and the second build has it for the sanitizers' reports.

@@ -1,13 +1,18 @@
 #include "DossierProgramme.h"
+#include "DrapeauBullesAide.h"
+#include "DrapeauDisquettes.h"
 #include "EchangeChoix.h"
 #include "EchangeMessage.h"
 #include "EchangeOuvrir.h"
 #include "FichierNpa.h"
+#include "FichierResolution.h"
+#include "FichierSysteme.h"
 #include "Hasard.h"
 #include "Horloge.h"
 #include "NomFichierAnnexe.h"
 #include "Parametres.h"
 #include "RecordFile.h"
+#include "TableReactions.h"
 #include "TableSons.h"
 #include "TableVisages.h"
 #include "TestSupport.h"
@@ -27,6 +32,7 @@ private slots:
     void tables();
     void settings();
     void exchanges();
+    void stateFiles();
 };
 
 void TestProgramFolder::caseInsensitiveLookup()
@@ -119,6 +125,11 @@ void TestProgramFolder::tables()
     QCOMPARE(TableSons::legende(1), QStringLiteral("Pas de son !"));
     QCOMPARE(TableSons::fichier(2), QStringLiteral("Ah ben non.wav"));
     QCOMPARE(TableSons::fichier(29), QStringLiteral("Voici ce que j'ai trouvé.wav"));
+    QCOMPARE(TableReactions::visage(1), QStringLiteral("Triste.ima"));
+    QCOMPARE(TableReactions::son(1), QStringLiteral("Déçu.wav"));
+    QCOMPARE(TableReactions::visage(3), QStringLiteral("Neutre.ima"));
+    QCOMPARE(TableReactions::son(3), QStringLiteral("Euh ben je sais pas.wav"));
+    QCOMPARE(TableReactions::son(4), QString());
 }
 
 void TestProgramFolder::settings()
@@ -166,6 +177,64 @@ void TestProgramFolder::exchanges()
     const auto o = EchangeOuvrir::lireRequete();
     QCOMPARE(o.dossierDepart, QStringLiteral("C:\\Images"));
     QCOMPARE(RecordFile::read(dir.file("Ouvrir.tmp"), 1000, 2), QString());
+}
+
+// The optional files nothing writes: each read at its record length, and
+// created empty by the read only where the windows always did so.
+void TestProgramFolder::stateFiles()
+{
+    {
+        TempProgramFolder dir;
+        QCOMPARE(DrapeauBullesAide::lire(RecordFile::Mode::ReadOnly), 0.0);
+        QVERIFY(!QFile::exists(dir.file("BullesAide.tmp")));
+        QCOMPARE(DrapeauBullesAide::lire(), 0.0);
+        QCOMPARE(dir.read("BullesAide.tmp"), QByteArray());
+        QVERIFY(!DrapeauDisquettes::sansDisquettes());
+        QVERIFY(!FichierSysteme::avecTailleTotale());
+        QCOMPARE(FichierResolution::lire(), QString());
+        QVERIFY(!QFile::exists(dir.file("InclusDisquettes.tmp")));
+        QVERIFY(!QFile::exists(dir.file(QStringLiteral("Système.osc"))));
+        QCOMPARE(dir.read(QStringLiteral("Résolution.tmp")), QByteArray());
+        QVERIFY(QFile::exists(dir.file(QStringLiteral("Résolution.tmp"))));
+    }
+
+    const struct {
+        const char *valeur;
+        bool bulles, disquettes, taille;
+    } cas[] = {
+        { "1", true, true, false },
+        { " 1.0", true, true, false },
+        { "2", false, false, false },
+        { "", false, false, false },
+        { "W10", false, false, true },
+        { "Xp", false, false, true },
+        { "XP", false, false, false },
+        { "W10 ", false, false, false },
+    };
+    for (const auto &c : cas) {
+        TempProgramFolder dir;
+        const QByteArray dix = textRecord(c.valeur, 10);
+        // "Système.osc": record 2 of 100 bytes, after a record 1 that reads as the code.
+        const QByteArray systeme = textRecord(c.valeur, 100) + textRecord(c.valeur, 100);
+        QVERIFY(dir.write("BullesAide.tmp", dix) && dir.write("InclusDisquettes.tmp", dix));
+        QVERIFY(dir.write(QStringLiteral("Système.osc"), systeme));
+        QVERIFY(dir.write(QStringLiteral("Résolution.tmp"), textRecord(c.valeur, 20)));
+        QCOMPARE(DrapeauBullesAide::lire() == 1, c.bulles);
+        QCOMPARE(DrapeauBullesAide::lire(RecordFile::Mode::ReadOnly) == 1, c.bulles);
+        QCOMPARE(DrapeauDisquettes::sansDisquettes(), c.disquettes);
+        QCOMPARE(FichierSysteme::avecTailleTotale(), c.taille);
+        QCOMPARE(FichierResolution::lire(), QString::fromLatin1(c.valeur));
+        // Reading leaves every byte as it was.
+        QCOMPARE(dir.read("BullesAide.tmp"), dix);
+        QCOMPARE(dir.read("InclusDisquettes.tmp"), dix);
+        QCOMPARE(dir.read(QStringLiteral("Système.osc")), systeme);
+        QCOMPARE(dir.read(QStringLiteral("Résolution.tmp")), textRecord(c.valeur, 20));
+    }
+
+    // Record 1 of "Système.osc" is not the code.
+    TempProgramFolder dir;
+    QVERIFY(dir.write(QStringLiteral("Système.osc"), textRecord("W10", 100)));
+    QVERIFY(!FichierSysteme::avecTailleTotale());
 }
 
 QTEST_GUILESS_MAIN(TestProgramFolder)

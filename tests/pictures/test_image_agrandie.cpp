@@ -283,8 +283,10 @@ void TestImageAgrandie::windowMode()
     v.show();
     QVERIFY(!v.pleinEcran());
     QCOMPARE(v.cadrage().fenetre, QRect(9500, 5800, 9800, 5000));
-    QCOMPARE(v.geometry(), QRect(633, 387, 653, 333));
-    QCOMPARE(zone(v, "Picture2")->geometry(), QRect(7, 7, 640, 320));
+    // Twips to pixels by the one rule, rounded down: 5800 gives 386, the
+    // picture's 100-twip margin 6.
+    QCOMPARE(v.geometry(), QRect(633, 386, 653, 333));
+    QCOMPARE(zone(v, "Picture2")->geometry(), QRect(6, 6, 640, 320));
     QCOMPARE(QColor(pixel(v, QPoint(2, 2))), QColor(0xff, 0xf8, 0x97)); // the pale frame
     QVERIFY(!zone(v, "PictureDefil")->isVisible()); // a list toolbar only in full screen
     QTest::mouseClick(&v, Qt::RightButton, {}, QPoint(2, 2));

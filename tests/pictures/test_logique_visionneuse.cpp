@@ -1,6 +1,7 @@
 #include "CadrageImage.h"
 #include "DefilementDoc.h"
 #include "Diaporama.h"
+#include "DrapeauBullesAide.h"
 #include "ExtensionsExclues.h"
 #include "HabillageFenetres.h"
 #include "ListeImages.h"
@@ -281,7 +282,7 @@ void TestLogiqueVisionneuse::habillage()
     // Missing files: the look is written "6", the bubbles file created empty.
     QCOMPARE(HabillageFenetres::numeroHabillage(), 6.0);
     QCOMPARE(dir.read(QStringLiteral("SkinFenêtres.tmp")), textRecord("6", 10));
-    QCOMPARE(HabillageFenetres::drapeauBullesAide(), 0.0);
+    QCOMPARE(DrapeauBullesAide::lire(), 0.0);
     QCOMPARE(dir.read(QStringLiteral("BullesAide.tmp")), QByteArray());
     QVERIFY(QFile::exists(dir.file(QStringLiteral("BullesAide.tmp"))));
 
@@ -292,9 +293,9 @@ void TestLogiqueVisionneuse::habillage()
     QVERIFY(dir.write(QStringLiteral("SkinFenêtres.tmp"), casse + QByteArray(25, 'x')));
     QCOMPARE(HabillageFenetres::numeroHabillage(), 12345678.0);
     QVERIFY(dir.write(QStringLiteral("BullesAide.tmp"), textRecord("abc", 10)));
-    QCOMPARE(HabillageFenetres::drapeauBullesAide(), 0.0);
+    QCOMPARE(DrapeauBullesAide::lire(), 0.0);
     QVERIFY(dir.write(QStringLiteral("BullesAide.tmp"), textRecord("2", 10)));
-    QCOMPARE(HabillageFenetres::drapeauBullesAide(), 2.0);
+    QCOMPARE(DrapeauBullesAide::lire(), 2.0);
 }
 
 QTEST_GUILESS_MAIN(TestLogiqueVisionneuse)

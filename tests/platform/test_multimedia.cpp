@@ -1,3 +1,5 @@
+#include "LectureSon.h"
+#include "Parametres.h"
 #include "PeripheriqueMultimedia.h"
 #include "PeripheriqueMultimediaFactice.h"
 #include "Plateforme.h"
@@ -122,12 +124,7 @@ private slots:
         auto *appareil = PeripheriqueMultimedia::creer(this);
         QVERIFY(!qobject_cast<PeripheriqueMultimediaFactice *>(appareil));
         QSignalSpy fin(appareil, &PeripheriqueMultimedia::fin);
-        appareil->commande(QStringLiteral("Close"));
-        appareil->setTypeAppareil(QStringLiteral("WaveAudio"));
-        appareil->setNomFichier(ecrire(QStringLiteral("Rapide.wav"), wav(8000, 100)));
-        appareil->commande(QStringLiteral("Open"));
-        appareil->commande(QStringLiteral("Prev"));
-        appareil->commande(QStringLiteral("Play"));
+        LectureSon::jouer(*appareil, ecrire(QStringLiteral("Rapide.wav"), wav(8000, 100)));
         QTRY_COMPARE_WITH_TIMEOUT(fin.count(), 1, 5000);
         // A missing file is silence too.
         appareil->commande(QStringLiteral("Close"));
@@ -166,6 +163,80 @@ private slots:
         delete appareil;
         QCOMPARE(PeripheriqueMultimediaFactice::dernier(), nullptr);
         Plateforme::utiliserFactices(false);
+    }
+
+    // Every window plays through one sequence, so a sound still playing
+    // stops before the next starts; a stop is one "Close".
+    void lectureSon()
+    {
+        PeripheriqueMultimediaFactice f;
+        LectureSon::jouer(f, QStringLiteral("C:\\Sons\\air.mid"), LectureSon::midi());
+        QCOMPARE(f.journal(),
+            QStringList({ QStringLiteral("Close"), QStringLiteral("TypeAppareil=Sequencer"),
+                QStringLiteral("FileName=C:\\Sons\\air.mid"), QStringLiteral("Open"), QStringLiteral("Prev"),
+                QStringLiteral("Play") }));
+        QVERIFY(f.enLecture());
+        LectureSon::arreter(f);
+        QVERIFY(!f.enLecture());
+        QCOMPARE(f.journal().last(), QStringLiteral("Close"));
+    }
+
+    // The main window's sounds: the settings' switches, then bare names only.
+    void jouerSon_data()
+    {
+        QTest::addColumn<QString>("fichier");
+        QTest::addColumn<QString>("couperTous");
+        QTest::addColumn<QString>("pasApresReponse");
+        QTest::addColumn<bool>("apresRecherche");
+        QTest::addColumn<QString>("joue"); // "" = nothing sent to the device
+
+        QTest::newRow("plain") << "Bouh.wav"
+                               << ""
+                               << "" << false << "Bouh.wav";
+        QTest::newRow("outer blanks") << "  Ho ho.wav "
+                                      << ""
+                                      << "" << false << "Ho ho.wav";
+        QTest::newRow("every sound cut") << "Bouh.wav"
+                                         << "1"
+                                         << "" << false << "";
+        QTest::newRow("cut, not \"1\"") << "Bouh.wav"
+                                        << "oui"
+                                        << "" << false << "Bouh.wav";
+        QTest::newRow("after a search, muted") << "Déçu.wav"
+                                               << ""
+                                               << "1" << true << "";
+        QTest::newRow("muted after a search only") << "Déçu.wav"
+                                                   << ""
+                                                   << "1" << false << "Déçu.wav";
+        QTest::newRow("empty") << " "
+                               << ""
+                               << "" << false << "";
+        QTest::newRow("folder") << "../Bouh.wav"
+                                << ""
+                                << "" << false << "";
+        QTest::newRow("drive") << "C:Bouh.wav"
+                               << ""
+                               << "" << false << "";
+    }
+    void jouerSon()
+    {
+        QFETCH(QString, fichier);
+        QFETCH(QString, couperTous);
+        QFETCH(QString, pasApresReponse);
+        QFETCH(bool, apresRecherche);
+        QFETCH(QString, joue);
+        Parametres p;
+        p.couperTousLesSons = couperTous;
+        p.pasDeSonApresReponse = pasApresReponse;
+        PeripheriqueMultimediaFactice f;
+        QCOMPARE(LectureSon::jouerSon(f, fichier, p, apresRecherche), !joue.isEmpty());
+        if (joue.isEmpty())
+            QVERIFY(f.journal().isEmpty());
+        else
+            QCOMPARE(f.journal(),
+                QStringList({ QStringLiteral("Close"), QStringLiteral("TypeAppareil=WaveAudio"),
+                    QStringLiteral("FileName=") + joue, QStringLiteral("Open"), QStringLiteral("Prev"),
+                    QStringLiteral("Play") }));
     }
 };
 

@@ -35,6 +35,13 @@ public:
     void fermerApprentissage() override { ++fermetures; }
     void pause(int millisecondes) override;
     void arreterSon() override;
+    void laisserPasser() override { }
+    QString question() const override { return {}; }
+    void ecrireQuestion(const QString &) override { }
+    void ecrireParole(const QString &) override { }
+    QWidget *zoneParole() override { return nullptr; }
+    void focusCache() override { }
+    void reveiller() override { }
     void afficherDecor(const QString &fichier) override { decors << fichier; }
     void ouvrirLienReponse() override;
     void enregistrerPanneau(const PanneauFenetre &p) override { panneaux << p; }

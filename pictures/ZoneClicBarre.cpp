@@ -1,11 +1,11 @@
-#include "ZoneClic.h"
+#include "ZoneClicBarre.h"
 
 #include "ImagesBoutons.h"
 
 #include <QMouseEvent>
 #include <QPointer>
 
-ZoneClic::ZoneClic(const QString &nom, const QRect &geometrie, QWidget *parent)
+ZoneClicBarre::ZoneClicBarre(const QString &nom, const QRect &geometrie, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(nom);
@@ -14,13 +14,13 @@ ZoneClic::ZoneClic(const QString &nom, const QRect &geometrie, QWidget *parent)
     setCursor(QCursor(ImagesBoutons::image(QStringLiteral("PointeurMain")), 8, 2));
 }
 
-void ZoneClic::cliquer()
+void ZoneClicBarre::cliquer()
 {
     if (m_action)
         m_action();
 }
 
-void ZoneClic::mousePressEvent(QMouseEvent *event)
+void ZoneClicBarre::mousePressEvent(QMouseEvent *event)
 {
     m_presse = event->button() == Qt::LeftButton;
     // A right press is the window's: it closes the viewer.
@@ -29,7 +29,7 @@ void ZoneClic::mousePressEvent(QMouseEvent *event)
         event->accept();
 }
 
-void ZoneClic::mouseReleaseEvent(QMouseEvent *event)
+void ZoneClicBarre::mouseReleaseEvent(QMouseEvent *event)
 {
     const bool clic = m_presse && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     m_presse = false;
@@ -37,7 +37,7 @@ void ZoneClic::mouseReleaseEvent(QMouseEvent *event)
         cliquer();
 }
 
-void ZoneClic::mouseDoubleClickEvent(QMouseEvent *event)
+void ZoneClicBarre::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
         cliquer();

@@ -6,10 +6,10 @@
 
 // A transparent click area over a toolbar picture, with the hand pointer. The
 // second click of a double click acts again, as a child taps quickly.
-class ZoneClic : public QWidget
+class ZoneClicBarre : public QWidget
 {
 public:
-    ZoneClic(const QString &nom, const QRect &geometrie, QWidget *parent);
+    ZoneClicBarre(const QString &nom, const QRect &geometrie, QWidget *parent);
 
     void surClic(std::function<void()> action) { m_action = std::move(action); }
     void cliquer();
