@@ -28,8 +28,12 @@ QString ListeFiches::nombreFiches(int n)
 
 QString ListeFiches::texteLigne(const QString &question)
 {
-    QString t = Base::versLf(question);
-    t.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    // Most questions hold no line break: nothing to change but the blanks.
+    QString t = question;
+    if (t.contains(QLatin1Char('\r')) || t.contains(QLatin1Char('\n'))) {
+        t = Base::versLf(t);
+        t.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    }
     t = Texte::sansBlancs(t);
     return t.isEmpty() ? texteSansQuestion() : t;
 }
