@@ -3,6 +3,7 @@
 #include "Base.h"
 #include "ChoisirLecteur.h"
 #include "Dialogues.h"
+#include "LecteurChoisi.h"
 #include "NomBase.h"
 #include "PanneauCopie.h"
 #include "PanneauExportation.h"
@@ -11,6 +12,7 @@
 #include "ServicesFenetre.h"
 #include "SuiviTransfert.h"
 #include "TransfertEcriture.h"
+#include "TransfertErreur.h"
 #include "TransfertLecture.h"
 
 #include <QWidget>
@@ -67,13 +69,13 @@ void MenuTransfert::Image65_Click()
     }
 }
 
-bool MenuTransfert::ChoisirPeripherique(QString &lecteur, QString &libelle)
+bool MenuTransfert::ChoisirPeripherique(LecteurChoisi &lecteur, QString &libelle)
 {
-    const EchangeLecteur::Reponse r = ChoisirLecteur::choisir();
-    if (r.libelle.isEmpty())
+    const ChoisirLecteur::Choix c = ChoisirLecteur::choisir();
+    if (c.annule())
         return false;
-    libelle = r.libelle;
-    lecteur = r.lecteur();
+    libelle = c.reponse.libelle;
+    lecteur = c.lecteur;
     return true;
 }
 
@@ -100,7 +102,7 @@ void MenuTransfert::Sauvegarder()
         Dialogues::information(QStringLiteral("Il n'y a aucune base à sauvegarder."));
         return;
     }
-    QString lecteur;
+    LecteurChoisi lecteur;
     QString libelle;
     if (!ChoisirPeripherique(lecteur, libelle))
         return;
@@ -126,7 +128,7 @@ void MenuTransfert::List7_Click(const QString &nomBase)
             + (raison.isEmpty() ? QString() : Paragraphe + raison));
         return;
     }
-    QString lecteur;
+    LecteurChoisi lecteur;
     QString libelle;
     if (!ChoisirPeripherique(lecteur, libelle))
         return;
@@ -144,11 +146,15 @@ void MenuTransfert::List7_Click(const QString &nomBase)
 
 void MenuTransfert::Importer()
 {
-    QString lecteur;
+    LecteurChoisi lecteur;
     QString libelle;
     if (!ChoisirPeripherique(lecteur, libelle))
         return;
     const TransfertLecture::Import import = TransfertLecture::verifierImport(lecteur);
+    if (import.perdu) {
+        Dialogues::critique(TransfertErreur::perdu());
+        return;
+    }
     if (!import.raison.isEmpty()) {
         Dialogues::information(QStringLiteral("La base de données de ce périphérique porte un nom qui n'est pas "
                                               "permis : [ ")
@@ -175,11 +181,17 @@ void MenuTransfert::Importer()
 
 void MenuTransfert::Restaurer()
 {
-    QString lecteur;
+    LecteurChoisi lecteur;
     QString libelle;
     if (!ChoisirPeripherique(lecteur, libelle))
         return;
-    if (!TransfertLecture::verifierRestauration(lecteur)) {
+    bool perdu = false;
+    const bool trouvee = TransfertLecture::verifierRestauration(lecteur, &perdu);
+    if (perdu) {
+        Dialogues::critique(TransfertErreur::perdu());
+        return;
+    }
+    if (!trouvee) {
         Dialogues::information(QStringLiteral("Je n'ai trouvé aucune donnée à restaurer dans ce périphérique !"));
         return;
     }

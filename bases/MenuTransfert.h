@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+class LecteurChoisi;
 class PanneauCopie;
 class PanneauExportation;
 class PanneauParametres;
@@ -29,8 +30,8 @@ public:
     PanneauCopie *copie() const { return m_copie; }
 
 private:
-    // The drive chooser: the drive ("E:") and its whole label, false when cancelled.
-    bool ChoisirPeripherique(QString &lecteur, QString &libelle);
+    // The drive chooser: the mount chosen and its whole label, false when cancelled.
+    bool ChoisirPeripherique(LecteurChoisi &lecteur, QString &libelle);
     SuiviTransfert suivi();
     void conclure(const ResultatTransfert &resultat, const QString &succes);
 

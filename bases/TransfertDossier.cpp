@@ -1,8 +1,7 @@
 #include "TransfertDossier.h"
 
-#include "CheminWindows.h"
 #include "DossierProgramme.h"
-#include "Lecteurs.h"
+#include "RacineOuverte.h"
 #include "RecordFile.h"
 #include "Texte.h"
 
@@ -25,11 +24,11 @@ QString TransfertDossier::chemin(const QString &lecteur, Genre genre)
     return lecteur.left(2) + QLatin1Char('\\') + litteral(genre);
 }
 
-QString TransfertDossier::natif(const QString &lecteur, Genre genre)
+QString TransfertDossier::natif(const RacineOuverte &racine, Genre genre)
 {
-    if (CheminWindows::lecteur(lecteur).isEmpty() || Lecteurs::racine(lecteur.at(0)).isEmpty())
+    if (!racine.ouverte())
         return {};
-    return CheminWindows::versNatif(chemin(lecteur, genre));
+    return racine.natif(chemin(QString(racine.lettre()) + QLatin1Char(':'), genre));
 }
 
 QList<TransfertDossier::Entree> TransfertDossier::lister(const QString &dossierNatif)

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+class RacineOuverte;
+
 // The two transfer folders at the root of a drive and their marker
 // "Setup.bsd" (one 100-byte record: the name of the exported base).
 class TransfertDossier
@@ -20,8 +22,9 @@ public:
     static QString litteral(Genre genre);
     // "E:\Export base Zoubiko" for the drive "E:".
     static QString chemin(const QString &lecteur, Genre genre);
-    // The native folder as it stands on the drive, "" when the drive is gone.
-    static QString natif(const QString &lecteur, Genre genre);
+    // The native folder on the drive's open root, as it stands there
+    // (whatever its letter case); "" when nothing is open.
+    static QString natif(const RacineOuverte &racine, Genre genre);
 
     // A real folder (not a link) holding a regular file named exactly
     // "Setup.bsd", letter case counting.

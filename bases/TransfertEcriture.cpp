@@ -3,7 +3,7 @@
 #include "Base.h"
 #include "DossierProgramme.h"
 #include "ErreursSysteme.h"
-#include "Lecteurs.h"
+#include "LecteurChoisi.h"
 #include "NomBase.h"
 #include "OperationsFichiers.h"
 #include "TransfertAnnexes.h"
@@ -132,6 +132,15 @@ int numeroErrno(int err)
 {
     return ErreursSysteme::depuisErrno(err, true);
 }
+
+// The chosen mount was gone or replaced when the job began: nothing touched.
+ResultatTransfert perdu()
+{
+    ResultatTransfert r;
+    r.erreur = ErreursSysteme::PeripheriqueNonDisponible;
+    r.texteErreur = TransfertErreur::perdu();
+    return r;
+}
 } // namespace
 
 QString TransfertEcriture::prefixeNouveau(Genre genre)
@@ -162,8 +171,13 @@ void TransfertEcriture::ajouterBase(
     }
 }
 
-ResultatTransfert TransfertEcriture::sauvegarder(const QString &lecteur, const SuiviTransfert &suivi)
+ResultatTransfert TransfertEcriture::sauvegarder(const LecteurChoisi &lecteur, const SuiviTransfert &suivi)
 {
+    // The mount the user chose, held open until the job ends: every path on
+    // the drive leads through it.
+    RacineOuverte ouverte;
+    if (lecteur.ouvrir(ouverte) != 0)
+        return perdu();
     QList<Copie> plan;
     QStringList nonCopies;
     QSet<QString> vus;
@@ -187,12 +201,12 @@ ResultatTransfert TransfertEcriture::sauvegarder(const QString &lecteur, const S
         nonCopies << TransfertDossier::marqueur();
     if (suivi.ouvrir)
         suivi.ouvrir(int(plan.size()));
-    return ecrire(lecteur, Genre::Sauvegarde, plan, nonCopies, suivi,
+    return ecrire(lecteur, ouverte, Genre::Sauvegarde, plan, nonCopies, suivi,
         QStringLiteral("Ta sauvegarde précédente est toujours sur le périphérique, intacte."));
 }
 
 ResultatTransfert TransfertEcriture::exporter(
-    const QString &lecteur, const QString &nomBase, const SuiviTransfert &suivi)
+    const LecteurChoisi &lecteur, const QString &nomBase, const SuiviTransfert &suivi)
 {
     ResultatTransfert r;
     if (!Base::existe(nomBase) || !NomBase::verifier(nomBase).isEmpty()) {
@@ -200,6 +214,9 @@ ResultatTransfert TransfertEcriture::exporter(
         r.texteErreur = TransfertErreur::texte(r.erreur, {});
         return r;
     }
+    RacineOuverte ouverte;
+    if (lecteur.ouvrir(ouverte) != 0)
+        return perdu();
     QList<Copie> plan;
     QStringList nonCopies;
     QSet<QString> vus;
@@ -209,12 +226,12 @@ ResultatTransfert TransfertEcriture::exporter(
         [nomBase] { return TransfertDossier::ecrireNomExporte(nomBase); } });
     if (suivi.ouvrir)
         suivi.ouvrir(int(plan.size()));
-    return ecrire(lecteur, Genre::Export, plan, nonCopies, suivi,
+    return ecrire(lecteur, ouverte, Genre::Export, plan, nonCopies, suivi,
         QStringLiteral("Ton exportation précédente est toujours sur le périphérique, intacte."));
 }
 
-ResultatTransfert TransfertEcriture::ecrire(const QString &lecteur, Genre genre, const QList<Copie> &plan,
-    const QStringList &nonCopies, const SuiviTransfert &suivi, const QString &notePrecedente)
+ResultatTransfert TransfertEcriture::ecrire(const LecteurChoisi &lecteur, const RacineOuverte &ouverte, Genre genre,
+    const QList<Copie> &plan, const QStringList &nonCopies, const SuiviTransfert &suivi, const QString &notePrecedente)
 {
     ResultatTransfert r;
     r.nonCopies = nonCopies;
@@ -233,14 +250,9 @@ ResultatTransfert TransfertEcriture::ecrire(const QString &lecteur, Genre genre,
     const auto attendre
         = [&](const std::function<int()> &travail) { return TransfertTravail::executer(travail, suivi.laisserPasser); };
 
-    const std::optional<Lecteur> l = Lecteurs::lecteur(lecteur);
-    if (!l || l->racine.isEmpty() || nature(l->racine) != Nature::Dossier) {
-        contexte.dossierDisparu = true;
-        return echec(ErreursSysteme::PeripheriqueNonDisponible);
-    }
-    contexte.optique = l->type == Lecteur::Optique;
-    contexte.lectureSeule = l->lectureSeule;
-    const QString racine = l->racine;
+    contexte.optique = lecteur.lecteur().type == Lecteur::Optique;
+    contexte.lectureSeule = lecteur.lecteur().lectureSeule;
+    const QString racine = ouverte.chemin();
     const QString litteral = TransfertDossier::litteral(genre);
 
     reprendre(racine, genre);

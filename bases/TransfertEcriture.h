@@ -4,6 +4,9 @@
 #include "SuiviTransfert.h"
 #include "TransfertDossier.h"
 
+class LecteurChoisi;
+class RacineOuverte;
+
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -16,12 +19,15 @@
 // the transfer folder and flushed to the drive; only then does it take the
 // folder's place, so the previous backup or export stays whole until the new
 // one is complete. The subfolders of the previous folder move into the new one.
+// The job works on the mount the drive was chosen as, held open from its
+// first step to its last; when that mount is gone or replaced before the
+// first step, nothing is touched.
 class TransfertEcriture
 {
 public:
-    // `lecteur` is the drive ("E:").
-    static ResultatTransfert sauvegarder(const QString &lecteur, const SuiviTransfert &suivi);
-    static ResultatTransfert exporter(const QString &lecteur, const QString &nomBase, const SuiviTransfert &suivi);
+    static ResultatTransfert sauvegarder(const LecteurChoisi &lecteur, const SuiviTransfert &suivi);
+    static ResultatTransfert exporter(
+        const LecteurChoisi &lecteur, const QString &nomBase, const SuiviTransfert &suivi);
 
     // The hidden folders of a renewal, beside the transfer folder.
     static QString prefixeNouveau(TransfertDossier::Genre genre);
@@ -34,6 +40,8 @@ private:
         std::function<bool()> avant; // runs just before the copy (false: the job stops)
     };
     static void ajouterBase(const QString &nomBase, QList<Copie> &plan, QStringList &nonCopies, QSet<QString> &vus);
-    static ResultatTransfert ecrire(const QString &lecteur, TransfertDossier::Genre genre, const QList<Copie> &plan,
-        const QStringList &nonCopies, const SuiviTransfert &suivi, const QString &notePrecedente);
+    // ouverte: the drive's root, opened as the job began.
+    static ResultatTransfert ecrire(const LecteurChoisi &lecteur, const RacineOuverte &ouverte,
+        TransfertDossier::Genre genre, const QList<Copie> &plan, const QStringList &nonCopies,
+        const SuiviTransfert &suivi, const QString &notePrecedente);
 };

@@ -13,6 +13,11 @@ QString TransfertErreur::texte(int numero, const Contexte &c)
         t = optique();
     else if (c.versLecteur && c.lectureSeule)
         t = QStringLiteral("L'opération a été interrompue, car le périphérique est protégé en écriture.");
+    else if (numero == ErreursSysteme::PermissionRefusee || numero == ErreursSysteme::AutorisationObjetRefusee)
+        // A read-only medium or a missing right that the mount table did not show.
+        t = QStringLiteral("L'opération a été interrompue, car il est possible que tu n'aies pas la permission ")
+            + (c.versLecteur ? QStringLiteral("d'écrire sur ce périphérique.")
+                             : QStringLiteral("de copier ces fichiers."));
     else
         t = QStringLiteral("L'opération a été interrompue, car une erreur est survenue : ")
             + ErreursSysteme::texte(numero) + QLatin1Char('.');

@@ -16,6 +16,9 @@ public:
         return QStringLiteral(
             "L'opération a été interrompue, car les données ne peuvent être copiées sur un lecteur optique.");
     }
+    // The chosen drive was gone, or another mount had taken its place, when
+    // the job began: nothing was touched.
+    static QString perdu() { return QStringLiteral("Le périphérique n'est plus disponible."); }
     static QString retire()
     {
         return QStringLiteral("L'opération a été interrompue, car le périphérique a certainement été retiré. Les "

@@ -3,6 +3,7 @@
 #include "Disque.h"
 #include "DossierProgramme.h"
 #include "ErreursSysteme.h"
+#include "LecteurChoisi.h"
 #include "NomBase.h"
 #include "NomFichierAnnexe.h"
 #include "OperationsFichiers.h"
@@ -89,10 +90,15 @@ int synchroniserFichier(const QString &chemin)
 }
 } // namespace
 
-TransfertLecture::Import TransfertLecture::verifierImport(const QString &lecteur)
+TransfertLecture::Import TransfertLecture::verifierImport(const LecteurChoisi &lecteur)
 {
     Import i;
-    const QString dossier = TransfertDossier::natif(lecteur, Genre::Export);
+    RacineOuverte racine;
+    if (lecteur.ouvrir(racine) != 0) {
+        i.perdu = true;
+        return i;
+    }
+    const QString dossier = TransfertDossier::natif(racine, Genre::Export);
     if (!TransfertDossier::estUtilisable(dossier))
         return i;
     i.nomBase = TransfertDossier::lireNomExporte(dossier);
@@ -106,28 +112,39 @@ TransfertLecture::Import TransfertLecture::verifierImport(const QString &lecteur
     return i;
 }
 
-bool TransfertLecture::verifierRestauration(const QString &lecteur)
+bool TransfertLecture::verifierRestauration(const LecteurChoisi &lecteur, bool *perdu)
 {
-    return TransfertDossier::estUtilisable(TransfertDossier::natif(lecteur, Genre::Sauvegarde));
+    RacineOuverte racine;
+    const bool ouverte = lecteur.ouvrir(racine) == 0;
+    if (perdu)
+        *perdu = !ouverte;
+    return ouverte && TransfertDossier::estUtilisable(TransfertDossier::natif(racine, Genre::Sauvegarde));
 }
 
 ResultatTransfert TransfertLecture::importer(
-    const QString &lecteur, const QString &nomBase, const SuiviTransfert &suivi)
+    const LecteurChoisi &lecteur, const QString &nomBase, const SuiviTransfert &suivi)
 {
     return lire(lecteur, Genre::Export, nomBase, suivi);
 }
 
-ResultatTransfert TransfertLecture::restaurer(const QString &lecteur, const SuiviTransfert &suivi)
+ResultatTransfert TransfertLecture::restaurer(const LecteurChoisi &lecteur, const SuiviTransfert &suivi)
 {
     return lire(lecteur, Genre::Sauvegarde, QString(), suivi);
 }
 
 ResultatTransfert TransfertLecture::lire(
-    const QString &lecteur, Genre genre, const QString &nomBase, const SuiviTransfert &suivi)
+    const LecteurChoisi &lecteur, Genre genre, const QString &nomBase, const SuiviTransfert &suivi)
 {
     ResultatTransfert r;
     TransfertErreur::Contexte contexte;
-    const QString dossier = TransfertDossier::natif(lecteur, genre);
+    // The mount the user chose, held open until the job ends.
+    RacineOuverte racine;
+    if (lecteur.ouvrir(racine) != 0) {
+        r.erreur = ErreursSysteme::PeripheriqueNonDisponible;
+        r.texteErreur = TransfertErreur::perdu();
+        return r;
+    }
+    const QString dossier = TransfertDossier::natif(racine, genre);
     const QDir source(dossier);
     const QDir programme(DossierProgramme::chemin());
     QStringList crees; // side files written for the base not yet in place

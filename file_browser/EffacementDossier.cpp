@@ -2,7 +2,7 @@
 
 #include "CheminWindows.h"
 #include "ErreursSysteme.h"
-#include "Lecteurs.h"
+#include "RacineOuverte.h"
 #include "SuppressionArborescence.h"
 
 #include <QChar>
@@ -21,11 +21,12 @@ QString EffacementDossier::question(const QString &dossier)
         + QLatin1Char('.');
 }
 
-EffacementDossier::Resultat EffacementDossier::effacer(const QString &dossier, const std::function<bool()> &pompe)
+EffacementDossier::Resultat EffacementDossier::effacer(
+    const RacineOuverte &racine, const QString &dossier, const std::function<bool()> &pompe)
 {
     Resultat r;
     const bool lecteur = CheminWindows::estRacine(dossier);
-    const QString natif = lecteur ? Lecteurs::racine(dossier.at(0)) : CheminWindows::versNatif(dossier);
+    const QString natif = racine.natif(dossier);
     SuppressionArborescence suppression(natif, lecteur);
     r.erreur = natif.isEmpty() ? int(ErreursSysteme::CheminIntrouvable) : suppression.ouvrir();
     if (r.erreur)
@@ -43,6 +44,7 @@ EffacementDossier::Resultat EffacementDossier::effacer(const QString &dossier, c
         // same, is run only while passes still remove something.
         if (r.passes > PassesMax || b.supprimes == 0) {
             r.inacheve = true;
+            r.refuse = b.refuse;
             QString relatif = b.dossierBloque;
             relatif.replace(QLatin1Char('/'), QLatin1Char('\\'));
             r.dossierBloque = relatif.isEmpty() ? dossier : CheminWindows::joindre(dossier, relatif);
@@ -55,4 +57,21 @@ QString EffacementDossier::texteInacheve(const QString &dossierBloque)
 {
     return QStringLiteral("La procédure a été interrompue car le répertoire [") + dossierBloque
         + QStringLiteral("] contient des fichiers ouverts ou actifs qui ne peuvent être effacés.");
+}
+
+QString EffacementDossier::texteRefuse(const QString &dossierBloque)
+{
+    return QStringLiteral("La procédure a été interrompue car le répertoire [") + dossierBloque
+        + QStringLiteral("] ne peut être effacé.") + QChar(10) + QChar(10)
+        + QStringLiteral("Il est possible que vous n'ayez pas la permission d'effacer ce dossier.");
+}
+
+QString EffacementDossier::texteFin(const Resultat &r)
+{
+    if (r.erreur)
+        return QStringLiteral("Ce répertoire ne peut être ouvert : rien n'a été effacé (")
+            + ErreursSysteme::texte(r.erreur) + QStringLiteral(").");
+    if (!r.inacheve)
+        return QString();
+    return r.refuse ? texteRefuse(r.dossierBloque) : texteInacheve(r.dossierBloque);
 }

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class RacineOuverte;
+
 // The browser's folder deletion without its window: the question, and the
 // passes that delete a folder and all it holds (at a drive root, everything
 // on the drive while the drive stays), until nothing is left, the user
@@ -21,10 +23,16 @@ public:
         int passes = 0;
         bool arrete = false; // stopped on request
         bool inacheve = false; // something resisted: the deletion could not finish
+        bool refuse = false; // what resisted was refused (read-only medium, no permission)
         QString dossierBloque; // Windows form: the folder where something resisted last
     };
-    // pompe: runs pending events between steps; true asks to stop.
-    static Resultat effacer(const QString &dossier, const std::function<bool()> &pompe);
+    // Works through the drive's open root (LecteurChoisi::ouvrir), so it stays
+    // on that mount. pompe: runs pending events between steps; true asks to stop.
+    static Resultat effacer(const RacineOuverte &racine, const QString &dossier, const std::function<bool()> &pompe);
 
     static QString texteInacheve(const QString &dossierBloque);
+    // The medium or the rights refused the deletion.
+    static QString texteRefuse(const QString &dossierBloque);
+    // The text that ends an unfinished deletion ("" when it finished or was stopped).
+    static QString texteFin(const Resultat &resultat);
 };

@@ -18,6 +18,7 @@
 #include "GrilleFlex.h"
 #include "ImagesBoutons.h"
 #include "InformationFichier.h"
+#include "LecteurChoisi.h"
 #include "Lecteurs.h"
 #include "LectureSon.h"
 #include "MenuDossier.h"
@@ -32,6 +33,7 @@
 #include "RecordFile.h"
 #include "ResultatsRecherche.h"
 #include "Texte.h"
+#include "TextesOperations.h"
 #include "TextesTaille.h"
 #include "Twips.h"
 #include "TypesLecteur.h"
@@ -139,28 +141,6 @@ QFont arial(qreal points, bool gras = false)
 }
 
 const QChar kLf(10);
-
-QString texteExiste()
-{
-    return QStringLiteral("Ce nom de répertoire existe déjà. Trouvez un autre nom.");
-}
-
-QString texteNomDossierIncorrect()
-{
-    return QStringLiteral("Le nom de ce répertoire est incorrect.") + kLf + kLf
-        + QStringLiteral("Vous ne devez mettre aucun signe dans ce nom. Seul le signe [-] (moins) est accepté.");
-}
-
-QString texteIdentiques()
-{
-    return QStringLiteral("Le nouveau nom et l'ancien nom sont identiques.");
-}
-
-QString texteFormatFichier()
-{
-    return QStringLiteral("Le format de ce fichier est incorrect. Certains signes sont invalides dans le nom du "
-                          "fichier. Seul le trait d'union est autorisé.");
-}
 
 QString texteAide1()
 {
@@ -545,6 +525,7 @@ void OuvrirFichierDriveInterface::identifierLecteur(const QString &dossier)
     const auto l = Lecteurs::lecteur(CheminWindows::lecteur(dossier));
     if (!l)
         return;
+    m_lecteur = LecteurChoisi(*l);
     if (l->lettre == QLatin1Char('C')) {
         m_libelleLecteur->setText(m_libelleDisqueC);
         definirIcone(QStringLiteral("1"));
@@ -679,6 +660,7 @@ void OuvrirFichierDriveInterface::echecOuverture(int erreur)
 
 void OuvrirFichierDriveInterface::retourC(bool signaler)
 {
+    m_lecteur = LecteurChoisi::actuel(QStringLiteral("C:"));
     const int erreur = changerDossier(QStringLiteral("C:\\"));
     m_libelleLecteur->setText(m_libelleDisqueC);
     definirIcone(QStringLiteral("1"));
@@ -707,7 +689,11 @@ void OuvrirFichierDriveInterface::Timer1_Timer()
     // the folder is checked again once they are over.
     if (m_travailEnCours || m_boitesOuvertes > 0 || m_reponseEcrite)
         return;
-    const int erreur = OperationsFichiers::lireDossier(m_dossier, QString(), nullptr, nullptr);
+    // The folder, on the very mount its drive was chosen as.
+    RacineOuverte racine;
+    int erreur = m_lecteur.ouvrir(racine);
+    if (!erreur)
+        erreur = OperationsFichiers::lireDossier(racine.natif(m_dossier), QString(), nullptr, nullptr);
     if (!erreur) {
         m_dossierSignale.clear();
         return;
@@ -717,9 +703,8 @@ void OuvrirFichierDriveInterface::Timer1_Timer()
     m_dossierSignale = m_dossier;
     {
         GardeBoite g(m_boitesOuvertes);
-        Dialogues::critique(erreur == ErreursSysteme::PeripheriqueNonDisponible
-                ? QStringLiteral("Le périphérique n'est plus disponible.")
-                : texteErreur(erreur));
+        Dialogues::critique(
+            erreur == ErreursSysteme::PeripheriqueNonDisponible ? TextesOperations::perdu() : texteErreur(erreur));
     }
     Label19_Click();
 }
@@ -728,18 +713,23 @@ void OuvrirFichierDriveInterface::ChoixLecteurAvant_Click()
 {
     if (occupe())
         return;
-    EchangeLecteur::Reponse r;
+    ChoisirLecteur::Choix c;
     {
         GardeBoite g(m_boitesOuvertes);
-        r = ChoisirLecteur::choisir();
+        c = ChoisirLecteur::choisir();
     }
+    const EchangeLecteur::Reponse &r = c.reponse;
     // Cancelled, or an answer that names no drive: nothing changes.
     if (r.libelle.isEmpty() || !CheminWindows::estCheminWindows(r.libelle.left(2)))
         return;
-    const int erreur = changerDossier(r.libelle.left(2) + QLatin1Char('\\'));
+    // From here on the browser works on the mount the user clicked.
+    m_lecteur = c.lecteur;
+    int erreur = m_lecteur.verifier();
+    if (!erreur)
+        erreur = changerDossier(r.libelle.left(2) + QLatin1Char('\\'));
     if (erreur) {
-        // A drive whose root cannot be opened: its report, then C:, with the
-        // label of C:, so that label and panes agree.
+        // A drive gone, or whose root cannot be opened: its report, then C:,
+        // with the label of C:, so that label and panes agree.
         {
             GardeBoite g(m_boitesOuvertes);
             Dialogues::critique(texteErreur(erreur));
@@ -815,7 +805,23 @@ bool OuvrirFichierDriveInterface::pomper()
     return m_demandeArret;
 }
 
-bool OuvrirFichierDriveInterface::cibleChangee(const QString &cible, bool dossier, const QString &chemin)
+bool OuvrirFichierDriveInterface::ouvrirLecteur(RacineOuverte &racine)
+{
+    if (m_lecteur.ouvrir(racine) == 0)
+        return true;
+    critique(TextesOperations::perdu());
+    Label19_Click();
+    return false;
+}
+
+void OuvrirFichierDriveInterface::echecOperation(int erreur, const QString &texte)
+{
+    critique(texte);
+    if (erreur == ErreursSysteme::PeripheriqueNonDisponible)
+        Label19_Click();
+}
+
+bool OuvrirFichierDriveInterface::cibleChangee(const QString &cible, bool dossier, const QString &natif)
 {
     // The folder shown may have moved (the watchdog, a drive pulled) or the
     // target vanished while the box was open: nothing is done then.
@@ -823,8 +829,9 @@ bool OuvrirFichierDriveInterface::cibleChangee(const QString &cible, bool dossie
         critique(QString::fromUtf8("Le répertoire affiché a changé : l'opération n'a pas été faite."));
         return true;
     }
-    const bool present = dossier ? OperationsFichiers::estDossier(chemin)
-                                 : (OperationsFichiers::existe(chemin) && !OperationsFichiers::estDossier(chemin));
+    const bool present = !natif.isEmpty()
+        && (dossier ? OperationsFichiers::estDossier(natif)
+                    : (OperationsFichiers::existe(natif) && !OperationsFichiers::estDossier(natif)));
     if (!present) {
         critique(dossier ? QString::fromUtf8("Ce répertoire n'est plus disponible : l'opération n'a pas été faite.")
                          : QString::fromUtf8("Ce fichier n'est plus disponible : l'opération n'a pas été faite."));
@@ -855,21 +862,19 @@ void OuvrirFichierDriveInterface::Label14_Click()
     const QString nom = saisi.trimmed();
     if (!valide || nom.isEmpty())
         return;
-    if (cibleChangee(dossier, true, dossier))
+    // The drive as it was chosen, held open until the folder is made.
+    RacineOuverte racine;
+    if (!ouvrirLecteur(racine) || cibleChangee(dossier, true, racine.natif(dossier)))
         return;
     const QString nouveau = CheminWindows::joindre(dossier, nom);
     // A typed name never leads elsewhere: no separator, no "..", nothing Windows refuses.
     if (!NomSaisi::valide(nom) || nouveau.size() > CheminWindows::LongueurMax) {
-        critique(texteNomDossierIncorrect());
+        critique(TextesOperations::nomDossierIncorrect());
         return;
     }
-    const int erreur = OperationsFichiers::creerDossier(nouveau);
-    if (erreur == ErreursSysteme::TypeIncompatible || erreur == ErreursSysteme::AccesCheminFichier) {
-        critique(texteExiste());
-        return;
-    }
+    const int erreur = OperationsFichiers::creerDossier(racine.natif(nouveau));
     if (erreur) {
-        critique(texteNomDossierIncorrect());
+        echecOperation(erreur, TextesOperations::creationDossier(erreur));
         return;
     }
     if (Formate_Click() != 0)
@@ -903,16 +908,15 @@ void OuvrirFichierDriveInterface::Label15_Click()
     if (!valide || saisi.isEmpty())
         return;
     if (saisi.compare(nom, Qt::CaseInsensitive) == 0) {
-        critique(texteIdentiques());
+        critique(TextesOperations::identiques());
         return;
     }
-    const QString incorrect = texteNomDossierIncorrect() + kLf + kLf
-        + QStringLiteral("Il est aussi possible que vous n'ayez pas la permission de renommer ce dossier.");
-    if (cibleChangee(dossier, true, dossier))
+    RacineOuverte racine;
+    if (!ouvrirLecteur(racine) || cibleChangee(dossier, true, racine.natif(dossier)))
         return;
     const QString nouveau = CheminWindows::joindre(CheminWindows::parent(dossier), saisi);
     if (!NomSaisi::valide(saisi) || nouveau.size() > CheminWindows::LongueurMax) {
-        critique(incorrect);
+        critique(TextesOperations::renommageDossier(ErreursSysteme::NomFichierIncorrect));
         return;
     }
     refus = ProtectionsDossier::refusRenommage(dossier);
@@ -920,14 +924,9 @@ void OuvrirFichierDriveInterface::Label15_Click()
         critique(refus);
         return;
     }
-    const int erreur = OperationsFichiers::renommer(dossier, nouveau);
-    if (erreur == ErreursSysteme::TypeIncompatible || erreur == ErreursSysteme::FichierExisteDeja
-        || erreur == ErreursSysteme::AccesCheminFichier) {
-        critique(texteExiste());
-        return;
-    }
+    const int erreur = OperationsFichiers::renommer(racine.natif(dossier), racine.natif(nouveau));
     if (erreur) {
-        critique(incorrect);
+        echecOperation(erreur, TextesOperations::renommageDossier(erreur));
         return;
     }
     if (changerDossier(nouveau) != 0)
@@ -940,6 +939,9 @@ void OuvrirFichierDriveInterface::Label16_Click()
     if (occupe())
         return;
     const QString cible = m_dossier;
+    // A drive gone since it was chosen is said as such, not refused as another kind of drive.
+    if (RacineOuverte avant; !ouvrirLecteur(avant))
+        return;
     QString refus = ProtectionsDossier::refusEffacement(cible);
     if (!refus.isEmpty()) {
         critique(refus);
@@ -952,8 +954,10 @@ void OuvrirFichierDriveInterface::Label16_Click()
     }
     if (!oui)
         return;
-    // The target as it was asked about, tested again now that the box is closed.
-    if (cibleChangee(cible, true, cible))
+    // The target as it was asked about, on the mount it was chosen on, tested
+    // again now that the box is closed; that mount stays held until the end.
+    RacineOuverte racine;
+    if (!ouvrirLecteur(racine) || cibleChangee(cible, true, racine.natif(cible)))
         return;
     refus = ProtectionsDossier::refusEffacement(cible);
     if (!refus.isEmpty()) {
@@ -966,7 +970,7 @@ void OuvrirFichierDriveInterface::Label16_Click()
     m_arretImage->show();
     m_tableau2->hide(); // "Patientez..." shows in its place
     Pause::laisserPasser();
-    const EffacementDossier::Resultat r = EffacementDossier::effacer(cible, [this] { return pomper(); });
+    const EffacementDossier::Resultat r = EffacementDossier::effacer(racine, cible, [this] { return pomper(); });
 
     // The browser shows the parent folder (the root for a drive), whether the
     // target is gone or not.
@@ -977,12 +981,8 @@ void OuvrirFichierDriveInterface::Label16_Click()
     if (changerDossier(suivant) != 0)
         retourC(false);
     m_tableau2->show();
-    if (r.erreur) {
-        critique(QString::fromUtf8("Ce répertoire ne peut être ouvert : rien n'a été effacé (")
-            + ErreursSysteme::texte(r.erreur) + QStringLiteral(")."));
-    } else if (r.inacheve) {
-        critique(EffacementDossier::texteInacheve(r.dossierBloque));
-    }
+    if (const QString fin = EffacementDossier::texteFin(r); !fin.isEmpty())
+        critique(fin);
 }
 
 void OuvrirFichierDriveInterface::Arret_Click()
@@ -1048,33 +1048,20 @@ void OuvrirFichierDriveInterface::Label17_Click()
         return;
     const QString nouveauNom = saisi + parties.extension;
     if (nouveauNom.compare(nom, Qt::CaseInsensitive) == 0) {
-        critique(texteIdentiques());
+        critique(TextesOperations::identiques());
         return;
     }
-    if (cibleChangee(dossier, false, chemin))
+    RacineOuverte racine;
+    if (!ouvrirLecteur(racine) || cibleChangee(dossier, false, racine.natif(chemin)))
         return;
     const QString nouveau = CheminWindows::joindre(dossier, nouveauNom);
     if (!NomSaisi::valide(saisi) || !NomSaisi::valide(nouveauNom) || nouveau.size() > CheminWindows::LongueurMax) {
-        critique(texteFormatFichier());
+        critique(TextesOperations::formatFichier());
         return;
     }
-    const int erreur = OperationsFichiers::renommer(chemin, nouveau);
-    switch (erreur) {
-    case 0:
-        break;
-    case ErreursSysteme::NomFichierIncorrect:
-    case ErreursSysteme::FichierIntrouvable:
-    case ErreursSysteme::CheminIntrouvable:
-        critique(texteFormatFichier());
-        return;
-    case ErreursSysteme::FichierDejaOuvert:
-        critique(QStringLiteral("Ce fichier est en cours d'utilisation. Fermez-le avant de pouvoir le renommer."));
-        return;
-    case ErreursSysteme::FichierExisteDeja:
-        critique(QStringLiteral("Ce nom de fichier existe déja. Trouvez un autre nom."));
-        return;
-    default:
-        critique(texteErreur(erreur));
+    const int erreur = OperationsFichiers::renommer(racine.natif(chemin), racine.natif(nouveau));
+    if (erreur) {
+        echecOperation(erreur, TextesOperations::renommageFichier(erreur));
         return;
     }
     if (Formate_Click() != 0)
@@ -1101,19 +1088,12 @@ void OuvrirFichierDriveInterface::Label18_Click()
     }
     if (!oui)
         return;
-    if (cibleChangee(dossier, false, chemin))
+    RacineOuverte racine;
+    if (!ouvrirLecteur(racine) || cibleChangee(dossier, false, racine.natif(chemin)))
         return;
-    const int erreur = OperationsFichiers::supprimer(chemin);
-    if (erreur == ErreursSysteme::FichierDejaOuvert) {
-        critique(QStringLiteral("Ce fichier est en cours d'utilisation. Fermez-le avant de pouvoir l'effacer."));
-        return;
-    }
-    if (erreur == ErreursSysteme::AccesCheminFichier) {
-        critique(QStringLiteral("Ce fichier est ouvert ou actif. Fermez-le avant de pouvoir l'effacer."));
-        return;
-    }
+    const int erreur = OperationsFichiers::supprimer(racine.natif(chemin));
     if (erreur) {
-        critique(texteErreur(erreur));
+        echecOperation(erreur, TextesOperations::effacementFichier(erreur));
         return;
     }
     if (Formate_Click() != 0)

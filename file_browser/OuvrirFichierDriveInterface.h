@@ -3,6 +3,7 @@
 #include "AppuiLong.h"
 #include "BoiteMessage.h"
 #include "ISubclasser.h"
+#include "LecteurChoisi.h"
 #include "ModesOuvrir.h"
 #include "SousClasseur.h"
 
@@ -36,6 +37,8 @@ public:
     // Dir1: the current folder; Drive1: its drive ("C:").
     QString dossier() const { return m_dossier; }
     QString lecteur() const { return m_dossier.left(2); }
+    // The mount the current drive was chosen as: every operation checks it.
+    const LecteurChoisi &lecteurChoisi() const { return m_lecteur; }
     // CodeLecteur of the drive icon ("1" hard disk, "3" optical...).
     QString codeLecteur() const { return m_codeLecteur; }
     QString titre() const { return m_mode.titre; }
@@ -140,9 +143,15 @@ private:
     void creerPanneauRecherche();
     // Pending events run during a long job; true when it is asked to stop.
     bool pomper();
+    // The current drive opened for an operation, checked to be the mount it
+    // was chosen as; when it is gone or another took its place: said, back
+    // to C:, and false.
+    bool ouvrirLecteur(RacineOuverte &racine);
     // The current folder changed or vanished while a question was open:
-    // said, and true.
-    bool cibleChangee(const QString &cible, bool dossier, const QString &chemin);
+    // said, and true. natif: the target through the open drive.
+    bool cibleChangee(const QString &cible, bool dossier, const QString &natif);
+    // A failed operation: its text, and back to C: when the drive went away.
+    void echecOperation(int erreur, const QString &texte);
     void critique(const QString &texte);
     void jouerFin();
 
@@ -156,6 +165,7 @@ private:
 
     ModeOuvrir m_mode;
     QString m_dossier; // Dir1.Path, Windows form
+    LecteurChoisi m_lecteur; // the mount of m_dossier's drive, as chosen
     QString m_codeLecteur = QStringLiteral("1");
     QString m_libelleDisqueC;
     int m_drapeauBullesAide = 0;

@@ -145,7 +145,7 @@ void Unites::remplir()
     QList<Lecteur> lecteurs = Lecteurs::liste();
     std::sort(lecteurs.begin(), lecteurs.end(), [](const Lecteur &a, const Lecteur &b) { return a.lettre < b.lettre; });
     m_lignes.clear();
-    m_racines.clear();
+    m_lecteurs.clear();
     for (const Lecteur &l : std::as_const(lecteurs)) {
         if (m_lignes.size() >= LignesMax)
             break;
@@ -153,7 +153,7 @@ void Unites::remplir()
         if (sansDisquettes && (lettre == QLatin1Char('A') || lettre == QLatin1Char('B')))
             continue;
         m_lignes.append(LigneLecteur::remplir(l));
-        m_racines.append(l.racine);
+        m_lecteurs.append(LecteurChoisi(l));
         appliquer(int(m_lignes.size()));
     }
     m_panneau->show();
@@ -187,11 +187,7 @@ void Unites::verifierLecteurs()
         LigneLecteur &l = m_lignes[k - 1];
         if (l.grise || !l.detailsVisibles)
             continue;
-        const QChar lettre = l.libelle.at(0);
-        const QString &racine = m_racines.at(k - 1);
-        const bool present = std::any_of(lecteurs.cbegin(), lecteurs.cend(),
-            [&](const Lecteur &d) { return d.lettre == lettre && d.racine == racine && d.racineLisible; });
-        if (!present) {
+        if (!m_lecteurs.at(k - 1).present(lecteurs)) {
             l.griser();
             appliquer(k);
         }
@@ -210,7 +206,10 @@ void Unites::Denomination_Click(int k)
         m_verification.start();
         return;
     }
+    // The caller acts on the mount the row showed, never on whatever holds the letter later.
+    m_choisi = m_lecteurs.at(k - 1);
     if (!EchangeLecteur::ecrire({ l.libelle, l.code })) {
+        m_choisi = LecteurChoisi();
         const int erreur = ErreursSysteme::ouverture(DossierProgramme::fichier(EchangeLecteur::nomFichier()));
         m_verification.stop();
         Dialogues::rapportErreurNumero(erreur ? erreur : 75);
@@ -224,6 +223,7 @@ void Unites::Denomination_Click(int k)
 void Unites::Label57_Click()
 {
     // A failed write leaves the records the caller emptied: still a cancel.
+    m_choisi = LecteurChoisi();
     EchangeLecteur::ecrire({});
     m_verification.stop();
     fermerBoite(true);

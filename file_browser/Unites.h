@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BoiteMessage.h"
+#include "LecteurChoisi.h"
 #include "LigneLecteur.h"
 
 #include <QList>
@@ -29,6 +30,9 @@ public:
     bool vueDetaillee() const;
 
     void Denomination_Click(int k); // a row: its answer, or the refusal of a grey row
+    // The mount behind the row answered, as the chooser found it when it
+    // opened (not valid after a cancel): the caller acts on that very mount.
+    LecteurChoisi lecteurChoisi() const { return m_choisi; }
     void Label57_Click(); // the cancel
     void Image4_Click(); // compact or detailed view
     // Rows whose drive went away (a stick pulled) turn grey.
@@ -61,6 +65,7 @@ private:
     QLabel *m_entete = nullptr; // Label60
     QList<Rangee> m_rangees;
     QList<LigneLecteur> m_lignes;
-    QList<QString> m_racines; // native root of each row, to notice a drive gone
+    QList<LecteurChoisi> m_lecteurs; // the mount of each row, to notice a drive gone or replaced
+    LecteurChoisi m_choisi;
     QTimer m_verification;
 };

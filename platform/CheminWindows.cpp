@@ -108,10 +108,14 @@ bool CheminWindows::nomRepresentable(const QString &nom)
 QString CheminWindows::versNatif(const QString &chemin)
 {
     const QString n = normaliser(chemin);
-    if (n.isEmpty())
-        return QString();
-    QString natif = Lecteurs::racine(n.at(0));
-    if (natif.isEmpty())
+    return n.isEmpty() ? QString() : natifSous(Lecteurs::racine(n.at(0)), n);
+}
+
+QString CheminWindows::natifSous(const QString &racine, const QString &chemin)
+{
+    const QString n = normaliser(chemin);
+    QString natif = racine;
+    if (n.isEmpty() || natif.isEmpty())
         return QString();
     const QStringList morceaux = n.mid(3).split(QLatin1Char('\\'), Qt::SkipEmptyParts);
     for (const QString &m : morceaux) {

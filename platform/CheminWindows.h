@@ -32,6 +32,10 @@ public:
 
     // Native path of a Windows-form path ("" when its drive does not exist).
     static QString versNatif(const QString &chemin);
+    // The same below this native folder as the drive's root, whatever the
+    // drive letter ("" when the path is not a Windows-form one). Each name is
+    // taken as it stands on the disk, else as one differing in letter case.
+    static QString natifSous(const QString &racine, const QString &chemin);
     // Windows form of a native path ("" when a name cannot be carried).
     static QString depuisNatif(const QString &natif);
     // A Windows-form path as it stands, a native absolute path as it stands,

@@ -86,6 +86,8 @@ int ErreursSysteme::depuisErrno(int err, bool surDossier)
     case EPERM:
         return surDossier ? AutorisationObjetRefusee : PermissionRefusee;
     case EROFS:
+        // A write-protected medium refuses every change, as a missing right does.
+        return PermissionRefusee;
     case EBUSY:
     case ETXTBSY:
     case ENOTEMPTY:

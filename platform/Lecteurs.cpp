@@ -3,27 +3,45 @@
 #include "TableMontageLinux.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QStorageInfo>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/sysmacros.h>
 
 #include <algorithm>
 
 #include <unistd.h>
 
+#ifndef STATX_MNT_ID_UNIQUE
+#define STATX_MNT_ID_UNIQUE 0x00004000U
+#endif
+
 namespace
 {
-struct Factice {
-    bool actif = false;
-    QString personnel;
-    QList<Montage> montages;
+// A letter given in this run, and the volume it went to.
+struct Attribution {
+    QChar lettre;
+    QString cle; // Montage::cleVolume
+    QString racine; // where that volume was last seen
 };
 
-Factice &factice()
+struct Etat {
+    QMutex mutex;
+    bool factice = false;
+    QString personnel;
+    QList<Montage> montages;
+    QList<Attribution> attributions;
+};
+
+Etat &etat()
 {
-    static Factice f;
-    return f;
+    static Etat e;
+    return e;
 }
 
 Lecteur construire(QChar lettre, const QString &racine, const Montage &m)
@@ -35,8 +53,19 @@ Lecteur construire(QChar lettre, const QString &racine, const Montage &m)
     l.nomVolume = m.nomVolume;
     l.systemeFichiers = m.systemeFichiers;
     l.lectureSeule = m.lectureSeule;
-    const QFileInfo info(racine);
-    l.racineLisible = info.isDir() && ::access(QFile::encodeName(racine).constData(), R_OK | X_OK) == 0;
+    l.idMontage = m.identifiant;
+    l.cleVolume = m.cleVolume();
+    const QByteArray chemin = QFile::encodeName(racine);
+    struct statx sx {
+    };
+    if (::statx(AT_FDCWD, chemin.constData(), 0, STATX_BASIC_STATS | STATX_MNT_ID_UNIQUE, &sx) == 0
+        && S_ISDIR(sx.stx_mode)) {
+        l.peripherique = quint64(makedev(sx.stx_dev_major, sx.stx_dev_minor));
+        l.inode = quint64(sx.stx_ino);
+        if (sx.stx_mask & STATX_MNT_ID_UNIQUE)
+            l.idMontageUnique = quint64(sx.stx_mnt_id);
+        l.racineLisible = ::access(chemin.constData(), R_OK | X_OK) == 0;
+    }
     if (m.taille >= 0) {
         l.taille = m.taille;
         l.libre = std::max<qint64>(0, m.libre);
@@ -44,7 +73,7 @@ Lecteur construire(QChar lettre, const QString &racine, const Montage &m)
         // statvfs answers even where the mount table does not show the root
         // (a chroot, a container).
         struct statvfs v;
-        if (::statvfs(QFile::encodeName(racine).constData(), &v) == 0) {
+        if (::statvfs(chemin.constData(), &v) == 0) {
             l.taille = qint64(v.f_blocks) * qint64(v.f_frsize);
             l.libre = qint64(v.f_bavail) * qint64(v.f_frsize);
         }
@@ -64,7 +93,75 @@ const Montage *montageDe(const QList<Montage> &montages, const QString &chemin)
     }
     return meilleur;
 }
+
+// The letter of each volume (in mount point order); a null letter when all
+// 22 are taken by volumes present now.
+QList<QChar> attribuer(QList<Attribution> &attributions, const QList<Montage> &volumes)
+{
+    QList<QChar> lettres(volumes.size());
+    QList<bool> prises(attributions.size(), false);
+    const auto donner = [&](qsizetype v, qsizetype a) {
+        lettres[v] = attributions.at(a).lettre;
+        attributions[a].racine = volumes.at(v).racine;
+        prises[a] = true;
+    };
+    // The same volume at the same place first, then a volume come back elsewhere.
+    for (const bool memePlace : { true, false }) {
+        for (qsizetype v = 0; v < volumes.size(); ++v) {
+            if (!lettres.at(v).isNull())
+                continue;
+            const QString cle = volumes.at(v).cleVolume();
+            for (qsizetype a = 0; a < attributions.size(); ++a) {
+                if (!prises.at(a) && attributions.at(a).cle == cle
+                    && (!memePlace || attributions.at(a).racine == volumes.at(v).racine)) {
+                    donner(v, a);
+                    break;
+                }
+            }
+        }
+    }
+    // New volumes: a letter no volume held in this run, else the lowest one
+    // whose volume is away now (that volume loses it).
+    for (qsizetype v = 0; v < volumes.size(); ++v) {
+        if (!lettres.at(v).isNull())
+            continue;
+        const Attribution nouvelle { QChar(), volumes.at(v).cleVolume(), volumes.at(v).racine };
+        for (char c = 'E'; c <= 'Z'; ++c) {
+            const QChar lettre = QLatin1Char(c);
+            if (std::none_of(attributions.cbegin(), attributions.cend(),
+                    [&](const Attribution &a) { return a.lettre == lettre; })) {
+                attributions.append(nouvelle);
+                attributions.last().lettre = lettre;
+                prises.append(false);
+                donner(v, attributions.size() - 1);
+                break;
+            }
+        }
+        if (!lettres.at(v).isNull())
+            continue;
+        qsizetype libre = -1;
+        for (qsizetype a = 0; a < attributions.size(); ++a) {
+            if (!prises.at(a) && (libre < 0 || attributions.at(a).lettre < attributions.at(libre).lettre))
+                libre = a;
+        }
+        if (libre >= 0) {
+            attributions[libre] = Attribution { attributions.at(libre).lettre, nouvelle.cle, nouvelle.racine };
+            donner(v, libre);
+        }
+    }
+    return lettres;
+}
 } // namespace
+
+bool Lecteur::memeMontage(const Lecteur &autre) const
+{
+    if (racine != autre.racine || cleVolume != autre.cleVolume || inode == 0 || autre.inode == 0
+        || peripherique != autre.peripherique || inode != autre.inode)
+        return false;
+    if (idMontage && autre.idMontage && idMontage != autre.idMontage)
+        return false;
+    return !(idMontageUnique && autre.idMontageUnique && idMontageUnique != autre.idMontageUnique);
+}
 
 int Lecteurs::typeDe(const Montage &m)
 {
@@ -118,12 +215,17 @@ int Lecteurs::typeDe(const Montage &m)
 
 QList<Lecteur> Lecteurs::liste()
 {
+    Etat &e = etat();
     QString personnel;
     QList<Montage> montages;
-    if (factice().actif) {
-        personnel = factice().personnel;
-        montages = factice().montages;
-    } else {
+    bool factice = false;
+    {
+        QMutexLocker verrou(&e.mutex);
+        factice = e.factice;
+        personnel = e.personnel;
+        montages = e.montages;
+    }
+    if (!factice) {
         personnel = QDir::homePath();
         montages = TableMontageLinux::montages();
     }
@@ -154,18 +256,31 @@ QList<Lecteur> Lecteurs::liste()
         const int c = a.racine.compare(b.racine, Qt::CaseInsensitive);
         return c != 0 ? c < 0 : a.racine < b.racine;
     });
-    char lettre = 'E';
-    for (const Montage &m : autres) {
-        if (lettre > 'Z')
-            break;
-        lecteurs.append(construire(QLatin1Char(lettre++), m.racine, m));
+    QList<QChar> lettres;
+    {
+        QMutexLocker verrou(&e.mutex);
+        lettres = attribuer(e.attributions, autres);
     }
-    return lecteurs;
+    QList<Lecteur> volumes;
+    for (qsizetype i = 0; i < autres.size(); ++i) {
+        if (!lettres.at(i).isNull())
+            volumes.append(construire(lettres.at(i), autres.at(i).racine, autres.at(i)));
+    }
+    std::sort(volumes.begin(), volumes.end(), [](const Lecteur &a, const Lecteur &b) { return a.lettre < b.lettre; });
+    return lecteurs + volumes;
 }
 
 QStringList Lecteurs::pointsDeMontage()
 {
-    const QList<Montage> montages = factice().actif ? factice().montages : TableMontageLinux::montages();
+    QList<Montage> montages;
+    bool factice = false;
+    {
+        QMutexLocker verrou(&etat().mutex);
+        factice = etat().factice;
+        montages = etat().montages;
+    }
+    if (!factice)
+        montages = TableMontageLinux::montages();
     QStringList points;
     for (const Montage &m : montages)
         points.append(QDir::cleanPath(m.racine));
@@ -207,10 +322,32 @@ std::optional<Lecteur> Lecteurs::lecteurDe(const QString &natif)
 
 void Lecteurs::remplacer(const QString &dossierPersonnel, const QList<Montage> &montages)
 {
-    factice() = Factice { true, dossierPersonnel, montages };
+    QMutexLocker verrou(&etat().mutex);
+    etat().factice = true;
+    etat().personnel = dossierPersonnel;
+    etat().montages = montages;
+    etat().attributions.clear();
+}
+
+void Lecteurs::brancher(const Montage &montage)
+{
+    QMutexLocker verrou(&etat().mutex);
+    etat().montages.removeIf(
+        [&](const Montage &m) { return QDir::cleanPath(m.racine) == QDir::cleanPath(montage.racine); });
+    etat().montages.append(montage);
+}
+
+void Lecteurs::debrancher(const QString &racine)
+{
+    QMutexLocker verrou(&etat().mutex);
+    etat().montages.removeIf([&](const Montage &m) { return QDir::cleanPath(m.racine) == QDir::cleanPath(racine); });
 }
 
 void Lecteurs::retablir()
 {
-    factice() = Factice {};
+    QMutexLocker verrou(&etat().mutex);
+    etat().factice = false;
+    etat().personnel.clear();
+    etat().montages.clear();
+    etat().attributions.clear();
 }

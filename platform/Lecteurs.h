@@ -23,13 +23,30 @@ struct Lecteur {
     bool lectureSeule = false;
     bool racineLisible = false;
 
+    // The mount behind the letter when the list was read: the device and
+    // inode of its root folder, the kernel's mount ids (0 when unknown) and
+    // the key of its volume (Montage::cleVolume).
+    quint64 peripherique = 0;
+    quint64 inode = 0;
+    int idMontage = 0;
+    quint64 idMontageUnique = 0;
+    QString cleVolume;
+    // Both name the same mount: same root, volume, device and inode, and the
+    // same mount ids where both are known. A root that could not be read is
+    // the same as nothing.
+    bool memeMontage(const Lecteur &autre) const;
+
     QString nom() const { return QString(lettre) + QLatin1Char(':'); } // "C:"
     QString cheminRacine() const { return nom() + QLatin1Char('\\'); } // "C:\"
 };
 
 // Drive letters on Linux: C: the home folder, D: the root file system, then
-// from E: every other volume a user would open, in the order of their mount
-// points. System and pseudo file systems are not drives.
+// from E: every other volume a user would open. A volume keeps the letter it
+// was first given for as long as the program runs, and gets it back when it
+// comes back; new volumes seen together take, in the order of their mount
+// points, the lowest letters no volume has held in this run (only when none
+// is left, the lowest letter free now). System and pseudo file systems are
+// not drives.
 class Lecteurs
 {
 public:
@@ -50,7 +67,12 @@ public:
     static int typeDe(const Montage &m);
 
     // Test double: this home folder and these mounts instead of the machine's
-    // (mounts flagged `systeme` are left out, as the machine's are).
+    // (mounts flagged `systeme` are left out, as the machine's are), as a
+    // fresh run: no letter remembered.
     static void remplacer(const QString &dossierPersonnel, const QList<Montage> &montages);
+    // While the double is in place, a volume plugged in or pulled out (by
+    // its mount point): the letters given so far are kept.
+    static void brancher(const Montage &montage);
+    static void debrancher(const QString &racine);
     static void retablir();
 };

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace
 {
 QString sansBarreFinale(QString c)
@@ -50,6 +52,16 @@ QString Montage::nomEtiquette(const QString &brut)
     return QString::fromUtf8(sortie);
 }
 
+QString Montage::cleVolume() const
+{
+    const QChar sep(QLatin1Char('\n'));
+    if (!uuid.isEmpty())
+        return QStringLiteral("uuid:") + uuid + sep + systemeFichiers;
+    if (peripherique.startsWith(QLatin1String("/dev/")))
+        return QStringLiteral("dev:") + peripherique + sep + systemeFichiers + sep + nomVolume;
+    return QStringLiteral("src:") + peripherique + sep + systemeFichiers + sep + racine;
+}
+
 bool Montage::sous(const QString &chemin, const QString &racine)
 {
     if (racine == QLatin1String("/"))
@@ -67,9 +79,14 @@ QList<Montage> Montage::lireMountinfo(const QByteArray &texte)
         if (champs.size() < 10 || tiret < 6 || tiret + 2 >= champs.size())
             continue;
         Montage m;
+        m.identifiant = std::max(0, champs.at(0).toInt());
         m.racine = sansBarreFinale(octal(champs.at(4)));
+        // Read-only for this mount, or for the whole file system (remounted
+        // so after errors).
         const QList<QByteArray> options = champs.at(5).split(',');
-        m.lectureSeule = options.contains(QByteArray("ro"));
+        const QList<QByteArray> optionsSysteme
+            = tiret + 3 < champs.size() ? champs.at(tiret + 3).split(',') : QList<QByteArray>();
+        m.lectureSeule = options.contains(QByteArray("ro")) || optionsSysteme.contains(QByteArray("ro"));
         m.systemeFichiers = QString::fromUtf8(champs.at(tiret + 1));
         m.peripherique = octal(champs.at(tiret + 2));
         // A later mount on the same point hides the earlier one.

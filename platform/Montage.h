@@ -16,6 +16,13 @@ struct Montage {
     bool systeme = false; // a system or pseudo file system: never a drive
     qint64 taille = -1; // -1: ask the file system
     qint64 libre = -1;
+    int identifiant = 0; // the kernel's mount id (mountinfo's first field), 0 unknown
+    QString uuid; // the file system's UUID, "" when unknown
+
+    // What names the volume across a pull and a re-plug: its file system's
+    // UUID, else its device and label, else (tmpfs, network) its source and
+    // mount point.
+    QString cleVolume() const;
 
     // Parses /proc/self/mountinfo text (later lines win for one mount point).
     static QList<Montage> lireMountinfo(const QByteArray &texte);

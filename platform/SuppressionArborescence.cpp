@@ -88,9 +88,11 @@ int SuppressionArborescence::ouvrir()
     struct stat st {
     };
     if (m_contenuSeulement || m_natif == QLatin1String("/")) {
-        // A drive root: it stays, only what it holds goes.
+        // A drive root: it stays, only what it holds goes. Its path is a mount
+        // point or the path through an open root folder (/proc/self/fd/N),
+        // which is a link to be followed.
         m_contenuSeulement = true;
-        m_cible = ::open(chemin.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        m_cible = ::open(chemin.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     } else {
         const QFileInfo info(m_natif);
         m_nom = QFile::encodeName(info.fileName());
@@ -120,10 +122,12 @@ int SuppressionArborescence::ouvrir()
     return 0;
 }
 
-void SuppressionArborescence::echec(const QString &relatif, Bilan &bilan)
+void SuppressionArborescence::echec(const QString &relatif, Bilan &bilan, int err)
 {
     bilan.bloque = true;
     bilan.dossierBloque = relatif;
+    if (err == EROFS || err == EACCES || err == EPERM)
+        bilan.refuse = true;
 }
 
 bool SuppressionArborescence::encorePresent() const
@@ -147,7 +151,7 @@ SuppressionArborescence::Bilan SuppressionArborescence::passe(const Rappel &rapp
         if (::unlinkat(m_parent, m_nom.constData(), 0) == 0)
             ++bilan.supprimes;
         else if (errno != ENOENT)
-            echec(QString(), bilan);
+            echec(QString(), bilan, errno);
         bilan.resteQuelqueChose = encorePresent();
         return bilan;
     }
@@ -162,7 +166,7 @@ SuppressionArborescence::Bilan SuppressionArborescence::passe(const Rappel &rapp
         if (::unlinkat(m_parent, m_nom.constData(), AT_REMOVEDIR) == 0)
             ++bilan.supprimes;
         else if (!bilan.bloque)
-            echec(QString(), bilan);
+            echec(QString(), bilan, errno);
     }
     bilan.arretee = m_arret;
     bilan.resteQuelqueChose = encorePresent();
@@ -180,7 +184,7 @@ void SuppressionArborescence::vider(int fd, int profondeur, const QString &relat
 {
     std::vector<Entree> entrees;
     if (!lire(fd, entrees)) {
-        echec(relatif, bilan);
+        echec(relatif, bilan, errno);
         return;
     }
     std::vector<QByteArray> dossiers;
@@ -202,7 +206,7 @@ void SuppressionArborescence::vider(int fd, int profondeur, const QString &relat
         if (::unlinkat(fd, e.nom.constData(), 0) == 0)
             ++bilan.supprimes;
         else if (errno != ENOENT)
-            echec(relatif, bilan);
+            echec(relatif, bilan, errno);
         // A large folder: pending events run now and then while it empties.
         if (++faits % 256 == 0 && m_horloge.elapsed() - m_dernierRappel >= kIntervalleRappel)
             rappeler();
@@ -229,9 +233,9 @@ void SuppressionArborescence::vider(int fd, int profondeur, const QString &relat
                 if (::unlinkat(fd, nom.constData(), 0) == 0)
                     ++bilan.supprimes;
                 else
-                    echec(relatif, bilan);
+                    echec(relatif, bilan, errno);
             } else if (errno != ENOENT) {
-                echec(relatif, bilan);
+                echec(relatif, bilan, errno);
             }
             continue;
         }
@@ -251,6 +255,6 @@ void SuppressionArborescence::vider(int fd, int profondeur, const QString &relat
         if (::unlinkat(fd, nom.constData(), AT_REMOVEDIR) == 0)
             ++bilan.supprimes;
         else if (errno != ENOENT && !bilan.bloque)
-            echec(sous, bilan);
+            echec(sous, bilan, errno);
     }
 }

@@ -32,6 +32,9 @@ public:
         // ("a/b"; "" the target itself); empty when nothing resisted.
         QString dossierBloque;
         bool bloque = false;
+        // What resisted was refused by the medium or the rights (a read-only
+        // medium, no permission), not held open.
+        bool refuse = false;
     };
 
     // contenuSeulement: the target is a drive root; only its content goes.
@@ -48,7 +51,8 @@ public:
 private:
     void vider(int fd, int profondeur, const QString &relatif, Bilan &bilan);
     void rappeler();
-    void echec(const QString &relatif, Bilan &bilan);
+    // err: the errno of the step that failed, 0 when there is none.
+    void echec(const QString &relatif, Bilan &bilan, int err = 0);
     bool encorePresent() const;
 
     QString m_natif;

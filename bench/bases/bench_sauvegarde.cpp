@@ -5,6 +5,7 @@
 //   ZK_BENCH_LECTEUR=/media/cle ./bench_sauvegarde   (a real drive's mount point)
 #include "DispositionBase.h"
 #include "DossierProgramme.h"
+#include "LecteurChoisi.h"
 #include "Lecteurs.h"
 #include "RecordFile.h"
 #include "SuiviTransfert.h"
@@ -112,7 +113,7 @@ void BM_Sauvegarde(benchmark::State &state)
         SuiviTransfert suivi;
         suivi.avancer = [] { QCoreApplication::processEvents(); };
         suivi.laisserPasser = [] { QCoreApplication::processEvents(); };
-        const ResultatTransfert r = TransfertEcriture::sauvegarder(QStringLiteral("E:"), suivi);
+        const ResultatTransfert r = TransfertEcriture::sauvegarder(LecteurChoisi::actuel(QStringLiteral("E:")), suivi);
         attenteMax = std::max(attenteMax, depuis.elapsed());
         if (!r.reussi())
             state.SkipWithError(r.texteErreur.toUtf8().constData());

@@ -7,6 +7,7 @@
 #include "EchangeOuvrir.h"
 #include "EffacementDossier.h"
 #include "GrilleFlex.h"
+#include "LecteurChoisi.h"
 #include "Lecteurs.h"
 #include "OuvrirFichierDriveInterface.h"
 #include "Plateforme.h"
@@ -110,8 +111,10 @@ void BM_EffacementDixMille(benchmark::State &etat)
         QDir().mkpath(QFile::decodeName(dossier));
         for (int f = 0; f < 10000; ++f)
             creer(dossier + "/f" + QByteArray::number(f) + ".jpg");
+        RacineOuverte racine;
+        LecteurChoisi::actuel(QStringLiteral("C:")).ouvrir(racine);
         etat.ResumeTiming();
-        const auto r = EffacementDossier::effacer(QStringLiteral("C:\\Gros"), [&] {
+        const auto r = EffacementDossier::effacer(racine, QStringLiteral("C:\\Gros"), [&] {
             ++rappels;
             QApplication::processEvents();
             return false;

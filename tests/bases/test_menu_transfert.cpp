@@ -7,6 +7,7 @@
 #include "DispositionBase.h"
 #include "EchangeLecteur.h"
 #include "Horloge.h"
+#include "LecteurChoisi.h"
 #include "Lecteurs.h"
 #include "OperationsFichiers.h"
 #include "Plateforme.h"
@@ -371,8 +372,9 @@ private slots:
     {
         ecrireBase(prog(QStringLiteral("Zoo.bsg")), { QStringLiteral("girafe") }, QStringLiteral("girafe.img"));
         QVERIFY(ecrire(prog(QStringLiteral("girafe.img")), "girafe"));
-        QVERIFY(TransfertEcriture::exporter(QStringLiteral("E:"), QStringLiteral("Zoo"), {}).reussi());
-        QVERIFY(TransfertEcriture::sauvegarder(QStringLiteral("E:"), {}).reussi());
+        QVERIFY(TransfertEcriture::exporter(LecteurChoisi::actuel(QStringLiteral("E:")), QStringLiteral("Zoo"), {})
+                    .reussi());
+        QVERIFY(TransfertEcriture::sauvegarder(LecteurChoisi::actuel(QStringLiteral("E:")), {}).reussi());
         QVERIFY(ecrire(cle(Sauvegarde + QStringLiteral("/Lancement")), "programme"));
         const QByteArray zoo = contenu(m_programme->path()).value(QStringLiteral("Zoo.bsg"));
 
@@ -408,6 +410,56 @@ private slots:
         QCOMPARE(m_releve.paroles, QStringList { QStringLiteral("Je restaure tes données, merci de ta patience...") });
         QVERIFY(!QFileInfo::exists(prog(QStringLiteral("Lancement"))));
         QCOMPARE(w<QLabel>("Label1")->text(), Accueil);
+    }
+
+    // The stick pulled out after the parent chose it: while the question is
+    // read, or before the job could even look at it. The job says so and
+    // touches neither the stick's folder nor the program folder.
+    void cleRetireeApresLeChoix_data()
+    {
+        QTest::addColumn<int>("choix");
+        QTest::addColumn<bool>("pendantLaQuestion");
+        QTest::addColumn<int>("boites");
+        QTest::newRow("sauvegarde") << 2 << true << 3;
+        QTest::newRow("importation, pendant la question") << 3 << true << 3;
+        QTest::newRow("importation, avant la lecture") << 3 << false << 2;
+        QTest::newRow("restauration, pendant la question") << 4 << true << 3;
+        QTest::newRow("restauration, avant la lecture") << 4 << false << 2;
+    }
+    void cleRetireeApresLeChoix()
+    {
+        QFETCH(int, choix);
+        QFETCH(bool, pendantLaQuestion);
+        QFETCH(int, boites);
+        ecrireBase(prog(QStringLiteral("Animaux.bsg")), { QStringLiteral("oui") });
+        QVERIFY(TransfertEcriture::exporter(LecteurChoisi::actuel(QStringLiteral("E:")), QStringLiteral("Animaux"), {})
+                    .reussi());
+        QVERIFY(TransfertEcriture::sauvegarder(LecteurChoisi::actuel(QStringLiteral("E:")), {}).reussi());
+        m_programme = std::make_unique<TempProgramFolder>();
+        ecrireBase(prog(QStringLiteral("Zoo.bsg")), { QStringLiteral("zoo") });
+        fenetre();
+        const QMap<QString, QByteArray> programme = contenu(m_programme->path());
+        const QMap<QString, QByteArray> lecteurAvant = contenu(m_cle);
+        const QString parole = w<QLabel>("Label1")->text();
+        const QString racine = m_cle;
+        m_boites->repondreChoix(choix);
+        ChoisirLecteur::remplacer([&] {
+            EchangeLecteur::ecrire({ QStringLiteral("E:  CLE"), QStringLiteral("2") });
+            if (pendantLaQuestion)
+                m_boites->pendantLaProchaine([racine] { Lecteurs::debrancher(racine); });
+            else
+                Lecteurs::debrancher(racine); // as soon as chosen
+        });
+        if (pendantLaQuestion)
+            m_boites->repondreQuestion(QStringLiteral("Oui"));
+        cliquer("Image65");
+        QCOMPARE(m_boites->boites().size(), boites);
+        QCOMPARE(m_boites->boites().last(), QStringLiteral("MessageCritique"));
+        QCOMPARE(m_boites->textes().last(), QString::fromUtf8("Le périphérique n'est plus disponible."));
+        QCOMPARE(contenu(m_programme->path()), programme);
+        QCOMPARE(contenu(m_cle), lecteurAvant);
+        QVERIFY(!m_z->etat().occupe);
+        QCOMPARE(w<QLabel>("Label1")->text(), pendantLaQuestion ? Accueil : parole);
     }
 
     // A drive with room for one backup: the second fills it. The previous one

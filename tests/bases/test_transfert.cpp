@@ -4,7 +4,9 @@
 #include "DispositionBase.h"
 #include "DossierProgramme.h"
 #include "ErreursSysteme.h"
+#include "LecteurChoisi.h"
 #include "Lecteurs.h"
+#include "MontageTmpfs.h"
 #include "OperationsFichiers.h"
 #include "RecordFile.h"
 #include "ResultatTransfert.h"
@@ -214,7 +216,8 @@ private slots:
             ecrireBase(prog(QLatin1String(n)), { entree(QStringLiteral("oui")) });
         QVERIFY(ecrire(prog(QString::fromUtf8("Paramètres.prm")), textRecord("1", 500)));
         Releve r;
-        const ResultatTransfert res = TransfertEcriture::sauvegarder(QStringLiteral("E:"), r.suivi());
+        const ResultatTransfert res
+            = TransfertEcriture::sauvegarder(LecteurChoisi::actuel(QStringLiteral("E:")), r.suivi());
         QVERIFY2(res.reussi(), qPrintable(res.texteErreur));
         QCOMPARE(r.textes, (QStringList { "0%", "20%", "40%", "60%", "80%", "100%" }));
 
@@ -225,7 +228,8 @@ private slots:
         for (const char *n : { "1.img", "2.img", "3.img" })
             QVERIFY(ecrire(prog(QLatin1String(n)), "x"));
         Releve e;
-        QVERIFY(TransfertEcriture::exporter(QStringLiteral("E:"), QStringLiteral("A"), e.suivi()).reussi());
+        QVERIFY(TransfertEcriture::exporter(LecteurChoisi::actuel(QStringLiteral("E:")), QStringLiteral("A"), e.suivi())
+                    .reussi());
         QCOMPARE(e.textes, (QStringList { "0%", "20%", "40%", "60%", "80%", "100%" }));
     }
 
@@ -238,7 +242,7 @@ private slots:
         QVERIFY(ecrire(cle(Sauvegarde + QStringLiteral("/Photos de vacances/plage.jpg")), "plage"));
         const QMap<QString, QByteArray> avant = contenu(m_programme->path());
 
-        const ResultatTransfert res = TransfertEcriture::sauvegarder(QStringLiteral("E:"), {});
+        const ResultatTransfert res = TransfertEcriture::sauvegarder(LecteurChoisi::actuel(QStringLiteral("E:")), {});
         QVERIFY2(res.reussi(), qPrintable(res.texteErreur));
         QVERIFY(res.nonCopies.isEmpty());
         const QMap<QString, QByteArray> sur = contenu(cle(Sauvegarde));
@@ -262,9 +266,10 @@ private slots:
 
         // Another computer, with no base yet.
         m_programme = std::make_unique<TempProgramFolder>();
-        QVERIFY(TransfertLecture::verifierRestauration(QStringLiteral("E:")));
+        QVERIFY(TransfertLecture::verifierRestauration(LecteurChoisi::actuel(QStringLiteral("E:"))));
         Releve r;
-        const ResultatTransfert rest = TransfertLecture::restaurer(QStringLiteral("E:"), r.suivi());
+        const ResultatTransfert rest
+            = TransfertLecture::restaurer(LecteurChoisi::actuel(QStringLiteral("E:")), r.suivi());
         QVERIFY2(rest.reussi(), qPrintable(rest.texteErreur));
         QCOMPARE(r.textes.last(), QStringLiteral("100%"));
         QCOMPARE(r.textes.size(), 11); // 0% and the ten files of the backup
@@ -279,9 +284,10 @@ private slots:
     void exportationPuisImportation()
     {
         remplirProgramme();
-        ResultatTransfert res = TransfertEcriture::exporter(QStringLiteral("E:"), QStringLiteral("Plantes"), {});
+        ResultatTransfert res
+            = TransfertEcriture::exporter(LecteurChoisi::actuel(QStringLiteral("E:")), QStringLiteral("Plantes"), {});
         QVERIFY2(res.reussi(), qPrintable(res.texteErreur));
-        res = TransfertEcriture::exporter(QStringLiteral("E:"), QStringLiteral("Animaux"), {});
+        res = TransfertEcriture::exporter(LecteurChoisi::actuel(QStringLiteral("E:")), QStringLiteral("Animaux"), {});
         QVERIFY2(res.reussi(), qPrintable(res.texteErreur));
         // Only the last base exported, with its side files and the marker naming it.
         QCOMPARE(noms(contenu(cle(Export))),
@@ -302,11 +308,12 @@ private slots:
         QVERIFY(ecrire(prog(QStringLiteral("chien.img")), QByteArray(7000, 'd')));
         const QByteArray zoo = lire(prog(QStringLiteral("Zoo.bsg")));
 
-        const TransfertLecture::Import i = TransfertLecture::verifierImport(QStringLiteral("E:"));
+        const TransfertLecture::Import i
+            = TransfertLecture::verifierImport(LecteurChoisi::actuel(QStringLiteral("E:")));
         QVERIFY(i.trouve);
         QCOMPARE(i.nomBase, QStringLiteral("Animaux"));
         Releve r;
-        res = TransfertLecture::importer(QStringLiteral("E:"), i.nomBase, r.suivi());
+        res = TransfertLecture::importer(LecteurChoisi::actuel(QStringLiteral("E:")), i.nomBase, r.suivi());
         QVERIFY2(res.reussi(), qPrintable(res.texteErreur));
         QCOMPARE(r.textes, (QStringList { "0%", "16%", "33%", "50%", "66%", "83%", "100%" }));
 
@@ -337,7 +344,7 @@ private slots:
 
         // The same import again: every side file is here already, nothing grows.
         const QStringList fichiers = QDir(m_programme->path()).entryList(QDir::Files);
-        QVERIFY(TransfertLecture::importer(QStringLiteral("E:"), i.nomBase, {}).reussi());
+        QVERIFY(TransfertLecture::importer(LecteurChoisi::actuel(QStringLiteral("E:")), i.nomBase, {}).reussi());
         QCOMPARE(QDir(m_programme->path()).entryList(QDir::Files), fichiers);
     }
 
@@ -365,9 +372,11 @@ private slots:
         const QMap<QString, QByteArray> cleAvant = contenu(m_cle);
         const QMap<QString, QByteArray> avant = contenu(m_programme->path());
 
-        const TransfertLecture::Import i = TransfertLecture::verifierImport(QStringLiteral("E:"));
+        const TransfertLecture::Import i
+            = TransfertLecture::verifierImport(LecteurChoisi::actuel(QStringLiteral("E:")));
         QVERIFY(i.trouve);
-        const ResultatTransfert res = TransfertLecture::importer(QStringLiteral("E:"), i.nomBase, {});
+        const ResultatTransfert res
+            = TransfertLecture::importer(LecteurChoisi::actuel(QStringLiteral("E:")), i.nomBase, {});
         QVERIFY2(res.reussi(), qPrintable(res.texteErreur));
         QCOMPARE(contenu(m_cle), cleAvant);
         QCOMPARE(lire(m_racine.filePath(QStringLiteral("secret.img"))), QByteArray("secret"));
@@ -388,13 +397,14 @@ private slots:
 
         // A marker naming what no base may be called.
         QVERIFY(ecrire(d + QStringLiteral("/Setup.bsd"), textRecord("../Animaux", 100)));
-        const TransfertLecture::Import refuse = TransfertLecture::verifierImport(QStringLiteral("E:"));
+        const TransfertLecture::Import refuse
+            = TransfertLecture::verifierImport(LecteurChoisi::actuel(QStringLiteral("E:")));
         QVERIFY(!refuse.trouve);
         QVERIFY(!refuse.raison.isEmpty());
         // A marker in other letters is no marker.
         QVERIFY(QFile::rename(d + QStringLiteral("/Setup.bsd"), d + QStringLiteral("/setup.bsd")));
-        QVERIFY(!TransfertLecture::verifierImport(QStringLiteral("E:")).trouve);
-        QVERIFY(TransfertLecture::verifierImport(QStringLiteral("E:")).raison.isEmpty());
+        QVERIFY(!TransfertLecture::verifierImport(LecteurChoisi::actuel(QStringLiteral("E:"))).trouve);
+        QVERIFY(TransfertLecture::verifierImport(LecteurChoisi::actuel(QStringLiteral("E:"))).raison.isEmpty());
     }
 
     // A backup folder whose bases the validator refuses: they stay on the drive.
@@ -406,7 +416,7 @@ private slots:
         ecrireBase(d + QStringLiteral("/Aucune base.bsg"), { entree(QStringLiteral("non")) });
         ecrireBase(d + QStringLiteral("/CON.bsg"), { entree(QStringLiteral("non")) });
         QVERIFY(QDir().mkpath(d + QStringLiteral("/dossier.bsg")));
-        const ResultatTransfert res = TransfertLecture::restaurer(QStringLiteral("E:"), {});
+        const ResultatTransfert res = TransfertLecture::restaurer(LecteurChoisi::actuel(QStringLiteral("E:")), {});
         QVERIFY2(res.reussi(), qPrintable(res.texteErreur));
         QCOMPARE(Base::noms(), QStringList { QStringLiteral("Bonne") });
         QCOMPARE(res.nonCopies, (QStringList { "Aucune base.bsg", "CON.bsg" }));
@@ -426,14 +436,11 @@ private slots:
                                          << QStringLiteral("L'opération a été interrompue, car le périphérique est "
                                                            "protégé en écriture.")
                 + precedente;
-        QTest::newRow("permission") << 70 << false << false << false
-                                    << QStringLiteral("L'opération a été interrompue, car une erreur est survenue : "
-                                                      "Permission refusée.")
-                + precedente;
-        QTest::newRow("D: refused") << 419 << false << false << false
-                                    << QStringLiteral("L'opération a été interrompue, car une erreur est survenue : "
-                                                      "Autorisation d'utiliser l'objet refusée.")
-                + precedente;
+        // A read-only medium, or no right, that the mount table did not tell.
+        const QString permission = QStringLiteral("L'opération a été interrompue, car il est possible que tu n'aies "
+                                                  "pas la permission d'écrire sur ce périphérique.");
+        QTest::newRow("permission") << 70 << false << false << false << permission + precedente;
+        QTest::newRow("D: refused") << 419 << false << false << false << permission + precedente;
         QTest::newRow("device gone") << 68 << false << false << false << TransfertErreur::retire();
         QTest::newRow("folder gone") << 76 << false << false << true << TransfertErreur::retire();
     }
@@ -459,7 +466,7 @@ private slots:
     {
         remplirProgramme();
         QVERIFY(QFile::remove(prog(QStringLiteral("chien.img"))));
-        const ResultatTransfert res = TransfertEcriture::sauvegarder(QStringLiteral("E:"), {});
+        const ResultatTransfert res = TransfertEcriture::sauvegarder(LecteurChoisi::actuel(QStringLiteral("E:")), {});
         QVERIFY2(res.reussi(), qPrintable(res.texteErreur));
         QCOMPARE(res.nonCopies, QStringList { QStringLiteral("chien.img") });
         QCOMPARE(res.messageFin(QStringLiteral("Fini.")),
@@ -475,9 +482,9 @@ private slots:
         QTest::addColumn<int>("err");
         QTest::addColumn<QString>("debut");
         QTest::newRow("full") << int(ENOSPC) << TransfertErreur::plein();
-        QTest::newRow("refused")
-            << int(EACCES)
-            << QStringLiteral("L'opération a été interrompue, car une erreur est survenue : Permission refusée.");
+        QTest::newRow("refused") << int(EACCES)
+                                 << QStringLiteral("L'opération a été interrompue, car il est possible que tu n'aies "
+                                                   "pas la permission d'écrire sur ce périphérique.");
         QTest::newRow("i/o") << int(EIO)
                              << QStringLiteral("L'opération a été interrompue, car une erreur est survenue : Erreur "
                                                "d'entrée/sortie de périphérique.");
@@ -487,7 +494,7 @@ private slots:
         QFETCH(int, err);
         QFETCH(QString, debut);
         remplirProgramme();
-        QVERIFY(TransfertEcriture::sauvegarder(QStringLiteral("E:"), {}).reussi());
+        QVERIFY(TransfertEcriture::sauvegarder(LecteurChoisi::actuel(QStringLiteral("E:")), {}).reussi());
         const QMap<QString, QByteArray> precedente = contenu(m_cle);
         QVERIFY(ecrire(prog(QStringLiteral("chien.img")), QByteArray(200000, 'D')));
         int ecritures = 0;
@@ -498,7 +505,7 @@ private slots:
             }
             return long(::write(fd, d, n));
         });
-        const ResultatTransfert res = TransfertEcriture::sauvegarder(QStringLiteral("E:"), {});
+        const ResultatTransfert res = TransfertEcriture::sauvegarder(LecteurChoisi::actuel(QStringLiteral("E:")), {});
         OperationsFichiers::remplacerEcriture(nullptr);
         QVERIFY(!res.reussi());
         QCOMPARE(res.texteErreur,
@@ -513,7 +520,7 @@ private slots:
     void lecteurRetire()
     {
         remplirProgramme();
-        QVERIFY(TransfertEcriture::sauvegarder(QStringLiteral("E:"), {}).reussi());
+        QVERIFY(TransfertEcriture::sauvegarder(LecteurChoisi::actuel(QStringLiteral("E:")), {}).reussi());
         // During a backup: the new copy vanishes with the drive.
         int ecritures = 0;
         OperationsFichiers::remplacerEcriture([&](int fd, const char *d, unsigned long n) -> long {
@@ -526,7 +533,7 @@ private slots:
             }
             return long(::write(fd, d, n));
         });
-        ResultatTransfert res = TransfertEcriture::sauvegarder(QStringLiteral("E:"), {});
+        ResultatTransfert res = TransfertEcriture::sauvegarder(LecteurChoisi::actuel(QStringLiteral("E:")), {});
         OperationsFichiers::remplacerEcriture(nullptr);
         QCOMPARE(res.texteErreur, TransfertErreur::retire());
 
@@ -545,10 +552,124 @@ private slots:
             }
             return long(::write(fd, d, n));
         });
-        res = TransfertLecture::restaurer(QStringLiteral("E:"), {});
+        res = TransfertLecture::restaurer(LecteurChoisi::actuel(QStringLiteral("E:")), {});
         OperationsFichiers::remplacerEcriture(nullptr);
         QCOMPARE(res.texteErreur, TransfertErreur::retire());
         QCOMPARE(contenu(m_programme->path()), avant);
+    }
+
+    // The stick chosen keeps its identity until the job touches it: pulled,
+    // replaced at its mount point, or with sticks plugged in around it, no
+    // job writes to or reads from another stick. Every other stick, and the
+    // program folder when nothing is done, stays byte for byte.
+    void lecteurChangeAvantLaCopie_data()
+    {
+        QTest::addColumn<int>("travail");
+        QTest::addColumn<int>("changement");
+        const QStringList travaux { QStringLiteral("sauvegarde"), QStringLiteral("exportation"),
+            QStringLiteral("restauration"), QStringLiteral("importation") };
+        for (int t = 0; t < travaux.size(); ++t)
+            for (int c = 0; c < changementsDeCle().size(); ++c)
+                QTest::newRow(qPrintable(travaux.at(t) + QStringLiteral(", ") + changementsDeCle().at(c))) << t << c;
+    }
+    void lecteurChangeAvantLaCopie()
+    {
+        QFETCH(int, travail);
+        QFETCH(int, changement);
+        remplirProgramme();
+        const QDir ici(m_racine.filePath(QStringLiteral("changement-%1").arg(QRandomGenerator::global()->generate())));
+        // Each stick holds a backup and an export of a base of its own.
+        const FabriqueCle preparer = [&ici](const QString &nom, const QString &peripherique) {
+            Montage m = montageCle(ici.filePath(nom));
+            m.peripherique = peripherique;
+            m.nomVolume = nom.toUpper();
+            const QString sauvegarde = m.racine + QLatin1Char('/') + Sauvegarde;
+            const QString exportation = m.racine + QLatin1Char('/') + Export;
+            ecrire(sauvegarde + QStringLiteral("/Setup.bsd"), QByteArray());
+            ecrireBase(sauvegarde + QStringLiteral("/De ") + nom + QStringLiteral(".bsg"), { entree(nom) });
+            ecrire(exportation + QStringLiteral("/Setup.bsd"), textRecord("Partage", 100));
+            ecrireBase(exportation + QStringLiteral("/Partage.bsg"), { entree(nom) });
+            return m;
+        };
+        const Montage a = preparer(QStringLiteral("cle-a"), QStringLiteral("/dev/sdb1"));
+        const Montage b = preparer(QStringLiteral("cle-b"), QStringLiteral("/dev/sdc1"));
+        Lecteurs::remplacer(m_racine.filePath(QStringLiteral("maison")), { montageRacine(), a, b });
+
+        // The choice, and for an import what the question names.
+        const LecteurChoisi choisi = LecteurChoisi::actuel(QStringLiteral("E:"));
+        QCOMPARE(choisi.lecteur().racine, a.racine);
+        if (travail == 3)
+            QCOMPARE(TransfertLecture::verifierImport(choisi).nomBase, QStringLiteral("Partage"));
+        QMap<QString, QMap<QString, QByteArray>> avant { { a.racine, arborescence(a.racine) },
+            { b.racine, arborescence(b.racine) } };
+        changerDeCle(changement, a, preparer, avant);
+        const QMap<QString, QByteArray> programme = arborescence(m_programme->path());
+
+        ResultatTransfert res;
+        if (travail == 0)
+            res = TransfertEcriture::sauvegarder(choisi, {});
+        else if (travail == 1)
+            res = TransfertEcriture::exporter(choisi, QStringLiteral("Plantes"), {});
+        else if (travail == 2)
+            res = TransfertLecture::restaurer(choisi, {});
+        else
+            res = TransfertLecture::importer(choisi, QStringLiteral("Partage"), {});
+
+        if (changement == 3) {
+            // The chosen stick is still there: the job is done with it.
+            QVERIFY2(res.reussi(), qPrintable(res.texteErreur));
+            if (travail <= 1)
+                QVERIFY(arborescence(a.racine) != avant.take(a.racine));
+            else if (travail == 2)
+                QCOMPARE(Base::noms().filter(QStringLiteral("De ")), QStringList { QStringLiteral("De cle-a") });
+            else
+                QCOMPARE(Base::lireFiche(QStringLiteral("Partage"), 0)->reponse, QStringLiteral("cle-a"));
+        } else {
+            QCOMPARE(res.erreur, int(ErreursSysteme::PeripheriqueNonDisponible));
+            QCOMPARE(res.texteErreur, QString::fromUtf8("Le périphérique n'est plus disponible."));
+            QCOMPARE(arborescence(m_programme->path()), programme);
+        }
+        for (auto it = avant.cbegin(); it != avant.cend(); ++it)
+            QCOMPARE(arborescence(it.key()), it.value());
+    }
+
+    // A write-protected stick (a read-only tmpfs, root): the backup is
+    // refused as such, whether the mount table tells it or only the write
+    // does, and the stick stays as it was.
+    void supportEnLectureSeule_data()
+    {
+        QTest::addColumn<bool>("signale");
+        QTest::addColumn<QString>("texte");
+        QTest::newRow("signale par la table")
+            << true << QStringLiteral("L'opération a été interrompue, car le périphérique est protégé en écriture.");
+        QTest::newRow("refuse a l'ecriture") << false
+                                             << QStringLiteral("L'opération a été interrompue, car il est possible "
+                                                               "que tu n'aies pas la permission d'écrire sur ce "
+                                                               "périphérique.");
+    }
+    void supportEnLectureSeule()
+    {
+        QFETCH(bool, signale);
+        QFETCH(QString, texte);
+        if (::geteuid() != 0)
+            ZK_SKIP_UNLESS_POSSIBLE("mounting a tmpfs needs root");
+        MontageTmpfs t(m_racine.filePath(QStringLiteral("ro")));
+        if (!t.monte())
+            ZK_SKIP_UNLESS_POSSIBLE(QStringLiteral("tmpfs cannot be mounted: ") + t.erreur());
+        QVERIFY(ecrire(t.dossier() + QLatin1Char('/') + Sauvegarde + QStringLiteral("/Setup.bsd"), QByteArray()));
+        QVERIFY(t.remonterEnLectureSeule());
+        Montage m = t.montage();
+        QVERIFY(m.lectureSeule);
+        m.lectureSeule = signale;
+        m.systemeFichiers = QStringLiteral("vfat");
+        m.amovible = true;
+        Lecteurs::remplacer(m_racine.filePath(QStringLiteral("maison")), { montageRacine(), m });
+        remplirProgramme();
+        const QMap<QString, QByteArray> avant = arborescence(t.dossier());
+        const ResultatTransfert res = TransfertEcriture::sauvegarder(LecteurChoisi::actuel(QStringLiteral("E:")), {});
+        QCOMPARE(res.texteErreur,
+            texte + QStringLiteral("\n\nTa sauvegarde précédente est toujours sur le périphérique, intacte."));
+        QCOMPARE(arborescence(t.dossier()), avant);
     }
 
     // A renewal cut short between its two renames: the next backup puts the
@@ -559,7 +680,7 @@ private slots:
         QVERIFY(ecrire(cle(QStringLiteral(".") + Sauvegarde + QStringLiteral(".ancien/Setup.bsd")), ""));
         QVERIFY(ecrire(cle(QStringLiteral(".") + Sauvegarde + QStringLiteral(".ancien/Mes photos/a.jpg")), "a"));
         QVERIFY(ecrire(cle(QStringLiteral(".") + Sauvegarde + QStringLiteral(".nouveau/Animaux.bsg")), "moitie"));
-        QVERIFY(TransfertEcriture::sauvegarder(QStringLiteral("E:"), {}).reussi());
+        QVERIFY(TransfertEcriture::sauvegarder(LecteurChoisi::actuel(QStringLiteral("E:")), {}).reussi());
         QCOMPARE(
             QDir(m_cle).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList { Sauvegarde });
         QCOMPARE(lire(cle(Sauvegarde + QStringLiteral("/Mes photos/a.jpg"))), QByteArray("a"));
@@ -593,7 +714,7 @@ private slots:
         ecrireBase(QDir(programme).filePath(QStringLiteral("A.bsg")), { entree(QStringLiteral("oui")) });
         m_cle = m_racine.path();
         brancherCle();
-        const ResultatTransfert res = TransfertEcriture::sauvegarder(QStringLiteral("E:"), {});
+        const ResultatTransfert res = TransfertEcriture::sauvegarder(LecteurChoisi::actuel(QStringLiteral("E:")), {});
         QVERIFY(!res.reussi());
         QVERIFY(QFileInfo::exists(QDir(programme).filePath(QStringLiteral("A.bsg"))));
     }

@@ -12,6 +12,7 @@
 #include "EcrituresComptees.h"
 #include "EnregistrementApprentissage.h"
 #include "EnregistrementFiche.h"
+#include "LecteurChoisi.h"
 #include "Lecteurs.h"
 #include "Parametres.h"
 #include "TransfertLecture.h"
@@ -134,11 +135,17 @@ const QHash<QString, Operation> &operations()
                 });
             } },
         { QStringLiteral("restaurer"),
-            [] { return Ecriture([] { return TransfertLecture::restaurer(QStringLiteral("E:"), {}).reussi(); }); } },
+            [] {
+                return Ecriture([] {
+                    return TransfertLecture::restaurer(LecteurChoisi::actuel(QStringLiteral("E:")), {}).reussi();
+                });
+            } },
         { QStringLiteral("importer"),
             [] {
                 return Ecriture([] {
-                    return TransfertLecture::importer(QStringLiteral("E:"), QStringLiteral("Plantes"), {}).reussi();
+                    return TransfertLecture::importer(
+                        LecteurChoisi::actuel(QStringLiteral("E:")), QStringLiteral("Plantes"), {})
+                        .reussi();
                 });
             } },
     };

@@ -10,6 +10,7 @@
 #include "EchangeOuvrir.h"
 #include "GrilleFlex.h"
 #include "Lecteurs.h"
+#include "MontageTmpfs.h"
 #include "OutilsNavigateur.h"
 #include "OuvrirFichierDriveInterface.h"
 #include "PeripheriqueMultimediaFactice.h"
@@ -27,8 +28,11 @@
 
 #include <memory>
 
+#include <unistd.h>
+
 namespace
 {
+const QString kPerdu = QString::fromUtf8("Le périphérique n'est plus disponible.");
 
 QByteArray contenu(const QString &chemin)
 {
@@ -62,6 +66,56 @@ private:
         QVERIFY(ligne > 0);
         g->definirLigneCourante(ligne);
     }
+    // A stick with the same tree as every other one: a folder, a file in it,
+    // a subfolder; each file names its stick.
+    Montage cle(const QString &nom, const QString &peripherique) const
+    {
+        Montage m = montageCle(m_base.filePath(nom));
+        m.peripherique = peripherique;
+        m.nomVolume = nom.toUpper();
+        for (const char *f : { "DCIM/photo.jpg", "DCIM/Vacances/plage.jpg", "lisez-moi.txt" })
+            fichier(m.racine + QLatin1Char('/') + QLatin1String(f), nom.toUtf8() + ':' + f);
+        return m;
+    }
+    // A real tmpfs as a removable stick of the drive table.
+    static Montage cleReelle(const MontageTmpfs &t)
+    {
+        Montage m = t.montage();
+        m.systemeFichiers = QStringLiteral("vfat");
+        m.amovible = true;
+        return m;
+    }
+    // Runs one operation of the browser in E:\DCIM (its root for the
+    // drive's), answering its box with "Oui" or a name.
+    void operer(OuvrirFichierDriveInterface &d, int acte)
+    {
+        if (acte == 1 || acte == 4)
+            choisirFichier(d, QStringLiteral("photo.jpg"));
+        if (acte <= 2)
+            m_boites->repondreQuestion(QStringLiteral("Oui"));
+        else
+            m_boites->repondreValidation(QStringLiteral("Neuf"));
+        switch (acte) {
+        case 0:
+        case 2:
+            d.Label16_Click();
+            break;
+        case 1:
+            d.Label18_Click();
+            break;
+        case 3:
+            d.Label15_Click();
+            break;
+        case 4:
+            d.Label17_Click();
+            break;
+        default:
+            d.Label14_Click();
+            break;
+        }
+    }
+    static QString dossierDe(int acte) { return acte == 2 ? QStringLiteral("E:\\") : QStringLiteral("E:\\DCIM"); }
+
     // The texts of the warning boxes shown.
     QStringList avertissements() const
     {
@@ -456,6 +510,160 @@ private slots:
                      : QString::fromUtf8("Le répertoire affiché a changé : l'opération n'a pas été faite."));
         QVERIFY(QFileInfo::exists(c(QStringLiteral("Perso/b.jpg"))));
         QCOMPARE(QFileInfo::exists(c(QStringLiteral("Images/Vieux/a.jpg"))), !disparue);
+    }
+
+    // The stick a parent chose keeps its identity: pulled out, replaced at its
+    // mount point, or with sticks plugged in around it while the question is
+    // read, no operation lands on another stick. Every stick but the chosen
+    // one, and the chosen one when it is no longer there, stays byte for byte.
+    void lecteurChangePendantLaQuestion_data()
+    {
+        QTest::addColumn<int>("acte");
+        QTest::addColumn<int>("changement");
+        const QStringList actes { QStringLiteral("effacer le dossier"), QStringLiteral("effacer le fichier"),
+            QStringLiteral("effacer le lecteur"), QStringLiteral("renommer le dossier"),
+            QStringLiteral("renommer le fichier"), QStringLiteral("creer un dossier") };
+        for (int a = 0; a < actes.size(); ++a)
+            for (int c = 0; c < changementsDeCle().size(); ++c)
+                QTest::newRow(qPrintable(actes.at(a) + QStringLiteral(", ") + changementsDeCle().at(c))) << a << c;
+    }
+    void lecteurChangePendantLaQuestion()
+    {
+        QFETCH(int, acte);
+        QFETCH(int, changement);
+        const FabriqueCle fabrique
+            = [this](const QString &nom, const QString &peripherique) { return cle(nom, peripherique); };
+        const Montage a = cle(QStringLiteral("cle-a"), QStringLiteral("/dev/sdb1"));
+        const Montage b = cle(QStringLiteral("cle-b"), QStringLiteral("/dev/sdc1"));
+        Lecteurs::remplacer(c(), { montageRacine(), a, b });
+        auto d = ouvrir(dossierDe(acte));
+        QCOMPARE(d->dossier(), dossierDe(acte));
+        QMap<QString, QMap<QString, QByteArray>> avant { { a.racine, arborescence(a.racine) },
+            { b.racine, arborescence(b.racine) } };
+        m_boites->pendantLaProchaine([&] { changerDeCle(changement, a, fabrique, avant); });
+        operer(*d, acte);
+        if (changement == 3) {
+            // The chosen stick is still there: the operation is done on it.
+            QCOMPARE(avertissements(), QStringList());
+            QVERIFY(arborescence(a.racine) != avant.take(a.racine));
+        } else {
+            QCOMPARE(avertissements(), QStringList { kPerdu });
+            QCOMPARE(d->dossier(), QStringLiteral("C:\\"));
+        }
+        for (auto it = avant.cbegin(); it != avant.cend(); ++it)
+            QCOMPARE(arborescence(it.key()), it.value());
+    }
+
+    // The watchdog tells a stick pulled or replaced at its mount point, even
+    // when its folder still exists, and goes back to C:.
+    void surveillanceDeLIdentite()
+    {
+        const Montage a = cle(QStringLiteral("cle-a"), QStringLiteral("/dev/sdb1"));
+        Lecteurs::remplacer(c(), { montageRacine(), a });
+        auto d = ouvrir(QStringLiteral("E:\\DCIM"));
+        d->Timer1_Timer();
+        QCOMPARE(d->dossier(), QStringLiteral("E:\\DCIM"));
+        QVERIFY(QDir().rename(a.racine, m_base.filePath(QStringLiteral("cle-a-retiree"))));
+        cle(QStringLiteral("cle-a"), QStringLiteral("/dev/sdb1"));
+        d->Timer1_Timer();
+        QCOMPARE(avertissements(), QStringList { kPerdu });
+        QCOMPARE(d->dossier(), QStringLiteral("C:\\"));
+    }
+
+    // Real mounts (root): the chosen stick is unmounted before the menu, or
+    // while the question is read, the drive table read again or not yet;
+    // "Effacer ce lecteur" touches neither the other stick nor what lies at
+    // the empty mount point.
+    void lecteurDemonteReel_data()
+    {
+        QTest::addColumn<int>("quand");
+        QTest::newRow("avant le menu") << 0;
+        QTest::newRow("pendant la question, table pas encore relue") << 1;
+        QTest::newRow("pendant la question, table relue") << 2;
+    }
+    void lecteurDemonteReel()
+    {
+        QFETCH(int, quand);
+        if (::geteuid() != 0)
+            ZK_SKIP_UNLESS_POSSIBLE("mounting a tmpfs needs root");
+        MontageTmpfs a(m_base.filePath(QStringLiteral("reel-a")));
+        MontageTmpfs b(m_base.filePath(QStringLiteral("reel-b")));
+        if (!a.monte() || !b.monte())
+            ZK_SKIP_UNLESS_POSSIBLE(QStringLiteral("tmpfs cannot be mounted: ") + a.erreur() + b.erreur());
+        for (const MontageTmpfs *t : { &a, &b }) {
+            QVERIFY(fichier(t->dossier() + QStringLiteral("/DCIM/photo.jpg"), t->dossier().toUtf8()));
+            QVERIFY(fichier(t->dossier() + QStringLiteral("/lisez-moi.txt")));
+        }
+        Lecteurs::remplacer(c(), { montageRacine(), cleReelle(a), cleReelle(b) });
+        auto d = ouvrir(QStringLiteral("E:\\"));
+        QCOMPARE(d->lecteurChoisi().lecteur().racine, a.dossier());
+        QCOMPARE(Lecteurs::lecteur(QStringLiteral("F:"))->racine, b.dossier());
+        const QMap<QString, QByteArray> avantB = arborescence(b.dossier());
+        QMap<QString, QByteArray> avantPoint;
+        const auto retirer = [&] {
+            QVERIFY(a.demonter());
+            QVERIFY(fichier(a.dossier() + QStringLiteral("/sous-le-point.txt"))); // on the disk below
+            avantPoint = arborescence(a.dossier());
+            if (quand != 1)
+                Lecteurs::debrancher(a.dossier());
+        };
+        if (quand == 0) {
+            retirer();
+            m_boites->repondreChoix(2);
+            cliquer(d->findChild<QLabel *>(QStringLiteral("Image18")));
+            QCOMPARE(m_boites->boites(),
+                QStringList({ QStringLiteral("MessageMultiQuestion"), QStringLiteral("MessageCritique") }));
+        } else {
+            m_boites->pendantLaProchaine(retirer);
+            m_boites->repondreQuestion(QStringLiteral("Oui"));
+            d->Label16_Click();
+            QCOMPARE(m_boites->textes().value(0),
+                QStringLiteral("Etes-vous certain de vouloir effacer le lecteur suivant :\n\n[ E:\\ ]"));
+        }
+        QCOMPARE(avertissements(), QStringList { kPerdu });
+        QCOMPARE(d->dossier(), QStringLiteral("C:\\"));
+        QCOMPARE(arborescence(b.dossier()), avantB);
+        QCOMPARE(arborescence(a.dossier()), avantPoint);
+    }
+
+    // A write-protected stick (a read-only tmpfs, root): every change is
+    // refused with the permission wording, nothing is said to be open or
+    // to exist already, and nothing changes.
+    void supportEnLectureSeule()
+    {
+        if (::geteuid() != 0)
+            ZK_SKIP_UNLESS_POSSIBLE("mounting a tmpfs needs root");
+        MontageTmpfs t(m_base.filePath(QStringLiteral("reel-ro")));
+        if (!t.monte())
+            ZK_SKIP_UNLESS_POSSIBLE(QStringLiteral("tmpfs cannot be mounted: ") + t.erreur());
+        QVERIFY(fichier(t.dossier() + QStringLiteral("/DCIM/photo.jpg"), "photo"));
+        QVERIFY(fichier(t.dossier() + QStringLiteral("/DCIM/Vacances/plage.jpg"), "plage"));
+        QVERIFY(t.remonterEnLectureSeule());
+        const Montage m = cleReelle(t);
+        QVERIFY(m.lectureSeule);
+        Lecteurs::remplacer(c(), { montageRacine(), m });
+        const QMap<QString, QByteArray> avant = arborescence(t.dossier());
+        auto d = ouvrir(QStringLiteral("E:\\DCIM"));
+        for (const int acte : { 5, 3, 4, 1, 0 })
+            operer(*d, acte);
+        const QString lf(QChar(10));
+        QCOMPARE(avertissements(),
+            QStringList({
+                QString::fromUtf8("Ce dossier ne peut être créé.") + lf + lf
+                    + QString::fromUtf8("Il est possible que vous n'ayez pas la permission de créer un dossier dans "
+                                        "ce répertoire."),
+                QString::fromUtf8("Ce dossier ne peut être renommé.") + lf + lf
+                    + QString::fromUtf8("Il est possible que vous n'ayez pas la permission de renommer ce dossier."),
+                QString::fromUtf8("Ce fichier ne peut être renommé.") + lf + lf
+                    + QString::fromUtf8("Il est possible que vous n'ayez pas la permission de renommer ce fichier."),
+                QString::fromUtf8("Ce fichier ne peut être effacé.") + lf + lf
+                    + QString::fromUtf8("Il est possible que vous n'ayez pas la permission d'effacer ce fichier."),
+                QString::fromUtf8("La procédure a été interrompue car le répertoire [E:\\DCIM\\Vacances] ne peut "
+                                  "être effacé.")
+                    + lf + lf
+                    + QString::fromUtf8("Il est possible que vous n'ayez pas la permission d'effacer ce dossier."),
+            }));
+        QCOMPARE(arborescence(t.dossier()), avant);
     }
 
     // The file menu by a long press: three choices; rename keeps the

@@ -171,7 +171,7 @@ private slots:
             else
                 u->close();
         });
-        const EchangeLecteur::Reponse r = ChoisirLecteur::choisir();
+        const EchangeLecteur::Reponse r = ChoisirLecteur::choisir().reponse;
         QTEST(r.libelle, "libelle");
         QTEST(r.code, "code");
     }

@@ -1,10 +1,15 @@
 #include "CheminWindows.h"
+#include "ErreursSysteme.h"
+#include "LecteurChoisi.h"
 #include "Lecteurs.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
 
 class TestChemins : public QObject
 {
@@ -144,6 +149,106 @@ private slots:
         QVERIFY(!Lecteurs::lecteur(QStringLiteral("A:")));
     }
 
+    // A volume keeps its letter for the whole run and gets it back when it
+    // returns; a volume seen for the first time never takes the letter of
+    // one that is away, until every letter has been held.
+    void lettresStables()
+    {
+        const auto retour = qScopeGuard([this] { initTestCase(); });
+        const auto cle = [this](const QString &nom, const QString &peripherique) {
+            Montage m = montage(dossier(QStringLiteral("cles/") + nom), QStringLiteral("vfat"), peripherique);
+            m.amovible = true;
+            m.nomVolume = nom.toUpper();
+            return m;
+        };
+        const auto vus = [] {
+            QStringList l;
+            for (const Lecteur &x : Lecteurs::liste())
+                if (x.lettre > QLatin1Char('D'))
+                    l << x.nom() + QFileInfo(x.racine).fileName();
+            return l.join(QLatin1Char(' '));
+        };
+        const Montage racine = montage(QStringLiteral("/"), QStringLiteral("ext4"), QStringLiteral("/dev/sda1"));
+        const Montage a = cle(QStringLiteral("a"), QStringLiteral("/dev/sdf1"));
+        const Montage b = cle(QStringLiteral("b"), QStringLiteral("/dev/sdb1"));
+        const Montage c = cle(QStringLiteral("c"), QStringLiteral("/dev/sdc1"));
+        const Montage d = cle(QStringLiteral("d"), QStringLiteral("/dev/sdd1"));
+        Montage bAilleurs = b;
+        bAilleurs.racine = dossier(QStringLiteral("cles/b2"));
+
+        Lecteurs::remplacer(m_home, { racine, b, d });
+        QCOMPARE(vus(), QStringLiteral("E:b F:d"));
+        Lecteurs::brancher(c); // sorts before d, comes after it
+        QCOMPARE(vus(), QStringLiteral("E:b F:d G:c"));
+        Lecteurs::debrancher(b.racine);
+        QCOMPARE(vus(), QStringLiteral("F:d G:c"));
+        QVERIFY(!Lecteurs::lecteur(QStringLiteral("E:")));
+        QCOMPARE(CheminWindows::versNatif(QStringLiteral("E:\\DCIM")), QString());
+        Lecteurs::brancher(a); // first by mount point, yet never on the letter of b
+        QCOMPARE(vus(), QStringLiteral("F:d G:c H:a"));
+        Lecteurs::brancher(b);
+        QCOMPARE(vus(), QStringLiteral("E:b F:d G:c H:a"));
+        Lecteurs::debrancher(b.racine);
+        Lecteurs::brancher(bAilleurs); // the same stick, mounted elsewhere
+        QCOMPARE(vus(), QStringLiteral("E:b2 F:d G:c H:a"));
+
+        // Every letter held once: a newcomer takes the lowest one free now.
+        QList<Montage> plein { racine };
+        for (int i = 0; i < 22; ++i)
+            plein << cle(QStringLiteral("v%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("/dev/sdv%1").arg(i));
+        Lecteurs::remplacer(m_home, plein);
+        QCOMPARE(Lecteurs::liste().last().nom(), QStringLiteral("Z:"));
+        Lecteurs::debrancher(plein.at(4).racine); // H:
+        Lecteurs::debrancher(plein.at(2).racine); // F:
+        Lecteurs::brancher(a);
+        Lecteurs::brancher(b);
+        QCOMPARE(Lecteurs::lecteur(QStringLiteral("F:"))->racine, a.racine);
+        QCOMPARE(Lecteurs::lecteur(QStringLiteral("H:"))->racine, b.racine);
+        Lecteurs::brancher(c); // no letter is free now: no drive
+        const QList<Lecteur> tous = Lecteurs::liste();
+        QCOMPARE(tous.size(), 24);
+        QVERIFY(std::none_of(tous.cbegin(), tous.cend(), [&](const Lecteur &l) { return l.racine == c.racine; }));
+    }
+
+    // A choice holds the mount behind its letter: pulled, or another folder
+    // put at its mount point, it is no longer available; an open root stays
+    // on the mount it was opened on.
+    void lecteurChoisi()
+    {
+        const auto retour = qScopeGuard([this] { initTestCase(); });
+        const Montage racine = montage(QStringLiteral("/"), QStringLiteral("ext4"), QStringLiteral("/dev/sda1"));
+        Montage cle
+            = montage(dossier(QStringLiteral("choix/cle")), QStringLiteral("vfat"), QStringLiteral("/dev/sdb1"));
+        cle.amovible = true;
+        Lecteurs::remplacer(m_home, { racine, cle });
+        const LecteurChoisi e = LecteurChoisi::actuel(QStringLiteral("e:\\DCIM"));
+        QVERIFY(e.valide());
+        QCOMPARE(e.nom(), QStringLiteral("E:"));
+        QVERIFY(!LecteurChoisi::actuel(QStringLiteral("F:")).valide());
+        QCOMPARE(e.verifier(), 0);
+
+        Lecteurs::debrancher(cle.racine);
+        QCOMPARE(e.verifier(), int(ErreursSysteme::PeripheriqueNonDisponible));
+        Lecteurs::brancher(cle); // the same stick back
+        QCOMPARE(e.verifier(), 0);
+
+        RacineOuverte ouverte;
+        QCOMPARE(e.ouvrir(ouverte), 0);
+        QCOMPARE(ouverte.natif(QStringLiteral("F:\\x")), QString());
+        // Another folder takes the mount point while the root is open: what
+        // is written through the open root lands on the first one.
+        const QString ailleurs = m_racine.filePath(QStringLiteral("choix/ancienne"));
+        QVERIFY(QDir().rename(cle.racine, ailleurs));
+        QVERIFY(QDir().mkpath(cle.racine));
+        QFile f(ouverte.natif(QStringLiteral("E:\\note.txt")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        QVERIFY(QFileInfo::exists(ailleurs + QStringLiteral("/note.txt")));
+        QVERIFY(!QFileInfo::exists(cle.racine + QStringLiteral("/note.txt")));
+        QCOMPARE(e.verifier(), int(ErreursSysteme::PeripheriqueNonDisponible));
+        QVERIFY(LecteurChoisi::actuel(QStringLiteral("E:")).valide()); // the letter names the new folder
+    }
+
     void types_data()
     {
         QTest::addColumn<QString>("fs");
@@ -209,11 +314,15 @@ private slots:
               "40 22 8:17 / /media/eleve/MA\\040CLE ro,nosuid shared:5 master:2 - vfat /dev/sdb1 ro\n"
               "41 22 8:18 / /mnt/x rw - ext4 /dev/sdb2 rw\n"
               "42 22 8:19 / /mnt/x rw - xfs /dev/sdb3 rw\n"
+              "43 22 8:20 / /mnt/y rw,relatime - ext4 /dev/sdb4 ro,errors=remount-ro\n"
               "garbage line\n";
         const QList<Montage> m = Montage::lireMountinfo(texte);
-        QCOMPARE(m.size(), 4);
+        QCOMPARE(m.size(), 5);
         QCOMPARE(m.at(2).racine, QStringLiteral("/media/eleve/MA CLE"));
+        QCOMPARE(m.at(2).identifiant, 40);
         QVERIFY(m.at(2).lectureSeule);
+        QVERIFY(!m.at(3).lectureSeule);
+        QVERIFY(m.at(4).lectureSeule); // the file system itself went read-only
         QCOMPARE(m.at(2).peripherique, QStringLiteral("/dev/sdb1"));
         QCOMPARE(m.at(3).systemeFichiers, QStringLiteral("xfs")); // the later mount hides the earlier
         QVERIFY(Montage::estSysteme(m.at(1)));

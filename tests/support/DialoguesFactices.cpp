@@ -6,6 +6,8 @@
 #include "RequeteValidation.h"
 #include "Texte.h"
 
+#include <utility>
+
 namespace
 {
 const QString kQuestion = QStringLiteral("question");
@@ -47,6 +49,11 @@ void DialoguesFactices::repondreChoix(int numero)
 void DialoguesFactices::repondreInformationNpa(bool coche)
 {
     m_file.append({ kInformationNpa, QStringLiteral("Ok"), QString(), coche, 0 });
+}
+
+void DialoguesFactices::pendantLaProchaine(std::function<void()> action)
+{
+    m_pendant = std::move(action);
 }
 
 QStringList DialoguesFactices::textes() const
@@ -102,6 +109,8 @@ void DialoguesFactices::repondre(const QString &nom)
 
     if (nom == QLatin1String("MessageInformation") || nom == QLatin1String("MessageCritique"))
         return;
+    if (m_pendant)
+        std::exchange(m_pendant, nullptr)();
 
     const QString genre = nom.startsWith(QLatin1String("MessageQuestion")) ? kQuestion : nom;
     if (m_file.isEmpty() || m_file.first().boite != genre) {

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // A scripted stand-in for the message boxes, for the tests of the windows
 // that use them. While it lives no box is shown: each request is read from
 // the exchange file as a box would read it, recorded, and answered from the
@@ -34,6 +36,9 @@ public:
     void repondreChoix(int numero);
     // Next information box with tick: Ok with the tick on or off.
     void repondreInformationNpa(bool coche);
+    // Runs once, in the next box that takes an answer, before it answers:
+    // what changes while the user reads (a drive pulled out).
+    void pendantLaProchaine(std::function<void()> action);
 
     QList<Requete> requetes() const { return m_requetes; }
     // The texts shown, in order (choice box: its choices joined by " | ").
@@ -55,6 +60,7 @@ private:
     void repondre(const QString &nomBoite);
 
     QList<Reponse> m_file;
+    std::function<void()> m_pendant;
     QList<Requete> m_requetes;
     QStringList m_erreurs;
 };

@@ -3,12 +3,14 @@
 #include "DispositionBase.h"
 #include "DossierProgramme.h"
 #include "EnTeteBase.h"
+#include "Lecteurs.h"
 #include "RecordFile.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
@@ -167,4 +169,44 @@ bool ecrireBaseBrute(const QString &chemin, const QList<Fiche> &fiches, QStringL
         if (!f.writeTexts(DispositionBase::premierEnregistrement(k), fiches.at(k).champs()))
             return false;
     return true;
+}
+
+QMap<QString, QByteArray> arborescence(const QString &dossier)
+{
+    QMap<QString, QByteArray> out;
+    QDirIterator it(
+        dossier, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString chemin = it.next();
+        QFile f(chemin);
+        out.insert(QDir(dossier).relativeFilePath(chemin),
+            it.fileInfo().isDir() ? QByteArray("/") : (f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray()));
+    }
+    return out;
+}
+
+void changerDeCle(
+    int changement, const Montage &a, const FabriqueCle &cle, QMap<QString, QMap<QString, QByteArray>> &avant)
+{
+    const QFileInfo place(a.racine);
+    if (changement != 3)
+        Lecteurs::debrancher(a.racine);
+    if (changement == 2) {
+        const QString ailleurs
+            = place.absolutePath() + QLatin1Char('/') + place.fileName() + QStringLiteral("-retiree");
+        QVERIFY(QDir().rename(a.racine, ailleurs));
+        avant.insert(ailleurs, avant.take(a.racine));
+        Lecteurs::brancher(cle(place.fileName(), a.peripherique));
+        avant.insert(a.racine, arborescence(a.racine));
+    } else if (changement != 0) {
+        const Montage n = cle(QStringLiteral("cle-0"), QStringLiteral("/dev/sdy9")); // first by mount point
+        Lecteurs::brancher(n);
+        avant.insert(n.racine, arborescence(n.racine));
+    }
+}
+
+QStringList changementsDeCle()
+{
+    return { QStringLiteral("cle retiree"), QStringLiteral("cle retiree et une autre branchee"),
+        QStringLiteral("une autre cle au meme endroit"), QStringLiteral("une cle branchee avant la choisie") };
 }

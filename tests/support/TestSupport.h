@@ -4,6 +4,7 @@
 #include "Montage.h"
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -68,3 +69,20 @@ bool ecrireFichier(const QString &chemin, const QByteArray &octets);
 // as given (padded with empty ones), then the entries, names as given even
 // when unsafe. For damaged and hostile fixtures.
 bool ecrireBaseBrute(const QString &chemin, const QList<Fiche> &fiches, QStringList entete = {});
+// What a folder holds, for "nothing changed": every name below it (hidden
+// ones too, folders as "/"), relative to it, with the bytes of each file.
+QMap<QString, QByteArray> arborescence(const QString &dossier);
+
+// What can happen to the chosen stick `a` (fake mount table) between the
+// choice and the act, by number: 0 pulled out; 1 pulled out, and another one
+// plugged in that comes first by mount point; 2 pulled out, and another one
+// of the same name and device mounted at its very mount point (its own
+// folder moved aside); 3 another one plugged in first, `a` staying.
+// `cle(nom, peripherique)` makes a stick beside `a`, its folder filled, and
+// returns its mount. `avant` maps each stick's folder to its content before:
+// it follows what moves and takes in the new sticks.
+using FabriqueCle = std::function<Montage(const QString &nom, const QString &peripherique)>;
+void changerDeCle(
+    int changement, const Montage &a, const FabriqueCle &cle, QMap<QString, QMap<QString, QByteArray>> &avant);
+// The four changes by name, for the rows of a table.
+QStringList changementsDeCle();

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// The texts the browser's folder and file operations end with, chosen by the
+// error number of the step that failed ("" when it succeeded).
+class TextesOperations
+{
+public:
+    // The chosen drive is gone, or another mount took its place.
+    static QString perdu() { return QStringLiteral("Le périphérique n'est plus disponible."); }
+    static QString identiques() { return QStringLiteral("Le nouveau nom et l'ancien nom sont identiques."); }
+    static QString dossierExiste() { return QStringLiteral("Ce nom de répertoire existe déjà. Trouvez un autre nom."); }
+    static QString nomDossierIncorrect();
+    static QString formatFichier();
+
+    static QString creationDossier(int erreur);
+    static QString renommageDossier(int erreur);
+    static QString renommageFichier(int erreur);
+    static QString effacementFichier(int erreur);
+
+    // A refused change: a read-only medium, or no right to change it.
+    static bool estRefus(int erreur);
+};
