@@ -74,7 +74,7 @@ void couleurTexte(QWidget *w, const QColor &c)
 }
 
 // A thumbnail of a background: the picture covering the frame, or a plain
-// frame when the file cannot be read.
+// frame when the file cannot be read. The picture is decoded at the size shown.
 QPixmap vignetteDecor(const QString &fichier, const QSize &taille)
 {
     const qreal echelle = 2;
@@ -83,7 +83,10 @@ QPixmap vignetteDecor(const QString &fichier, const QSize &taille)
     p.fill(QColor(216, 220, 228));
     QPainter painter(&p);
     QImage image;
-    if (ChargeurImages::charger(DossierProgramme::fichier(fichier), image)) {
+    const QSize cadre = taille * echelle;
+    const auto couvrir
+        = [cadre](const QSize &naturelle) { return naturelle.scaled(cadre, Qt::KeepAspectRatioByExpanding); };
+    if (ChargeurImages::chargerReduite(DossierProgramme::fichier(fichier), couvrir, image)) {
         const QImage couvrant
             = image.scaled(taille * echelle, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
         const QPoint decalage((couvrant.width() - p.width()) / 2, (couvrant.height() - p.height()) / 2);
@@ -287,8 +290,8 @@ void PanneauParametres::construireReglages()
         const int x = 300 + ((i - 1) % 5) * 1230;
         const int y = 6720 + ((i - 1) / 5) * 1530;
         vignette->setGeometry(Twips::rect(x, y, 1050, 1425));
-        vignette->setPixmap(vignetteDecor(TableDecors::fichier(i), vignette->size()));
         vignette->surClic([this, i] { ImageFond_Click(i); });
+        m_vignettes << vignette;
     }
 
     m_compte = new QLabel(this);
@@ -413,6 +416,10 @@ void PanneauParametres::ouvrir()
     m_bulles->definirValeur(etat.parametres.bullesAide);
 
     afficherBoutonsBase(true);
+    // The backgrounds' thumbnails are drawn at the first opening.
+    if (!m_vignettes.isEmpty() && m_vignettes.first()->pixmap().isNull())
+        for (int i = 0; i < m_vignettes.size(); ++i)
+            m_vignettes[i]->setPixmap(vignetteDecor(TableDecors::fichier(i + 1), m_vignettes[i]->size()));
     show();
     raise();
     m_services.focusCache();

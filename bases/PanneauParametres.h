@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
 
 class BoutonImage;
@@ -110,4 +111,5 @@ private:
     LibelleCliquable *m_annuler; // Label32
     LibelleCliquable *m_sauvegarder; // Label31
     PanneauListeBases *m_listeBases; // Picture26
+    QList<LibelleCliquable *> m_vignettes; // ImageFond1 to ImageFond10
 };

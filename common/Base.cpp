@@ -16,6 +16,10 @@
 #include <QSaveFile>
 #include <QSet>
 
+#include <mutex>
+#include <optional>
+
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -35,6 +39,9 @@ bool fichierSur(const QString &chemin)
     const QFileInfo fi(chemin);
     if (!fi.isFile())
         return false;
+    // A plain entry of the folder needs no walk to its real place; a link does.
+    if (!fi.isSymLink() && fi.path() == DossierProgramme::chemin())
+        return true;
     const QString reel = fi.canonicalFilePath();
     if (reel.isEmpty())
         return false;
@@ -209,6 +216,98 @@ void synchroniser(const QString &chemin)
     Disque::synchroniser(chemin);
 }
 
+// Where the entries of a base end, kept from one save to the next so that
+// adding entries one by one to a large base does not read it all each time.
+// It holds only while the file is the one this process last wrote (same
+// file, length and times) and its end slot still reads as the end with an
+// entry before it; anything else, another program's change included, reads
+// the base again.
+struct EtatFichier {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    off_t taille = 0;
+    timespec modification {};
+    timespec changement {};
+
+    bool operator==(const EtatFichier &o) const
+    {
+        return dev == o.dev && ino == o.ino && taille == o.taille && modification.tv_sec == o.modification.tv_sec
+            && modification.tv_nsec == o.modification.tv_nsec && changement.tv_sec == o.changement.tv_sec
+            && changement.tv_nsec == o.changement.tv_nsec;
+    }
+};
+
+std::optional<EtatFichier> etatFichier(const QString &chemin)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(chemin).constData(), &st) != 0)
+        return std::nullopt;
+    return EtatFichier { st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim };
+}
+
+struct FinRetenue {
+    EtatFichier etat;
+    int fin = 0;
+};
+
+std::mutex g_finsVerrou;
+QHash<QString, FinRetenue> &finsRetenues()
+{
+    static QHash<QString, FinRetenue> fins;
+    return fins;
+}
+
+void retenirFin(const QString &chemin, int fin)
+{
+    const std::optional<EtatFichier> e = etatFichier(chemin);
+    const std::lock_guard verrou(g_finsVerrou);
+    if (e)
+        finsRetenues().insert(chemin, { *e, fin });
+    else
+        finsRetenues().remove(chemin);
+}
+
+bool emplacementDeFin(QByteArrayView emplacement)
+{
+    return Fiche::estFin([emplacement](Fiche::Champ c) {
+        const qsizetype debut = qsizetype(c) * L;
+        return debut >= emplacement.size()
+            || LecteurBase::texteBrut(emplacement.sliced(debut, std::min<qsizetype>(L, emplacement.size() - debut)))
+                   .isEmpty();
+    });
+}
+
+struct FinLue {
+    int fin = 0;
+    qint64 taille = 0;
+    QByteArray emplacement; // the end slot's bytes as the file holds them
+};
+
+// The end remembered for this base file, when it still holds.
+std::optional<FinLue> finRetenue(const QString &chemin)
+{
+    FinRetenue r;
+    {
+        const std::lock_guard verrou(g_finsVerrou);
+        const auto it = finsRetenues().constFind(chemin);
+        if (it == finsRetenues().constEnd())
+            return std::nullopt;
+        r = *it;
+    }
+    const std::optional<EtatFichier> e = etatFichier(chemin);
+    QFile f(chemin);
+    if (!e || !(*e == r.etat) || !f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const auto emplacement = [&f](int k) {
+        const qint64 debut = qint64(L) * (Base::premierEnregistrement(k) - 1);
+        return f.seek(debut) ? f.read(SlotBytes) : QByteArray();
+    };
+    FinLue lue { r.fin, e->taille, emplacement(r.fin) };
+    if (!emplacementDeFin(lue.emplacement) || (r.fin > 0 && emplacementDeFin(emplacement(r.fin - 1))))
+        return std::nullopt;
+    return lue;
+}
+
 // A ".txt" side file that already holds this answer, byte for byte.
 bool tientDeja(const QString &nom, const QString &reponse)
 {
@@ -241,17 +340,26 @@ bool Base::enregistrerFiche(const QString &nom, int k, const EcritureFiche &ecri
         return false;
     }
 
-    // One walk: the end slot, the entry replaced and the side files the others name.
-    LecteurBase lecteur(chemin(nom));
-    if (!lecteur.estOuvert()) {
+    // One walk: the end slot, the entry replaced and the side files the others
+    // name. A new entry needs only the end slot, remembered from the last save.
+    const QString path = chemin(nom);
+    int fin = 0;
+    QByteArray avant; // the bytes the entry covers, to put back should the write fail
+    qint64 tailleAvant = 0;
+    Fiche ancienne;
+    QSet<QString> autres;
+    const std::optional<FinLue> retenue = k == NouvelleFiche ? finRetenue(path) : std::nullopt;
+    if (retenue) {
+        fin = retenue->fin;
+        avant = retenue->emplacement;
+        tailleAvant = retenue->taille;
+    }
+    LecteurBase lecteur(retenue ? QString() : path);
+    if (!retenue && !lecteur.estOuvert()) {
         definir(erreur, baseIntrouvable());
         return false;
     }
-    int fin = 0;
-    QByteArray avant; // the bytes the entry covers, to put back should the write fail
-    Fiche ancienne;
-    QSet<QString> autres;
-    while (true) {
+    while (!retenue) {
         const bool present = lecteur.suivant();
         if (!present || lecteur.estFinFiches()) {
             fin = lecteur.indice();
@@ -268,7 +376,8 @@ bool Base::enregistrerFiche(const QString &nom, int k, const EcritureFiche &ecri
                     autres.insert(lecteur.texte(c).toLower());
         }
     }
-    const qint64 tailleAvant = lecteur.taille();
+    if (!retenue)
+        tailleAvant = lecteur.taille();
     if (k != NouvelleFiche && (k < 0 || k >= fin)) {
         definir(erreur, QStringLiteral("Cette fiche n'existe pas."));
         return false;
@@ -326,7 +435,6 @@ bool Base::enregistrerFiche(const QString &nom, int k, const EcritureFiche &ecri
             && !ecrireAnnexe(f.champ(Fiche::ChampsPhotos[i]), QStringLiteral(".img"), ecriture.photos[i]))
             return false;
 
-    const QString path = chemin(nom);
     if (!ecrits.isEmpty())
         synchroniser(DossierProgramme::chemin()); // their names, before the entry names them
     QString echec;
@@ -348,6 +456,7 @@ bool Base::enregistrerFiche(const QString &nom, int k, const EcritureFiche &ecri
     }
 
     synchroniser(path);
+    retenirFin(path, emplacement == fin ? fin + 1 : fin);
 
     // Side files the entry dropped go, unless something still names them.
     QSet<QString> gardes;
@@ -659,9 +768,12 @@ QString Base::texteReponse(const Fiche &fiche)
     if (fiche.fichierReponse.isEmpty())
         return versLf(fiche.reponse);
     const QString &nom = fiche.fichierReponse;
-    if (!nom.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive) || !estAnnexeSure(nom))
+    if (!nom.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive) || !DossierProgramme::estNomNu(nom))
         return {};
-    QFile f(DossierProgramme::fichier(nom));
+    const QString chemin = DossierProgramme::fichier(nom);
+    if (!fichierSur(chemin))
+        return {};
+    QFile f(chemin);
     if (!f.open(QIODevice::ReadOnly))
         return {};
     // A long answer is at most 64000 characters, line breaks counted twice.

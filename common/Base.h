@@ -66,7 +66,8 @@ public:
     // and synced, a side file that entry k named and no longer names is
     // deleted unless another entry of a base still names it. So a crash leaves
     // the entry old or new, never a mix, and every file it names. `ecrite`
-    // gets the fields as stored. The base is read once.
+    // gets the fields as stored. The base is read once; a new entry reads
+    // only its end slot while the file is as this process last left it.
     static bool enregistrerFiche(
         const QString &nom, int k, const EcritureFiche &ecriture, Fiche *ecrite = nullptr, QString *erreur = nullptr);
     // The same without new pictures.

@@ -2,10 +2,16 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include <dirent.h>
+#include <sys/stat.h>
 
 namespace
 {
@@ -66,6 +72,81 @@ bool DossierProgramme::lessListing(const QString &a, const QString &b)
     return c != 0 ? c < 0 : a < b;
 }
 
+namespace
+{
+char32_t plier(char32_t u)
+{
+    if (u < 0x80)
+        return u >= 'A' && u <= 'Z' ? u + ('a' - 'A') : u;
+    return QChar::toCaseFolded(u);
+}
+
+// The letters of a name as the letter-case-blind comparison of QString sees
+// them: each UTF-16 unit folded, a low surrogate as its whole folded
+// character; each written big-endian on `Octets` bytes, so that comparing
+// the bytes compares the letters.
+template <int Octets> void ajouterCle(const QString &nom, std::vector<unsigned char> &cles)
+{
+    char32_t precedent = 0;
+    for (const QChar c : nom) {
+        char32_t u = c.unicode();
+        if (Octets == 4 && QChar::isLowSurrogate(u) && QChar::isHighSurrogate(precedent))
+            u = QChar::surrogateToUcs4(char16_t(precedent), char16_t(u));
+        precedent = c.unicode();
+        const char32_t f = plier(u);
+        for (int k = Octets - 1; k >= 0; --k)
+            cles.push_back(static_cast<unsigned char>(f >> (8 * k)));
+    }
+}
+
+// Sorts by the folded keys, ties by the names themselves: every name is
+// folded once, the keys lie side by side in one buffer and the sort moves
+// small records.
+template <int Octets> void trierParCles(QStringList &noms)
+{
+    struct Cle {
+        const unsigned char *octets;
+        size_t taille;
+        qsizetype indice;
+    };
+    const qsizetype n = noms.size();
+    std::vector<unsigned char> tampon;
+    std::vector<size_t> debuts;
+    debuts.reserve(size_t(n) + 1);
+    for (const QString &nom : std::as_const(noms)) {
+        debuts.push_back(tampon.size());
+        ajouterCle<Octets>(nom, tampon);
+    }
+    debuts.push_back(tampon.size());
+    std::vector<Cle> cles;
+    cles.reserve(size_t(n));
+    for (qsizetype i = 0; i < n; ++i)
+        cles.push_back({ tampon.data() + debuts[size_t(i)], debuts[size_t(i) + 1] - debuts[size_t(i)], i });
+    std::sort(cles.begin(), cles.end(), [&noms](const Cle &a, const Cle &b) {
+        if (const int c = std::memcmp(a.octets, b.octets, std::min(a.taille, b.taille)))
+            return c < 0;
+        if (a.taille != b.taille)
+            return a.taille < b.taille;
+        return noms.at(a.indice) < noms.at(b.indice);
+    });
+    QStringList tries;
+    tries.reserve(n);
+    for (const Cle &c : cles)
+        tries << std::move(noms[c.indice]);
+    noms = std::move(tries);
+}
+} // namespace
+
+void DossierProgramme::trierListing(QStringList &noms)
+{
+    // Without characters beyond the basic plane, each unit folds into two bytes.
+    for (const QString &n : std::as_const(noms))
+        for (const QChar c : n)
+            if (c.isSurrogate())
+                return trierParCles<4>(noms);
+    trierParCles<2>(noms);
+}
+
 QStringList DossierProgramme::lister(const QString &pattern)
 {
     const QRegularExpression re(
@@ -74,10 +155,27 @@ QStringList DossierProgramme::lister(const QString &pattern)
             .append(QLatin1Char('$')),
         QRegularExpression::CaseInsensitiveOption);
     QStringList out;
-    const QStringList all = QDir(chemin()).entryList(QDir::Files | QDir::NoDotAndDotDot);
-    for (const QString &n : all)
-        if (!n.startsWith(QLatin1Char('.')) && re.match(n).hasMatch())
+    // Read straight from the folder: a name's kind comes with it, so only a
+    // matching link or a name of unknown kind costs a look at the file.
+    DIR *d = ::opendir(QFile::encodeName(chemin()).constData());
+    if (!d)
+        return out;
+    while (const struct dirent *e = ::readdir(d)) {
+        if (e->d_name[0] == '.')
+            continue;
+        const QString n = QFile::decodeName(e->d_name);
+        if (!re.match(n).hasMatch())
+            continue;
+        bool fichier = e->d_type == DT_REG;
+        if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
+            // A link counts as what it leads to; a broken one is no file.
+            struct stat st;
+            fichier = ::fstatat(::dirfd(d), e->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
+        }
+        if (fichier)
             out << n;
-    std::sort(out.begin(), out.end(), lessListing);
+    }
+    ::closedir(d);
+    trierListing(out);
     return out;
 }

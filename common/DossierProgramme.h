@@ -27,4 +27,6 @@ public:
     static QString resoudre(const QString &chemin);
 
     static bool lessListing(const QString &a, const QString &b);
+    // Sorts names in the order of lessListing, each name folded once.
+    static void trierListing(QStringList &noms);
 };

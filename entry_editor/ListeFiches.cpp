@@ -1,15 +1,18 @@
 #include "ListeFiches.h"
 
 #include "Base.h"
+#include "LecteurBase.h"
 #include "Texte.h"
 
 QList<ListeFiches::Ligne> ListeFiches::remplir(const QString &base)
 {
     QList<Ligne> lignes;
-    Base::parcourir(base, [&lignes](int k, const Fiche &f) {
-        lignes.append({ texteLigne(f.question), k });
-        return true;
-    });
+    if (!Base::existe(base))
+        return lignes;
+    // Only the question of each entry is decoded: the row shows nothing else.
+    LecteurBase lecteur(Base::chemin(base));
+    while (lecteur.suivant() && !lecteur.estFinFiches())
+        lignes.append({ texteLigne(lecteur.texte(Fiche::Question)), lecteur.indice() });
     return lignes;
 }
 
@@ -25,8 +28,12 @@ QString ListeFiches::nombreFiches(int n)
 
 QString ListeFiches::texteLigne(const QString &question)
 {
-    QString t = Base::versLf(question);
-    t.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    // Most questions hold no line break: nothing to change but the blanks.
+    QString t = question;
+    if (t.contains(QLatin1Char('\r')) || t.contains(QLatin1Char('\n'))) {
+        t = Base::versLf(t);
+        t.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    }
     t = Texte::sansBlancs(t);
     return t.isEmpty() ? texteSansQuestion() : t;
 }

@@ -57,8 +57,6 @@ Vista::Vista(ServicesLanceur &services, QWidget *parent)
     p.setColor(QPalette::Window, kGris);
     setPalette(p);
     setAutoFillBackground(true);
-    creerControles();
-    tailleTwips(9000, 13500);
 }
 
 ZoneClic *Vista::zone(const QString &nom, QWidget *parent, int x, int y, int largeur, int hauteur)
@@ -80,6 +78,8 @@ ZoneClic *Vista::etiquette(const QString &nom, QWidget *parent, const QString &t
 
 void Vista::creerControles()
 {
+    if (m_fenStart)
+        return;
     // Siblings are made from back to front: a later one lies in front.
     m_fenStart = zone(QStringLiteral("FenStart"), this, 0, 0, 26685, 13500);
     m_fenStart->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -272,6 +272,7 @@ void Vista::formLoad()
     const QSize ecran = m_services.ecranTwips();
     if (!VerificationEcran::suffisant(ecran.width(), ecran.height())) {
         // Nothing is read or started on such a screen, whatever the files say.
+        creerControles();
         m_fenStart->move(0, 0);
         m_fenStart->show();
         m_quitter->deplacerTwips(7950, 5650);
@@ -286,6 +287,14 @@ void Vista::formLoad()
         m_resolution->show();
         return;
     }
+    const bool direct = FichiersLanceur::lancementDirect();
+    // A set-up done starts the main program at once: the screens it never
+    // shows are not even drawn.
+    if (direct && !m_fenStart) {
+        lancerProgrammePrincipal();
+        return;
+    }
+    creerControles();
     tailleTwips(9000, 13500);
     m_fenStart->show();
     m_fenVista->hide();
@@ -293,7 +302,7 @@ void Vista::formLoad()
     m_fenStart->move(0, 0);
     m_fenVista->move(0, 0);
     m_fenSeven->move(0, 0);
-    if (FichiersLanceur::lancementDirect())
+    if (direct)
         lancerProgrammePrincipal();
 }
 

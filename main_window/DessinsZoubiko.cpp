@@ -1,7 +1,5 @@
 #include "DessinsZoubiko.h"
 
-#include "DessinVisage.h"
-
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -25,10 +23,4 @@ QPixmap DessinsZoubiko::fond(QSize taille)
         p.drawEllipse(o + QPointF(-26, -4), 24, 12);
     }
     return pix;
-}
-
-QPixmap DessinsZoubiko::icone()
-{
-    return QPixmap::fromImage(DessinVisage::visage(DessinVisage::Expression::Original))
-        .scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }

@@ -3,11 +3,10 @@
 #include <QPixmap>
 #include <QSize>
 
-// The window's own designed pictures, used when the program folder lacks its
-// media: the default background and the window icon.
+// The window's own designed background, used when the program folder lacks
+// the picture chosen.
 class DessinsZoubiko
 {
 public:
     static QPixmap fond(QSize taille);
-    static QPixmap icone();
 };

@@ -15,6 +15,8 @@
 #include "Horloge.h"
 #include "LectureSon.h"
 #include "MenuTransfert.h"
+#include "PanneauCopie.h"
+#include "PanneauExportation.h"
 #include "PanneauListeFiches.h"
 #include "PanneauNouvelleBase.h"
 #include "PanneauParametres.h"
@@ -40,6 +42,8 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTimer>
+
+#include <future>
 
 namespace
 {
@@ -67,9 +71,27 @@ protected:
 };
 } // namespace
 
+namespace
+{
+// A picture of the program folder decoded on another thread (null when it cannot be read).
+std::future<QImage> lireImage(const QString &nom)
+{
+    return std::async(std::launch::async, [nom] {
+        QImage image;
+        if (DossierProgramme::estNomNu(nom))
+            ChargeurImages::charger(DossierProgramme::fichier(nom), image);
+        return image;
+    });
+}
+} // namespace
+
 Zoubiko::Zoubiko(QWidget *parent)
     : QWidget(parent)
 {
+    // The background and the face of the first frame are decoded meanwhile.
+    m_decorDemande = Parametres::lire(true).decor;
+    m_decorLu = lireImage(m_decorDemande);
+    m_visageLu = lireImage(Texte::sansBlancs(TableVisages::original()));
     construire();
     Form_Load();
 }
@@ -83,13 +105,11 @@ void Zoubiko::construire()
 {
     setObjectName(QStringLiteral("Zoubiko"));
     setWindowTitle(QStringLiteral("Zoubiko"));
-    setWindowIcon(QIcon(DessinsZoubiko::icone()));
     setWindowFlag(Qt::FramelessWindowHint);
     setMouseTracking(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Apparence::FondFenetre);
     setPalette(pal);
-    m_fond = DessinsZoubiko::fond(QSize(Twips::versPixels(LargeurTwips), Twips::versPixels(HauteurTwips)));
 
     // Speech area, always shown.
     m_zone = new ZoneParole(this);
@@ -101,19 +121,16 @@ void Zoubiko::construire()
     m_visage->setGeometry(Twips::rect(0, 165, 6600, 6300));
     m_visage->setMouseTracking(true);
     m_visage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_visage->setPixmap(QPixmap::fromImage(DessinVisage::visage(DessinVisage::Expression::Original)));
     m_visage->installEventFilter(this);
 
     m_yeux = new QLabel(m_visage);
     m_yeux->setObjectName(QStringLiteral("Image8"));
     m_yeux->resize(Twips::versPixels(4515), Twips::versPixels(1245));
-    m_yeux->setPixmap(QPixmap::fromImage(DessinVisage::paupieres()));
     m_yeux->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_yeux->hide();
     m_bouche = new QLabel(m_visage);
     m_bouche->setObjectName(QStringLiteral("Image9"));
     m_bouche->resize(Twips::versPixels(2925), Twips::versPixels(1395));
-    m_bouche->setPixmap(QPixmap::fromImage(DessinVisage::boucheSommeil()));
     m_bouche->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_bouche->hide();
 
@@ -174,27 +191,20 @@ void Zoubiko::construire()
         b->surClic([this, nom] {
             if (actionsBloquees())
                 return;
+            // The panel that owns the button is built at its first click.
+            if (!m_actionsBarre.contains(nom)) {
+                if (nom == QLatin1String("Image65"))
+                    menuTransfert();
+                else
+                    panneauParametres();
+            }
             if (auto action = m_actionsBarre.value(nom))
                 action();
         });
     }
 
-    // The panels, each registering itself for the keys. The answer panel lies
-    // in the speech area, over the toolbar; the others cover the speech area.
-    m_reponses = new PanneauReponses(*this, m_zone);
-    m_reponses->setAttribute(Qt::WA_NoMousePropagation);
-    m_reponses->hide();
-    m_vignettes = new PanneauVignettes(*this, this);
-    placerSurZone(m_vignettes);
-    m_reponses->lierVignettes(m_vignettes);
-    m_assistant = new AssistantApprentissage(*this, this);
-    placerSurZone(m_assistant);
-    // The wizard's reset also closes panels of the window.
-    connect(m_assistant, &AssistantApprentissage::reinitialisation, this, &Zoubiko::reinitialiserFenetre);
-    // While the save celebrates, the question box steps aside.
-    connect(m_assistant, &AssistantApprentissage::celebration, this,
-        [this](bool enCours) { m_question->setVisible(!enCours); });
-
+    // The panels are built when first needed (panneauReponses() and the
+    // others), each registering itself for the keys then.
     m_composition = new QLabel(QStringLiteral("Composition du texte en cours..."), this);
     m_composition->setObjectName(QStringLiteral("Text16"));
     m_composition->setGeometry(Twips::rect(1035, 8580, 5790, 1830));
@@ -208,17 +218,6 @@ void Zoubiko::construire()
     }
     Apparence::appliquerDosis(m_composition, 18);
     m_composition->hide();
-
-    auto *parametres = new PanneauParametres(*this, this);
-    placerSurZone(parametres);
-    // The entry list and its sheet lie inside the settings panel.
-    auto *fiches = new PanneauListeFiches(*this, *new ParametresFichesPanneau(parametres));
-    connect(parametres, &PanneauParametres::modifierDonneesDemande, fiches, &PanneauListeFiches::Label27_Click);
-    connect(parametres, &PanneauParametres::ouvert, fiches, &PanneauListeFiches::ouvertureParametres);
-
-    // The offer of a new base, over the question box.
-    m_nouvelleBase = new PanneauNouvelleBase(*this, this);
-    new MenuTransfert(*this, this, *parametres);
 
     // Beyond the shown area: the focus holder, the timers, the sound device.
     m_focus = new QPlainTextEdit(this);
@@ -239,16 +238,101 @@ void Zoubiko::construire()
     qApp->installEventFilter(this);
 }
 
+// The panels in the window's stacking order, back to front (null: not built).
+// The answer panel lies in the speech area, over the toolbar; the others
+// cover the speech area, the offer of a new base the question box.
+void Zoubiko::empiler(QWidget *panneau)
+{
+    QWidget *const ordre[] = { m_zone, m_vignettes, m_assistant, m_composition, m_parametresPanneau, m_nouvelleBase,
+        m_transfert ? m_transfert->exportation() : nullptr, m_transfert ? m_transfert->copie() : nullptr, m_focus };
+    bool apres = false;
+    for (QWidget *w : ordre) {
+        if (apres && w) {
+            panneau->stackUnder(w);
+            return;
+        }
+        apres = apres || w == panneau;
+    }
+}
+
+PanneauReponses *Zoubiko::panneauReponses()
+{
+    if (m_reponses)
+        return m_reponses;
+    m_reponses = new PanneauReponses(*this, m_zone);
+    m_reponses->setAttribute(Qt::WA_NoMousePropagation);
+    m_reponses->hide();
+    m_reponses->move(0, Twips::versPixels(6600));
+    m_vignettes = new PanneauVignettes(*this, this);
+    placerSurZone(m_vignettes);
+    empiler(m_vignettes);
+    m_reponses->lierVignettes(m_vignettes);
+    return m_reponses;
+}
+
+AssistantApprentissage *Zoubiko::assistant()
+{
+    if (m_assistant)
+        return m_assistant;
+    m_assistant = new AssistantApprentissage(*this, this);
+    placerSurZone(m_assistant);
+    empiler(m_assistant);
+    // The wizard's reset also closes panels of the window.
+    connect(m_assistant, &AssistantApprentissage::reinitialisation, this, &Zoubiko::reinitialiserFenetre);
+    // While the save celebrates, the question box steps aside.
+    connect(m_assistant, &AssistantApprentissage::celebration, this,
+        [this](bool enCours) { m_question->setVisible(!enCours); });
+    return m_assistant;
+}
+
+PanneauParametres *Zoubiko::panneauParametres()
+{
+    if (m_parametresPanneau)
+        return m_parametresPanneau;
+    auto *parametres = new PanneauParametres(*this, this);
+    m_parametresPanneau = parametres;
+    placerSurZone(parametres);
+    empiler(parametres);
+    // The entry list and its sheet lie inside the settings panel.
+    auto *fiches = new PanneauListeFiches(*this, *new ParametresFichesPanneau(parametres));
+    connect(parametres, &PanneauParametres::modifierDonneesDemande, fiches, &PanneauListeFiches::Label27_Click);
+    connect(parametres, &PanneauParametres::ouvert, fiches, &PanneauListeFiches::ouvertureParametres);
+    return parametres;
+}
+
+PanneauNouvelleBase *Zoubiko::panneauNouvelleBase()
+{
+    if (!m_nouvelleBase) {
+        m_nouvelleBase = new PanneauNouvelleBase(*this, this);
+        empiler(m_nouvelleBase);
+    }
+    return m_nouvelleBase;
+}
+
+MenuTransfert *Zoubiko::menuTransfert()
+{
+    if (!m_transfert) {
+        m_transfert = new MenuTransfert(*this, this, *panneauParametres());
+        empiler(m_transfert->exportation());
+        empiler(m_transfert->copie());
+    }
+    return m_transfert;
+}
+
 void Zoubiko::Form_Load()
 {
     RechercheWindows::premierDemarrage(QDir::rootPath());
     m_etat.parametres = Parametres::lire(true);
     chargerDecor();
-    afficherVisage(TableVisages::original());
+    // The drawn face only when the program folder's cannot be read.
+    const QImage visage = m_visageLu.get();
+    if (!visage.isNull())
+        poserVisage(visage, Texte::sansBlancs(TableVisages::original()));
+    else
+        m_visage->setPixmap(QPixmap::fromImage(DessinVisage::visage(DessinVisage::Expression::Original)));
+    setWindowIcon(QIcon(m_visage->pixmap().scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     resize(Twips::versPixels(LargeurTwips), Twips::versPixels(HauteurTwips));
     Ecran::centrer(this);
-    m_reponses->move(0, Twips::versPixels(6600));
-    m_reponses->raise();
     m_yeux->move(Twips::versPixels(990), Twips::versPixels(1560));
     m_bouche->move(Twips::versPixels(1920), Twips::versPixels(3960));
     m_timer1->start(5000);
@@ -260,20 +344,39 @@ void Zoubiko::Form_Load()
 
 void Zoubiko::chargerDecor()
 {
-    afficherDecor(m_etat.parametres.decor);
+    QImage decode = m_decorLu.get();
+    const QString &decor = m_etat.parametres.decor;
+    bool lu = false;
+    if (decor == m_decorDemande && !decode.isNull()) {
+        m_fond = QPixmap::fromImage(std::move(decode));
+        lu = true;
+    } else {
+        lu = lireDecor(decor);
+    }
+    // The drawn background only when the picture cannot be read.
+    if (!lu)
+        m_fond = DessinsZoubiko::fond(QSize(Twips::versPixels(LargeurTwips), Twips::versPixels(HauteurTwips)));
+    update();
+}
+
+bool Zoubiko::lireDecor(const QString &fichier)
+{
+    QImage image;
+    if (!DossierProgramme::estNomNu(fichier) || !ChargeurImages::charger(DossierProgramme::fichier(fichier), image))
+        return false;
+    m_fond = QPixmap::fromImage(std::move(image));
+    return true;
 }
 
 void Zoubiko::afficherDecor(const QString &fichier)
 {
-    QImage image;
-    if (DossierProgramme::estNomNu(fichier) && ChargeurImages::charger(DossierProgramme::fichier(fichier), image))
-        m_fond = QPixmap::fromImage(image);
+    lireDecor(fichier);
     update();
 }
 
 void Zoubiko::ouvrirLienReponse()
 {
-    m_reponses->List3_Click();
+    panneauReponses()->List3_Click();
 }
 
 void Zoubiko::paintEvent(QPaintEvent *)
@@ -297,6 +400,11 @@ void Zoubiko::afficherVisage(const QString &fichier)
     // A face missing or unreadable leaves the face as it was.
     if (!DossierProgramme::estNomNu(nom) || !ChargeurImages::charger(DossierProgramme::fichier(nom), image))
         return;
+    poserVisage(image, nom);
+}
+
+void Zoubiko::poserVisage(const QImage &image, const QString &nom)
+{
     m_visage->setPixmap(QPixmap::fromImage(image));
     m_visage->resize(image.size());
     m_visageCourant = nom;
@@ -345,8 +453,8 @@ void Zoubiko::Timer1_Timer()
     case Veille::Effet::Aucun:
         return;
     case Veille::Effet::Sommeil:
-        m_yeux->show();
-        m_bouche->show();
+        montrerPaupieres();
+        montrerBoucheSommeil();
         return;
     case Veille::Effet::Clignement:
         // A tick that comes during a blink leaves it alone.
@@ -354,10 +462,25 @@ void Zoubiko::Timer1_Timer()
             return;
         // The eyes close for an instant without holding the window: keys and
         // clicks meanwhile reach their boxes.
-        m_yeux->show();
+        montrerPaupieres();
         m_finClignement->start(DureeClignement);
         return;
     }
+}
+
+// The eyelids and the sleeping mouth are drawn the first time they show.
+void Zoubiko::montrerPaupieres()
+{
+    if (m_yeux->pixmap().isNull())
+        m_yeux->setPixmap(QPixmap::fromImage(DessinVisage::paupieres()));
+    m_yeux->show();
+}
+
+void Zoubiko::montrerBoucheSommeil()
+{
+    if (m_bouche->pixmap().isNull())
+        m_bouche->setPixmap(QPixmap::fromImage(DessinVisage::boucheSommeil()));
+    m_bouche->show();
 }
 
 void Zoubiko::finClignement()
@@ -570,14 +693,14 @@ void Zoubiko::RechercherReponses()
     }
     switch (r.issue) {
     case ResultatRecherche::AucuneBase:
-        m_nouvelleBase->proposer();
+        panneauNouvelleBase()->proposer();
         break;
     case ResultatRecherche::AucuneReponse:
         ReactionSansReponse(r.baseDesactiveeVue);
         break;
     case ResultatRecherche::Reponses:
         m_composition->hide();
-        m_reponses->afficher(r);
+        panneauReponses()->afficher(r);
         m_reponses->raise();
         break;
     }
@@ -629,21 +752,25 @@ void Zoubiko::arreterSon()
 
 void Zoubiko::ouvrirApprentissage(const QString &question)
 {
-    m_assistant->ouvrir(question);
+    assistant()->ouvrir(question);
     m_assistant->raise();
 }
 
 void Zoubiko::fermerApprentissage()
 {
     // The wizard's own reset hides it, empties it and brings the greeting back.
-    m_assistant->Image18_Click();
+    assistant()->Image18_Click();
 }
 
 void Zoubiko::reinitialiserFenetre()
 {
-    m_nouvelleBase->fermer();
-    m_reponses->fermerListe();
-    m_vignettes->fermer();
+    // A panel never built has nothing to close.
+    if (m_nouvelleBase)
+        m_nouvelleBase->fermer();
+    if (m_reponses) {
+        m_reponses->fermerListe();
+        m_vignettes->fermer();
+    }
     m_question->show();
 }
 

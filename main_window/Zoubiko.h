@@ -7,15 +7,19 @@
 #include "Veille.h"
 
 #include <QHash>
+#include <QImage>
 #include <QList>
 #include <QPixmap>
 #include <QWidget>
 
 #include <functional>
+#include <future>
 
 class AssistantApprentissage;
 class BoutonImage;
+class MenuTransfert;
 class PanneauNouvelleBase;
+class PanneauParametres;
 class PanneauReponses;
 class PanneauVignettes;
 class PeripheriqueMultimedia;
@@ -75,9 +79,13 @@ public:
     const Veille &veille() const { return m_veille; }
     QString visageCourant() const { return m_visageCourant; }
     int nombreRecherches() const { return m_nombreRecherches; }
-    PanneauReponses *panneauReponses() const { return m_reponses; }
-    PanneauNouvelleBase *panneauNouvelleBase() const { return m_nouvelleBase; }
-    AssistantApprentissage *assistant() const { return m_assistant; }
+    // The panels, each built when it is first needed: until then it is not
+    // registered and the keys take it as hidden.
+    PanneauReponses *panneauReponses();
+    PanneauNouvelleBase *panneauNouvelleBase();
+    AssistantApprentissage *assistant();
+    PanneauParametres *panneauParametres(); // with the entry list inside it
+    MenuTransfert *menuTransfert();
 
 protected:
     // The one way the program ends (quit, closing answer); tests override it.
@@ -97,6 +105,12 @@ private:
     void placerSurZone(QWidget *panneau);
     void Form_Load();
     void chargerDecor();
+    bool lireDecor(const QString &fichier);
+    void poserVisage(const QImage &image, const QString &nom);
+    // A panel built late goes to its designed place among the window's children.
+    void empiler(QWidget *panneau);
+    void montrerPaupieres();
+    void montrerBoucheSommeil();
     void RechercherReponses();
     void PremiereReponse(const Fiche &fiche, const QString &reponse);
     void ReactionSansReponse(bool baseDesactiveeVue);
@@ -116,6 +130,10 @@ private:
     QList<PanneauFenetre> m_panneaux;
     QHash<QString, std::function<void()>> m_actionsBarre;
 
+    // The pictures of the first frame, decoded while the window is built.
+    QString m_decorDemande;
+    std::future<QImage> m_decorLu;
+    std::future<QImage> m_visageLu;
     QPixmap m_fond;
     QWidget *m_zone = nullptr; // Picture4
     QLabel *m_visage = nullptr; // Picture1
@@ -138,4 +156,6 @@ private:
     PanneauVignettes *m_vignettes = nullptr; // Picture20
     AssistantApprentissage *m_assistant = nullptr; // Picture3
     PanneauNouvelleBase *m_nouvelleBase = nullptr; // Picture2
+    PanneauParametres *m_parametresPanneau = nullptr; // Picture25
+    MenuTransfert *m_transfert = nullptr;
 };

@@ -48,7 +48,9 @@ bool MotifsFichiers::accepte(const QString &nom) const
         return true;
     for (const Motif &m : m_motifs) {
         if (!m.suffixe.isEmpty()) {
-            if (nom.size() > m.suffixe.size() && nom.endsWith(m.suffixe, Qt::CaseInsensitive))
+            // The last letters first: most names end otherwise.
+            if (nom.size() > m.suffixe.size() && nom.back().toCaseFolded() == m.suffixe.back().toCaseFolded()
+                && nom.endsWith(m.suffixe, Qt::CaseInsensitive))
                 return true;
         } else if (m.expression.match(nom).hasMatch()) {
             return true;

@@ -2,6 +2,7 @@
 
 #include "Base.h"
 #include "CompositionReponses.h"
+#include "DispositionBase.h"
 #include "DossierProgramme.h"
 #include "LecteurBase.h"
 #include "Texte.h"
@@ -10,6 +11,7 @@
 #include <QSet>
 
 #include <array>
+#include <cstring>
 
 namespace
 {
@@ -80,6 +82,37 @@ Question preparer(const QString &question)
     return q;
 }
 
+// The keywords of one entry, cut once at every blank (empty keywords kept).
+// A record holds at most 498 bytes, so at most 499 keywords.
+class MotsClesFiche
+{
+public:
+    explicit MotsClesFiche(QByteArrayView texte)
+    {
+        const char *debut = texte.data();
+        const char *const fin = debut + texte.size();
+        while (true) {
+            const char *blanc = static_cast<const char *>(std::memchr(debut, ' ', size_t(fin - debut)));
+            const char *finMot = blanc ? blanc : fin;
+            m_mots[size_t(m_nombre++)] = { debut, finMot - debut };
+            if (!blanc)
+                return;
+            debut = blanc + 1;
+        }
+    }
+    int nombre() const { return m_nombre; }
+    QByteArrayView operator[](int i) const { return QByteArrayView(m_mots[size_t(i)].debut, m_mots[size_t(i)].taille); }
+
+private:
+    // Left uninitialised: only the keywords found are written and read.
+    struct Mot {
+        const char *debut;
+        qsizetype taille;
+    };
+    std::array<Mot, DispositionBase::Longueur> m_mots;
+    int m_nombre = 0;
+};
+
 // Whether the entry at the reader's slot answers one of the words.
 bool correspond(const LecteurBase &lecteur, const Question &q)
 {
@@ -88,28 +121,18 @@ bool correspond(const LecteurBase &lecteur, const Question &q)
     // The whole-question test is the same for every word.
     if (q.entiereValide && egalMinuscule(lecteur.texteBrut(Fiche::Question), q.entiere))
         return true;
-    const QByteArrayView motsCles = lecteur.texteBrut(Fiche::MotsCles);
-    if (motsCles.isEmpty())
+    const QByteArrayView texte = lecteur.texteBrut(Fiche::MotsCles);
+    if (texte.isEmpty())
         return false;
+    const MotsClesFiche motsCles(texte);
     for (const Mot &mot : q.mots) {
         if (mot.formes.isEmpty())
             continue;
-        // Keyword i is compared with the word less up to i trailing marks.
-        qsizetype debut = 0;
-        int i = 1;
-        while (true) {
-            qsizetype fin = motsCles.indexOf(' ', debut);
-            const bool dernier = fin < 0;
-            if (dernier)
-                fin = motsCles.size();
-            const QByteArray &forme = mot.formes.at(std::min<qsizetype>(i, mot.formes.size() - 1));
-            if (egalMinuscule(motsCles.sliced(debut, fin - debut), forme))
+        // Keyword i (from 1) is compared with the word less up to i trailing marks.
+        const qsizetype derniere = mot.formes.size() - 1;
+        for (int i = 0; i < motsCles.nombre(); ++i)
+            if (egalMinuscule(motsCles[i], mot.formes.at(std::min<qsizetype>(i + 1, derniere))))
                 return true;
-            if (dernier)
-                break;
-            debut = fin + 1;
-            ++i;
-        }
     }
     return false;
 }

@@ -3,7 +3,11 @@
 # user does; the launcher then starts the main program Lancement.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-"$here/tools/setup.sh" "$here/build"
+"$here/tools/setup.sh" --packages-only
+# Only what running needs: the two programs and the media of the ready folder
+# (the test command builds the tests and benchmarks too).
+cmake -S "$here" -B "$here/build" -G Ninja > /dev/null
+cmake --build "$here/build" --parallel "$(nproc)" --target Lancement Zoubiko zk_media_fichiers
 cd "$here/build/Zoubiko"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "Aucun écran : Zoubiko s'ouvre dans un écran virtuel (xvfb-run)."

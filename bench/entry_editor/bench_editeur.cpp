@@ -1,15 +1,20 @@
 // The entry list of a 2000-entry base beside a plain read of the same file,
-// and the save of one entry in the middle of it.
+// the save of one entry in the middle of it, and entries added one by one to
+// a large base beside a small one.
+#include "Alternance.h"
 #include "Base.h"
 #include "DossierProgramme.h"
 #include "EnregistrementFiche.h"
 #include "ListeFiches.h"
 #include "PanneauListeFiches.h"
 #include "ParametresFiches.h"
+#include "RecordFile.h"
 #include "ServicesFactices.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -39,8 +44,10 @@ QString phrase(QRandomGenerator &g, int mots)
 QString dossier()
 {
     static std::unique_ptr<QTemporaryDir> dir;
-    if (dir)
+    if (dir) {
+        DossierProgramme::definir(dir->path());
         return dir->path();
+    }
     dir = std::make_unique<QTemporaryDir>();
     DossierProgramme::definir(dir->path());
     Base::creer(Nom, true);
@@ -79,42 +86,51 @@ public:
     QWidget *conteneur() override { return &panneau; }
 };
 
-// The reference: the whole base file read into memory.
-void BM_LectureSimple(benchmark::State &etat)
+// The whole base file read into memory: the reference of the list.
+void lireLaBase(const QString &chemin)
 {
-    dossier();
-    const QString chemin = Base::chemin(Nom);
-    for (auto _ : etat) {
-        QFile f(chemin);
-        f.open(QIODevice::ReadOnly);
-        benchmark::DoNotOptimize(f.readAll());
-    }
+    QFile f(chemin);
+    f.open(QIODevice::ReadOnly);
+    benchmark::DoNotOptimize(f.readAll());
 }
-BENCHMARK(BM_LectureSimple)->Unit(benchmark::kMillisecond);
 
-// The rows alone, without widgets.
+// The rows alone, without widgets, beside the whole file read.
 void BM_LignesDeLaListe(benchmark::State &etat)
 {
     dossier();
-    for (auto _ : etat)
-        benchmark::DoNotOptimize(ListeFiches::remplir(Nom));
+    const QString chemin = Base::chemin(Nom);
+    qsizetype lignes = 0;
+    Alternance::mesurer(
+        etat,
+        [&] {
+            const QList<ListeFiches::Ligne> l = ListeFiches::remplir(Nom);
+            lignes = l.size();
+            benchmark::DoNotOptimize(l);
+        },
+        [&] { lireLaBase(chemin); });
+    etat.counters["lignes"] = double(lignes);
 }
-BENCHMARK(BM_LignesDeLaListe)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LignesDeLaListe)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1);
 
-// "Modifier les données de cette base": the rows into List5 and the count.
+// "Modifier les données de cette base": the rows into List5 and the count,
+// beside the whole file read.
 void BM_OuvertureDeLaListe(benchmark::State &etat)
 {
     dossier();
+    const QString chemin = Base::chemin(Nom);
     ServicesFactices services;
     Parametres parametres;
     PanneauListeFiches liste(services, parametres);
-    for (auto _ : etat) {
-        liste.RemplirListeFiches();
-        liste.AfficherNombreFiches();
-    }
+    Alternance::mesurer(
+        etat,
+        [&] {
+            liste.RemplirListeFiches();
+            liste.AfficherNombreFiches();
+        },
+        [&] { lireLaBase(chemin); });
     etat.counters["lignes"] = liste.liste()->count();
 }
-BENCHMARK(BM_OuvertureDeLaListe)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OuvertureDeLaListe)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1);
 
 // "Valider" on entry 1120 with its question changed, its long answer and its picture kept.
 void BM_EnregistrementDUneFiche(benchmark::State &etat)
@@ -138,4 +154,57 @@ void BM_EnregistrementDUneFiche(benchmark::State &etat)
     }
 }
 BENCHMARK(BM_EnregistrementDUneFiche)->Unit(benchmark::kMillisecond);
+
+// A base of n entries written in one go (the same entry n times), so that a
+// large base is made without adding its entries one by one.
+void ecrireBase(const QString &nom, int n)
+{
+    Fiche f;
+    f.visage = QStringLiteral("Content.ima");
+    f.question = QStringLiteral("Quel animal aboie ?");
+    f.reponse = QStringLiteral("Le chien aboie quand il voit le facteur.");
+    f.motsCles = QStringLiteral("chien aboie facteur");
+    f.fermerApresReponse = QStringLiteral("0");
+    QByteArray emplacement;
+    for (const QString &champ : f.champs()) {
+        QByteArray r;
+        RecordFile::encodeText(champ, Base::Longueur, r);
+        emplacement += r;
+    }
+    QFile out(Base::chemin(nom));
+    out.open(QIODevice::WriteOnly);
+    out.write(QByteArray(qsizetype(Base::Longueur) * (Base::PremiereFiche - 1), '\0'));
+    for (int k = 0; k < n; ++k)
+        out.write(emplacement);
+}
+
+// An entry added to a base of 8000 entries beside one added to a base of 500:
+// a ratio near 1 means an add costs the same whatever the base holds, so that
+// adding entries one by one takes a time linear in their number. On a tmpfs
+// where there is one, so that the flushes to the disk do not hide the rest.
+void BM_AjoutUnAUn(benchmark::State &etat)
+{
+    static std::unique_ptr<QTemporaryDir> dir;
+    if (!dir) {
+        const bool shm = QFileInfo(QStringLiteral("/dev/shm")).isWritable();
+        dir = std::make_unique<QTemporaryDir>(
+            (shm ? QStringLiteral("/dev/shm") : QDir::tempPath()) + QStringLiteral("/zk-ajouts-XXXXXX"));
+        DossierProgramme::definir(dir->path());
+        ecrireBase(QStringLiteral("Petite"), 500);
+        ecrireBase(QStringLiteral("Grande"), 8000);
+    }
+    DossierProgramme::definir(dir->path());
+    Fiche f;
+    f.question = QStringLiteral("Et le chat ?");
+    f.reponse = QStringLiteral("Il miaule.");
+    f.motsCles = QStringLiteral("chat");
+    const auto ajouter = [&f, &etat](const QString &nom) {
+        QString erreur;
+        if (!Base::ajouterFiche(nom, f, &erreur))
+            etat.SkipWithError(erreur.toUtf8().constData());
+    };
+    Alternance::mesurer(
+        etat, [&] { ajouter(QStringLiteral("Grande")); }, [&] { ajouter(QStringLiteral("Petite")); });
+}
+BENCHMARK(BM_AjoutUnAUn)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 } // namespace

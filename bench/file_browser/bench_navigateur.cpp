@@ -1,6 +1,9 @@
 // The file browser's listing beside a plain read of the same folder, the
 // grid shown for large folders, and the memory a folder of large photos takes.
+// BM_ListageContreLecture times the listing and its reference in turn and
+// prints their ratio.
 //   QT_QPA_PLATFORM=offscreen ./bench_navigateur
+#include "Alternance.h"
 #include "BancDossier.h"
 #include "DossierProgramme.h"
 #include "EchangeOuvrir.h"
@@ -92,6 +95,47 @@ void BM_ListageNavigateur(benchmark::State &etat)
     etat.counters["fichiers"] = modele.rowCount();
 }
 BENCHMARK(BM_ListageNavigateur)->Arg(5000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The reference of the listing: the folder read as the grid needs it, the
+// names of its folders and regular files as text, hidden names left out.
+void lireCommeLaGrille(const QByteArray &chemin, QStringList &dossiers, QStringList &fichiers)
+{
+    dossiers.clear();
+    fichiers.clear();
+    DIR *d = ::opendir(chemin.constData());
+    if (!d)
+        return;
+    while (const dirent *e = ::readdir(d)) {
+        if (e->d_name[0] == '.')
+            continue;
+        if (e->d_type == DT_DIR)
+            dossiers.append(QFile::decodeName(e->d_name));
+        else if (e->d_type == DT_REG)
+            fichiers.append(QFile::decodeName(e->d_name));
+    }
+    ::closedir(d);
+}
+
+// The browser's listing of a folder of 5000 files (filtered, sorted, into the
+// grid's model) beside the reference.
+void BM_ListageContreLecture(benchmark::State &etat)
+{
+    BancDossier::preparer();
+    const QString nom = dossier(int(etat.range(0)));
+    const QString chemin = QStringLiteral("C:\\") + nom;
+    const QByteArray natif = QFile::encodeName(BancDossier::racine().filePath(nom));
+    ModeleGrille modele(ModeleGrille::Genre::Fichiers);
+    QStringList dossiers, fichiers, d2, f2;
+    Alternance::mesurer(
+        etat,
+        [&] {
+            OperationsFichiers::lireDossier(chemin, ModesOuvrir::listeImages(), &dossiers, &fichiers);
+            modele.remplir(fichiers);
+        },
+        [&] { lireCommeLaGrille(natif, d2, f2); });
+    etat.counters["fichiers"] = modele.rowCount();
+}
+BENCHMARK(BM_ListageContreLecture)->Arg(5000)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1);
 
 // From the request to the grid painted on screen.
 void BM_GrilleAffichee(benchmark::State &etat)

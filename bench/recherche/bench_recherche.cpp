@@ -1,5 +1,6 @@
-// Search and counting over a generated program folder, each beside a plain
-// sequential read of the same files.
+// Search and counting over a generated program folder; the search beside a
+// plain sequential read of the same files, timed in turn, with their ratio.
+#include "Alternance.h"
 #include "Base.h"
 #include "DossierProgramme.h"
 #include "RechercheReponses.h"
@@ -85,24 +86,54 @@ QString dossier(int bases)
     return dir->path();
 }
 
-void lecturePlaine(benchmark::State &state)
+// A plain sequential read of every base, the bytes the search walks over.
+qint64 lirePlainement(const QStringList &fichiers, QByteArray &tampon)
 {
-    DossierProgramme::definir(dossier(int(state.range(0))));
-    const QStringList fichiers = DossierProgramme::lister(QStringLiteral("*.bsg"));
-    QByteArray tampon(960000, '\0');
-    for (auto _ : state) {
-        qint64 total = 0;
-        for (const QString &n : fichiers) {
-            QFile f(DossierProgramme::fichier(n));
-            if (!f.open(QIODevice::ReadOnly))
-                continue;
-            qint64 lu;
-            while ((lu = f.read(tampon.data(), tampon.size())) > 0)
-                total += lu;
-        }
-        benchmark::DoNotOptimize(total);
+    qint64 total = 0;
+    for (const QString &chemin : fichiers) {
+        QFile f(chemin);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        qint64 lu;
+        while ((lu = f.read(tampon.data(), tampon.size())) > 0)
+            total += lu;
     }
-    state.SetComplexityN(state.range(0) * FichesParBase);
+    return total;
+}
+
+QStringList cheminsDesBases()
+{
+    QStringList chemins;
+    for (const QString &n : DossierProgramme::lister(QStringLiteral("*.bsg")))
+        chemins << DossierProgramme::fichier(n);
+    return chemins;
+}
+
+// The questions: none of the words is a keyword; one word; three words.
+const char *const Questions[] = {
+    "Parle-moi du xylophone !",
+    "Et le dragon ?",
+    "Un chat, un chien et un lion.",
+};
+
+// A search of the 20 bases (10000 entries, 72 MB) beside a plain read of the same bytes.
+void BM_RechercheContreLecture(benchmark::State &state)
+{
+    DossierProgramme::definir(dossier(20));
+    const QString question = QString::fromUtf8(Questions[state.range(0)]);
+    const QStringList fichiers = cheminsDesBases();
+    QByteArray tampon(960000, '\0');
+    Parametres p;
+    qsizetype trouvees = 0;
+    Alternance::mesurer(
+        state,
+        [&] {
+            const ResultatRecherche r = RechercheReponses::chercher(question, p);
+            trouvees = r.reponsesDonnees.size();
+            benchmark::DoNotOptimize(r);
+        },
+        [&] { benchmark::DoNotOptimize(lirePlainement(fichiers, tampon)); });
+    state.counters["reponses"] = double(trouvees);
 }
 
 void recherche(benchmark::State &state)
@@ -133,13 +164,12 @@ void statistiques(benchmark::State &state)
 }
 } // namespace
 
-BENCHMARK(lecturePlaine)
-    ->Arg(5)
-    ->Arg(10)
-    ->Arg(20)
+BENCHMARK(BM_RechercheContreLecture)
+    ->DenseRange(0, 2)
+    ->ArgName("question")
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(0.2)
-    ->Complexity(benchmark::oN);
+    ->MinTime(1);
 BENCHMARK(recherche)->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond)->MinTime(0.2)->Complexity(benchmark::oN);
 BENCHMARK(statistiques)
     ->Arg(5)

@@ -417,9 +417,9 @@ int OperationsFichiers::lireDossier(
         }
     }
     if (dossiers)
-        std::sort(dossiers->begin(), dossiers->end(), DossierProgramme::lessListing);
+        DossierProgramme::trierListing(*dossiers);
     if (fichiers)
-        std::sort(fichiers->begin(), fichiers->end(), DossierProgramme::lessListing);
+        DossierProgramme::trierListing(*fichiers);
     return 0;
 }
 

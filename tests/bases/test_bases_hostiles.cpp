@@ -13,8 +13,11 @@
 #include "EchangeLecteur.h"
 #include "Horloge.h"
 #include "Lecteurs.h"
+#include "MenuTransfert.h"
 #include "MotDePasseEnClair.h"
 #include "NomBase.h"
+#include "PanneauExportation.h"
+#include "PanneauParametres.h"
 #include "Parametres.h"
 #include "Pause.h"
 #include "Plateforme.h"
@@ -313,11 +316,13 @@ class TestBasesHostiles : public QObject
     void fenetre()
     {
         m_boites = std::make_unique<DialoguesFactices>();
-        if (w("Picture36")->isVisible())
+        // The panels are built at their first use: the getters build them.
+        QWidget *exportation = m_z->menuTransfert()->exportation();
+        if (exportation->isVisible())
             QTest::keyClick(w("List7"), Qt::Key_Escape);
-        if (w("Picture25")->isVisible())
+        if (m_z->panneauParametres()->isVisible())
             cliquer("Image2");
-        QVERIFY(!w("Picture25")->isVisible() && !w("Picture36")->isVisible());
+        QVERIFY(!w("Picture25")->isVisible() && !exportation->isVisible());
         QVERIFY(!m_z->etat().occupe);
     }
 

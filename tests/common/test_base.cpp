@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -119,6 +120,56 @@ private slots:
         QVERIFY(!Base::ajouterFiche(QStringLiteral("Partie"), entree(QStringLiteral("q"), QStringLiteral("r"))));
         QCOMPARE(Base::fiches(QStringLiteral("Partie")).size(), 0);
         QVERIFY(!QFile::exists(t.file(QStringLiteral("Partie.bsg"))));
+    }
+
+    // Adding entries one by one remembers where the entries end; another
+    // program's change to the base in between must never be written over.
+    void ajoutsApresUnChangementDAilleurs_data()
+    {
+        QTest::addColumn<QString>("changement");
+        QTest::newRow("an entry appended elsewhere") << QStringLiteral("ajout");
+        QTest::newRow("the last entry removed elsewhere, same length") << QStringLiteral("retrait");
+        QTest::newRow("the base rewritten elsewhere, same length") << QStringLiteral("reecriture");
+        QTest::newRow("an entry removed here") << QStringLiteral("suppression");
+    }
+    void ajoutsApresUnChangementDAilleurs()
+    {
+        QFETCH(QString, changement);
+        TempProgramFolder t;
+        const QString nom = QStringLiteral("Suite");
+        QVERIFY(Base::creer(nom, true));
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(Base::ajouterFiche(nom, entree(QStringLiteral("q%1").arg(i), QStringLiteral("r%1").arg(i))));
+        QList<Fiche> attendu = Base::fiches(nom);
+        const QString chemin = t.file(Base::nomFichier(nom));
+        const QByteArray octets = t.read(Base::nomFichier(nom));
+        if (changement == QLatin1String("ajout")) {
+            attendu << entree(QStringLiteral("d'ailleurs"), QStringLiteral("écrite ailleurs"));
+            QVERIFY(ecrireBaseBrute(chemin, attendu));
+        } else if (changement == QLatin1String("retrait")) {
+            // The last entry emptied in place, as a deletion leaves the file.
+            attendu.removeLast();
+            QByteArray coupe = octets;
+            const qsizetype debut = qsizetype(Base::Longueur) * (Base::premierEnregistrement(2) - 1);
+            coupe.replace(debut, Base::Longueur * Fiche::NombreChamps, QByteArray(Base::Longueur * 15, '\0'));
+            QVERIFY(ecrireFichier(chemin, coupe));
+            QCOMPARE(QFileInfo(chemin).size(), octets.size());
+        } else if (changement == QLatin1String("reecriture")) {
+            attendu[1] = entree(QStringLiteral("autre"), QStringLiteral("réécrite ailleurs"));
+            QVERIFY(ecrireBaseBrute(chemin, attendu));
+            QCOMPARE(QFileInfo(chemin).size(), octets.size());
+        } else {
+            QVERIFY(Base::supprimerFiche(nom, 0));
+            attendu.removeFirst();
+        }
+        QCOMPARE(Base::fiches(nom), attendu);
+        const Fiche nouvelle = entree(QStringLiteral("ici"), QStringLiteral("ajoutée ici"));
+        QVERIFY(Base::ajouterFiche(nom, nouvelle));
+        attendu << nouvelle;
+        QCOMPARE(Base::fiches(nom), attendu);
+        // And the next add, from what this one left.
+        QVERIFY(Base::ajouterFiche(nom, entree(QStringLiteral("encore"), QStringLiteral("et encore"))));
+        QCOMPARE(Base::finFiches(nom), attendu.size() + 1);
     }
 
     void creerNEcrasePas()

@@ -17,6 +17,7 @@
 #include "TableVisages.h"
 #include "TestSupport.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
 
 class TestProgramFolder : public QObject
@@ -25,6 +26,7 @@ class TestProgramFolder : public QObject
 private slots:
     void caseInsensitiveLookup();
     void listingSortedAndFiltered();
+    void listingSortMatchesComparison();
     void sideFileNames();
     void sideFileNameClash();
     void tables();
@@ -56,6 +58,32 @@ void TestProgramFolder::listingSortedAndFiltered()
         dir.write(n, "");
     QDir(dir.path()).mkdir("dossier.bsg");
     QCOMPARE(DossierProgramme::lister("*.bsg"), QStringList({ "Animaux.BSG", "bateaux.bsg", "zoo.bsg" }));
+}
+
+// The sort folds each name once; it must give the order of the pairwise
+// letter-case-blind comparison, ties broken by the exact names, for names of
+// every kind a folder holds (accents, ß, Greek, digits, characters beyond
+// the basic plane, names that are prefixes of others).
+void TestProgramFolder::listingSortMatchesComparison()
+{
+    const QStringList morceaux = { QStringLiteral("a"), QStringLiteral("A"), QStringLiteral("é"), QStringLiteral("É"),
+        QStringLiteral("ß"), QStringLiteral("ẞ"), QStringLiteral("ss"), QStringLiteral("Σ"), QStringLiteral("σ"),
+        QStringLiteral("ς"), QStringLiteral("İ"), QStringLiteral("ı"), QStringLiteral("1"), QStringLiteral("_"),
+        QStringLiteral(" "), QStringLiteral("."), QStringLiteral("Z"), QStringLiteral("µ"), QStringLiteral("Μ"),
+        QStringLiteral("\U00010400"), QStringLiteral("\U00010428"), QStringLiteral("\U0001F600"),
+        QStringLiteral("\uFB01"), QStringLiteral("\uFF21"), QStringLiteral("\uFF41") };
+    QStringList noms;
+    QRandomGenerator g(29);
+    for (int i = 0; i < 3000; ++i) {
+        QString n;
+        for (int k = 0, l = 1 + g.bounded(4); k < l; ++k)
+            n += morceaux.at(g.bounded(int(morceaux.size())));
+        noms << n;
+    }
+    QStringList attendu = noms;
+    std::stable_sort(attendu.begin(), attendu.end(), DossierProgramme::lessListing);
+    DossierProgramme::trierListing(noms);
+    QCOMPARE(noms, attendu);
 }
 
 void TestProgramFolder::sideFileNames()

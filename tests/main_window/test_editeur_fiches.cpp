@@ -90,7 +90,7 @@ private slots:
 
     void duPanneauDeReglagesALaFicheEtRetour()
     {
-        auto *reglages = w<PanneauParametres>("Picture25");
+        PanneauParametres *reglages = m_z->panneauParametres();
         reglages->Image2_Click();
         QCOMPARE(w<QLabel>("Label22")->text(), QStringLiteral("Animaux"));
         cliquer(w("Label27"));
