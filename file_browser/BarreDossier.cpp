@@ -35,7 +35,8 @@ BarreDossier::BarreDossier(QWidget *fenetre)
     auto *boiteMenu = new QWidget(this);
     boiteMenu->setObjectName(QStringLiteral("Picture18"));
     boiteMenu->setGeometry(Twips::rect(2445, 0, 375, 300));
-    m_menu = C::image(boiteMenu, QStringLiteral("Image18"), Twips::rect(120, 15, 240, 240), QStringLiteral("MenuDossier"));
+    m_menu
+        = C::image(boiteMenu, QStringLiteral("Image18"), Twips::rect(120, 15, 240, 240), QStringLiteral("MenuDossier"));
     for (QLabel *l : { m_haut, m_repEnCours, m_menu }) {
         l->setCursor(Qt::PointingHandCursor);
         l->installEventFilter(this);

@@ -4,6 +4,7 @@
 #include "Apparence.h"
 #include "BarreDossier.h"
 #include "CheminWindows.h"
+#include "ContenuDossier.h"
 #include "ControlesNavigateur.h"
 #include "Couleur.h"
 #include "Dialogues.h"
@@ -11,19 +12,16 @@
 #include "DrapeauBullesAide.h"
 #include "EchangeOuvrir.h"
 #include "ErreursSysteme.h"
-#include "FichierSysteme.h"
 #include "GardeBoite.h"
 #include "GrilleFlex.h"
 #include "ImagesBoutons.h"
 #include "MenuDossier.h"
 #include "ModeleGrille.h"
-#include "OperationsFichiers.h"
 #include "PanneauLecteur.h"
 #include "PanneauRecherche.h"
 #include "Pause.h"
 #include "RecordFile.h"
 #include "TextesOperations.h"
-#include "TextesTaille.h"
 #include "Twips.h"
 
 #include <QCloseEvent>
@@ -237,19 +235,12 @@ int OuvrirFichierDriveInterface::changerDossier(const QString &dossier)
         m_tableau2->hide();
         repaint();
     }
-    QStringList dossiers;
-    QStringList fichiers;
-    const int erreur = OperationsFichiers::lireDossier(d, m_mode.motifs, &dossiers, &fichiers);
-    if (erreur) {
+    const ContenuDossier contenu = ContenuDossier::lire(d, m_mode.motifs);
+    if (contenu.erreur) {
         if (visible)
             m_tableau2->show();
-        return erreur;
+        return contenu.erreur;
     }
-    // A name whose path the answer could not carry is not listed.
-    const auto tropLong
-        = [&](const QString &nom) { return CheminWindows::joindre(d, nom).size() > CheminWindows::LongueurMax; };
-    dossiers.removeIf(tropLong);
-    fichiers.removeIf(tropLong);
 
     if (d != m_dossier) {
         // The preview of the former folder disappears.
@@ -259,22 +250,14 @@ int OuvrirFichierDriveInterface::changerDossier(const QString &dossier)
 
     m_tableau->hide();
     m_nbFichiers->hide();
-    m_modeleDossiers->remplir(dossiers);
+    m_modeleDossiers->remplir(contenu.dossiers);
     m_tableau->show();
 
     m_barre->afficher(m_dossier);
 
     m_tableau2->hide();
-    m_modeleFichiers->remplir(fichiers);
-    // The total size only when "Système.osc" names a system that shows it.
-    const bool avecTaille = FichierSysteme::avecTailleTotale();
-    qint64 total = 0;
-    if (avecTaille) {
-        const QString natif = CheminWindows::versNatif(m_dossier);
-        for (const QString &f : std::as_const(fichiers))
-            total += std::max<qint64>(0, QFileInfo(natif + QLatin1Char('/') + f).size());
-    }
-    m_nbFichiers->setText(TextesTaille::nombreFichiers(fichiers.size(), total, avecTaille));
+    m_modeleFichiers->remplir(contenu.fichiers);
+    m_nbFichiers->setText(contenu.resume);
     m_nbFichiers->adjustSize();
     m_nbFichiers->show();
     m_tableau2->show();

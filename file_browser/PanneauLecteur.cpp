@@ -27,7 +27,8 @@ PanneauLecteur::PanneauLecteur(ServicesNavigateur &services, QWidget *fenetre)
     setObjectName(QStringLiteral("Picture30"));
     setGeometry(Twips::rect(90, 960, 2715, 375));
     C::fond(this, Qt::white);
-    m_icone = C::image(this, QStringLiteral("Image21"), Twips::rect(105, 60, 240, 240), QStringLiteral("LecteurDisque"));
+    m_icone
+        = C::image(this, QStringLiteral("Image21"), Twips::rect(105, 60, 240, 240), QStringLiteral("LecteurDisque"));
     m_libelle = C::etiquette(this, QStringLiteral("ChoixLecteurAvant"), Twips::rect(435, 45, 2175, 285));
     m_libelle->setFont(Apparence::dosis(11));
     C::couleurTexte(m_libelle, C::texteGris());

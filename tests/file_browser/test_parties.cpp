@@ -5,6 +5,7 @@
 #include "ApercuFichier.h"
 #include "BarreDossier.h"
 #include "ChoisirLecteur.h"
+#include "ContenuDossier.h"
 #include "DialoguesFactices.h"
 #include "DialoguesImages.h"
 #include "EchangeLecteur.h"
@@ -20,6 +21,7 @@
 #include "Pause.h"
 #include "PeripheriqueMultimediaFactice.h"
 #include "Plateforme.h"
+#include "RecordFile.h"
 #include "ResultatsRecherche.h"
 #include "ServicesNavigateur.h"
 #include "TestSupport.h"
@@ -745,6 +747,37 @@ private slots:
         b->infobulles(QStringLiteral("e:\\"), true, 1);
         QCOMPARE(controle<QLabel>("Image18")->toolTip(), QString());
         QCOMPARE(rep->toolTip(), QString::fromUtf8(" Créer un sous-répertoire dans E:\\ "));
+    }
+
+    // A folder as the browser lists it: its subfolders, the files of the
+    // patterns, the count line with the total where the system shows it;
+    // a name whose full path is too long for an answer is left out.
+    void contenuDossier()
+    {
+        const QString longue(200, QLatin1Char('L'));
+        QVERIFY(QDir().mkpath(c(QStringLiteral("Images"))));
+        QVERIFY(fichier(c(QStringLiteral("a.bmp")), QByteArray(600, 'x')));
+        QVERIFY(fichier(c(QStringLiteral("b.txt"))));
+        QVERIFY(fichier(c(longue + QStringLiteral("/court.bmp"))));
+        QVERIFY(fichier(c(longue + QLatin1Char('/') + QString(54, QLatin1Char('n')) + QStringLiteral(".bmp"))));
+        QVERIFY(QDir().mkpath(c(longue + QLatin1Char('/') + QString(60, QLatin1Char('d')))));
+        ContenuDossier contenu = ContenuDossier::lire(QStringLiteral("C:\\"), QStringLiteral("*.bmp"));
+        QCOMPARE(contenu.erreur, 0);
+        QCOMPARE(contenu.dossiers, QStringList({ QStringLiteral("Images"), longue }));
+        QCOMPARE(contenu.fichiers, QStringList { QStringLiteral("a.bmp") });
+        QCOMPARE(contenu.resume, QStringLiteral("1 fichier"));
+
+        contenu = ContenuDossier::lire(QStringLiteral("C:\\") + longue, QStringLiteral("*.bmp"));
+        QCOMPARE(contenu.dossiers, QStringList());
+        QCOMPARE(contenu.fichiers, QStringList { QStringLiteral("court.bmp") });
+
+        QVERIFY(RecordFile::write(m_programme->file(QString::fromUtf8("Système.osc")), 100, 2, QStringLiteral("W10")));
+        QCOMPARE(ContenuDossier::lire(QStringLiteral("C:\\"), QStringLiteral("*.bmp")).resume,
+            QStringLiteral("1 fichier - Taille totale : 600 octets"));
+
+        contenu = ContenuDossier::lire(QStringLiteral("C:\\Parti"), QStringLiteral("*.bmp"));
+        QCOMPARE(contenu.erreur, int(ErreursSysteme::CheminIntrouvable));
+        QVERIFY(contenu.dossiers.isEmpty() && contenu.fichiers.isEmpty());
     }
 
     // Only an icon file that holds no icon is unusable as an answer.
