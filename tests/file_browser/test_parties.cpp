@@ -619,6 +619,9 @@ private slots:
         m_services->travail = true;
         p->Timer1_Timer();
         m_services->travail = false;
+        m_services->boites = 1; // another box of the browser is open
+        p->Timer1_Timer();
+        m_services->boites = 0;
         QVERIFY(m_boites->requetes().isEmpty() && m_services->journal.isEmpty() && !m_services->arret);
         m_boites->pendantLaProchaine([&] { p->Timer1_Timer(); }); // a tick while the box is open
         p->Timer1_Timer();
