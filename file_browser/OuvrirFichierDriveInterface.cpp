@@ -25,7 +25,6 @@
 #include "Twips.h"
 
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -53,7 +52,7 @@ OuvrirFichierDriveInterface::OuvrirFichierDriveInterface(QWidget *parent)
     SousClasseur::poserCrochet(m_crochetDossiers, this, m_tableau->viewport());
     SousClasseur::poserCrochet(m_crochetFichiers, this, m_tableau2->viewport());
 
-    connect(&m_appui, &AppuiLong::appuiLong, m_apercu, &ApercuFichier::bip);
+    connect(&m_clics.appui(), &AppuiLong::appuiLong, m_apercu, &ApercuFichier::bip);
     charger();
 }
 
@@ -151,16 +150,19 @@ void OuvrirFichierDriveInterface::creerControles()
     connect(m_lecteurs, &PanneauLecteur::iconeChangee, m_barre, &BarreDossier::definirIcone);
     connect(m_barre, &BarreDossier::hautClique, this, &OuvrirFichierDriveInterface::Image2_Click);
     connect(m_barre, &BarreDossier::menuClique, this, &OuvrirFichierDriveInterface::Image18_Click);
-    connect(m_barre, &BarreDossier::sourisEnfoncee, this, &OuvrirFichierDriveInterface::RepEnCours_MouseDown);
-    connect(m_barre, &BarreDossier::sourisRelachee, this, &OuvrirFichierDriveInterface::RepEnCours_MouseUp);
-    connect(m_tableau, &GrilleFlex::sourisEnfoncee, this, &OuvrirFichierDriveInterface::Tableau_MouseDown);
-    connect(m_tableau, &GrilleFlex::sourisRelachee, this, &OuvrirFichierDriveInterface::Tableau_MouseUp);
+    connect(m_barre, &BarreDossier::sourisEnfoncee, this, [this] { m_clics.barreEnfoncee(); });
+    connect(m_barre, &BarreDossier::sourisRelachee, this, [this](Qt::MouseButton b) { m_clics.barreRelachee(b); });
+    connect(m_tableau, &GrilleFlex::sourisEnfoncee, this,
+        [this](Qt::MouseButton, const QPoint &p) { m_clics.dossierEnfonce(p); });
+    connect(m_tableau, &GrilleFlex::sourisRelachee, this, [this] { m_clics.dossierRelache(); });
     connect(m_tableau, &GrilleFlex::sourisDeplacee, this, &OuvrirFichierDriveInterface::Tableau_MouseMove);
     connect(m_tableau2, &GrilleFlex::celluleEntree, this, &OuvrirFichierDriveInterface::Tableau2_EnterCell);
-    connect(m_tableau2, &GrilleFlex::sourisEnfoncee, this, &OuvrirFichierDriveInterface::Tableau2_MouseDown);
-    connect(m_tableau2, &GrilleFlex::sourisRelachee, this, &OuvrirFichierDriveInterface::Tableau2_MouseUp);
+    connect(m_tableau2, &GrilleFlex::sourisEnfoncee, this,
+        [this](Qt::MouseButton, const QPoint &p) { m_clics.fichierEnfonce(p); });
+    connect(m_tableau2, &GrilleFlex::sourisRelachee, this,
+        [this](Qt::MouseButton, const QPoint &p) { m_clics.fichierRelache(p); });
     connect(m_tableau2, &GrilleFlex::sourisDeplacee, this, &OuvrirFichierDriveInterface::Tableau2_MouseMove);
-    connect(m_tableau2, &GrilleFlex::doubleClic, this, &OuvrirFichierDriveInterface::Tableau2_DblClick);
+    connect(m_tableau2, &GrilleFlex::doubleClic, this, [this](const QPoint &p) { m_clics.fichierDoubleClic(p); });
 }
 
 void OuvrirFichierDriveInterface::dessinerFond()
@@ -419,40 +421,6 @@ void OuvrirFichierDriveInterface::conclure(const OperationsNavigateur::Issue &is
         suivre();
 }
 
-// The folder grid: a short release opens the pressed folder; a long one
-// opens it and offers the folder menu.
-void OuvrirFichierDriveInterface::Tableau_MouseDown(Qt::MouseButton, const QPoint &point)
-{
-    m_appuiSurDossier = false;
-    if (occupe())
-        return;
-    if (m_tableau->ligneA(point) == 0)
-        return;
-    m_appuiSurDossier = true;
-    if (!lecteurOptique())
-        m_appui.enfoncer();
-}
-
-void OuvrirFichierDriveInterface::Tableau_MouseUp(Qt::MouseButton, const QPoint &)
-{
-    if (occupe())
-        return;
-    const bool longue = m_appui.relacher();
-    if (!m_appuiSurDossier)
-        return; // a release without its press on a row (the end of a double click)
-    m_appuiSurDossier = false;
-    const QString nom = m_modeleDossiers->nom(m_tableau->ligneCourante());
-    if (nom.isEmpty())
-        return;
-    const int erreur = changerDossier(CheminWindows::joindre(m_dossier, nom));
-    if (erreur) {
-        echecOuverture(erreur);
-        return;
-    }
-    if (longue && !lecteurOptique())
-        menuDossier();
-}
-
 void OuvrirFichierDriveInterface::Tableau_MouseMove()
 {
     SousClasseur::poserCrochet(m_crochetDossiers, this, m_tableau->viewport());
@@ -463,27 +431,6 @@ void OuvrirFichierDriveInterface::Tableau_MouseMove()
     m_panneauAide->hide();
     if (m_drapeauBullesAide == 1)
         m_tableau->setToolTip(QStringLiteral(" Bouton enfoncé 1 sec = Créer/Renommer/Effacer le dossier "));
-}
-
-void OuvrirFichierDriveInterface::RepEnCours_MouseDown()
-{
-    if (lecteurOptique())
-        return;
-    if (occupe())
-        return;
-    m_appui.enfoncer();
-}
-
-void OuvrirFichierDriveInterface::RepEnCours_MouseUp(Qt::MouseButton bouton)
-{
-    if (occupe())
-        return;
-    if (!lecteurOptique() && m_appui.relacher()) {
-        menuDossier();
-        return;
-    }
-    if (bouton == Qt::LeftButton)
-        Image2_Click();
 }
 
 // The file grid.
@@ -497,46 +444,6 @@ void OuvrirFichierDriveInterface::Tableau2_EnterCell()
     m_apercu->entrer(CheminWindows::joindre(m_dossier, nom));
 }
 
-void OuvrirFichierDriveInterface::Tableau2_MouseDown(Qt::MouseButton, const QPoint &point)
-{
-    m_appuiSurFichier = false;
-    if (lecteurOptique() || m_tableau2->ligneA(point) == 0 || m_tableau2->texteCourant().isEmpty())
-        return;
-    if (occupe())
-        return;
-    m_appuiSurFichier = true;
-    m_appui.enfoncer();
-}
-
-void OuvrirFichierDriveInterface::Tableau2_MouseUp(Qt::MouseButton, const QPoint &point)
-{
-    if (m_travailEnCours) {
-        if (m_tableau2->ligneA(point) != 0)
-            m_demandeArret = true;
-        return;
-    }
-    if (lecteurOptique()) {
-        if (m_tableau2->ligneA(point) != 0)
-            clicCourtFichier();
-        return;
-    }
-    if (!m_appuiSurFichier)
-        return;
-    m_appuiSurFichier = false;
-    if (m_appui.relacher())
-        MenuFichier();
-    else
-        clicCourtFichier();
-}
-
-void OuvrirFichierDriveInterface::clicCourtFichier()
-{
-    const QString nom = m_tableau2->texteCourant();
-    const int ligne = m_tableau2->ligneCourante();
-    m_apercu->cliquer(nom.isEmpty() ? QString() : CheminWindows::joindre(m_dossier, nom),
-        ligne == 1 || ligne == m_tableau2->nombreLignes());
-}
-
 void OuvrirFichierDriveInterface::Tableau2_MouseMove()
 {
     SousClasseur::poserCrochet(m_crochetFichiers, this, m_tableau2->viewport());
@@ -546,25 +453,42 @@ void OuvrirFichierDriveInterface::Tableau2_MouseMove()
         m_tableau2->setToolTip(QStringLiteral(" Bouton enfoncé 1 sec = Renommer ou effacer le fichier "));
 }
 
-void OuvrirFichierDriveInterface::Tableau2_DblClick(const QPoint &point)
+GrilleFlex *OuvrirFichierDriveInterface::grille(Grille g) const
 {
-    if (occupe())
-        return;
-    const int ligne = m_tableau2->ligneA(point);
-    if (ligne == 0)
-        return; // away from the files: nothing chosen, nothing closed
-    const QString nom = m_modeleFichiers->nom(ligne);
-    const QString chemin = CheminWindows::joindre(m_dossier, nom);
-    const QString natif = CheminWindows::versNatif(chemin);
-    if (natif.isEmpty() || !QFileInfo(natif).isFile()) {
-        // Gone since the listing: said, and the panes show what is there now.
-        critique(TextesOperations::rapport(
-            natif.isEmpty() ? ErreursSysteme::PeripheriqueNonDisponible : ErreursSysteme::FichierIntrouvable));
-        if (Formate_Click() != 0)
-            Label19_Click();
-        return;
-    }
-    repondre(nom, m_dossier);
+    return g == Grille::Dossiers ? m_tableau : m_tableau2;
+}
+
+int OuvrirFichierDriveInterface::ligneA(Grille g, const QPoint &point) const
+{
+    return grille(g)->ligneA(point);
+}
+
+int OuvrirFichierDriveInterface::ligneCourante(Grille g) const
+{
+    return grille(g)->ligneCourante();
+}
+
+int OuvrirFichierDriveInterface::nombreLignes(Grille g) const
+{
+    return grille(g)->nombreLignes();
+}
+
+QString OuvrirFichierDriveInterface::nom(Grille g, int ligne) const
+{
+    return (g == Grille::Dossiers ? m_modeleDossiers : m_modeleFichiers)->nom(ligne);
+}
+
+void OuvrirFichierDriveInterface::apercevoir(const QString &chemin, bool auBord)
+{
+    m_apercu->cliquer(chemin, auBord);
+}
+
+void OuvrirFichierDriveInterface::fichierDisparu(int erreur)
+{
+    // Said, and the panes show what is there now.
+    critique(TextesOperations::rapport(erreur));
+    if (Formate_Click() != 0)
+        Label19_Click();
 }
 
 void OuvrirFichierDriveInterface::repondre(const QString &fichier, const QString &dossier)

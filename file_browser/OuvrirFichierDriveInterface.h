@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AppuiLong.h"
 #include "BoiteMessage.h"
+#include "ClicsNavigateur.h"
 #include "ISubclasser.h"
 #include "LecteurChoisi.h"
 #include "ModesOuvrir.h"
@@ -27,9 +27,13 @@ class QLabel;
 // routing of events; its parts do the rest through ServicesNavigateur: the
 // drive box with the watchdog (PanneauLecteur), the preview and playback
 // (ApercuFichier), the folder and file operations with their menus
-// (OperationsNavigateur) and the search assistant (PanneauRecherche). The
-// path bar (BarreDossier) shows the current folder and reports its clicks.
-class OuvrirFichierDriveInterface : public BoiteMessage, public ISubclasser, private ServicesNavigateur
+// (OperationsNavigateur), the search assistant (PanneauRecherche) and the
+// mouse on the grids and the path bar (ClicsNavigateur). The path bar
+// (BarreDossier) shows the current folder and reports its clicks.
+class OuvrirFichierDriveInterface : public BoiteMessage,
+                                    public ISubclasser,
+                                    private ServicesNavigateur,
+                                    private ClicsNavigateur::Grilles
 {
     Q_OBJECT
 public:
@@ -50,7 +54,7 @@ public:
     QString titre() const { return m_mode.titre; }
     QString motifFichiers() const { return m_mode.motifs; }
     // A read-only optical drive: no menus, no long press.
-    bool lecteurOptique() const;
+    bool lecteurOptique() const override;
 
     // The busy rule of the long jobs (folder deletion, search): while set,
     // the handlers only ask the job to stop.
@@ -115,24 +119,28 @@ private:
     // nothing chosen, decided for the very file answered.
     void repondre(const QString &fichier, const QString &dossier) override;
 
+    // What the mouse handlers use (ClicsNavigateur::Grilles).
+    using Grille = ClicsNavigateur::Grille;
+    GrilleFlex *grille(Grille g) const;
+    int ligneA(Grille g, const QPoint &point) const override;
+    int ligneCourante(Grille g) const override;
+    int nombreLignes(Grille g) const override;
+    QString nom(Grille g, int ligne) const override;
     // A folder that could not be opened from the grid or the up picture.
-    void echecOuverture(int erreur);
+    void echecOuverture(int erreur) override;
+    void menuDossier() override { conclure(m_operations.menuDossier()); }
+    void menuFichier() override { MenuFichier(); }
+    void apercevoir(const QString &chemin, bool auBord) override;
+    void monter() override { Image2_Click(); }
+    void fichierDisparu(int erreur) override;
+
     // What follows an operation: its warning and the panes it changed.
     void conclure(const OperationsNavigateur::Issue &issue);
-    void menuDossier() { conclure(m_operations.menuDossier()); }
     void critique(const QString &texte);
 
-    void Tableau_MouseDown(Qt::MouseButton bouton, const QPoint &point);
-    void Tableau_MouseUp(Qt::MouseButton bouton, const QPoint &point);
     void Tableau_MouseMove();
     void Tableau2_EnterCell();
-    void Tableau2_MouseDown(Qt::MouseButton bouton, const QPoint &point);
-    void Tableau2_MouseUp(Qt::MouseButton bouton, const QPoint &point);
     void Tableau2_MouseMove();
-    void Tableau2_DblClick(const QPoint &point);
-    void clicCourtFichier();
-    void RepEnCours_MouseDown();
-    void RepEnCours_MouseUp(Qt::MouseButton bouton);
 
     ModeOuvrir m_mode;
     QString m_dossier; // Dir1.Path, Windows form
@@ -142,13 +150,11 @@ private:
     int m_boitesOuvertes = 0;
     int m_roueDossiers = 0; // wheel angle not yet turned into rows
     int m_roueFichiers = 0;
-    bool m_appuiSurDossier = false; // the press began on a row of the folder grid
-    bool m_appuiSurFichier = false;
 
     CrochetFenetre m_crochetDossiers;
     CrochetFenetre m_crochetFichiers;
-    AppuiLong m_appui;
     OperationsNavigateur m_operations { *this };
+    ClicsNavigateur m_clics { *this, *this };
     ModeleGrille *m_modeleDossiers = nullptr;
     ModeleGrille *m_modeleFichiers = nullptr;
 

@@ -5,6 +5,7 @@
 #include "ApercuFichier.h"
 #include "BarreDossier.h"
 #include "ChoisirLecteur.h"
+#include "ClicsNavigateur.h"
 #include "ContenuDossier.h"
 #include "DialoguesFactices.h"
 #include "DialoguesImages.h"
@@ -100,6 +101,50 @@ public:
     {
         journal << QString::fromUtf8("réponse [%1] [%2]").arg(f, d);
     }
+};
+
+// The dialog's grids for the mouse handlers: the row at a point is its y
+// (0: none); a press on a row makes it current, as the grid does.
+class GrillesFactices : public ClicsNavigateur::Grilles
+{
+public:
+    using Grille = ClicsNavigateur::Grille;
+    explicit GrillesFactices(NavigateurFactice &services)
+        : m_services(services)
+    {
+    }
+    bool optique = false;
+    int courantes[2] = { 0, 0 };
+    const QStringList noms[2] = { { QStringLiteral("Jeux"), QStringLiteral("Images") },
+        { QStringLiteral("a.jpg"), QStringLiteral("b.wav"), QStringLiteral("c.txt") } };
+
+    bool lecteurOptique() const override { return optique; }
+    int ligneA(Grille, const QPoint &point) const override { return point.y(); }
+    int ligneCourante(Grille g) const override { return courantes[int(g)]; }
+    int nombreLignes(Grille g) const override { return int(noms[int(g)].size()); }
+    QString nom(Grille g, int ligne) const override { return noms[int(g)].value(ligne - 1); }
+    void echecOuverture(int erreur) override { m_services.journal << QString::fromUtf8("échec %1").arg(erreur); }
+    void menuDossier() override { m_services.journal << QStringLiteral("menu du dossier"); }
+    void menuFichier() override { m_services.journal << QStringLiteral("menu du fichier"); }
+    void apercevoir(const QString &chemin, bool auBord) override
+    {
+        m_services.journal << QString::fromUtf8("aperçu %1 %2").arg(chemin, auBord ? "bord" : "milieu");
+    }
+    void monter() override { m_services.journal << QStringLiteral("monter"); }
+    void fichierDisparu(int erreur) override { m_services.journal << QStringLiteral("disparu %1").arg(erreur); }
+
+    // A press on a row of a grid makes it current.
+    void enfoncer(Grille g, int ligne)
+    {
+        if (ligne == 0)
+            return;
+        courantes[int(g)] = ligne;
+        if (g == Grille::Fichiers)
+            m_services.fichier = nom(g, ligne);
+    }
+
+private:
+    NavigateurFactice &m_services;
 };
 
 using Issue = OperationsNavigateur::Issue;
@@ -781,6 +826,94 @@ private slots:
         contenu = ContenuDossier::lire(QStringLiteral("C:\\Parti"), QStringLiteral("*.bmp"));
         QCOMPARE(contenu.erreur, int(ErreursSysteme::CheminIntrouvable));
         QVERIFY(contenu.dossiers.isEmpty() && contenu.fichiers.isEmpty());
+    }
+
+    // The mouse on the grids and the path bar, as a sequence of events: d/f
+    // a press on a row of the folder/file grid (0: below the rows), D/F its
+    // release, x a double click on a file row (its release follows), b/B the
+    // path bar's press/left release, ~ a press held past the long threshold.
+    void clics_data()
+    {
+        QTest::addColumn<QString>("sequence");
+        QTest::addColumn<bool>("optique");
+        QTest::addColumn<bool>("travail");
+        QTest::addColumn<QStringList>("attendu");
+        const QString introuvable = QString::number(ErreursSysteme::FichierIntrouvable);
+        QTest::newRow("double clic sur un dossier: ouvert une fois")
+            << "d1 D D" << false << false << QStringList { "dossier C:\\Jeux" };
+        QTest::newRow("appui long sur un dossier: ouvert, puis son menu")
+            << "d2 ~ D" << false << false << QStringList { "dossier C:\\Images", "menu du dossier" };
+        QTest::newRow("sous les lignes: rien") << "d0 D f0 F0 x0" << false << false << QStringList {};
+        QTest::newRow("clic sur un fichier: son aperçu")
+            << "f2 F2 f3 F3" << false << false
+            << QStringList { QString::fromUtf8("aperçu C:\\b.wav milieu"), QString::fromUtf8("aperçu C:\\c.txt bord") };
+        QTest::newRow("double clic sur un fichier: aperçu puis réponse")
+            << "f1 F1 x1 F1" << false << false
+            << QStringList { QString::fromUtf8("aperçu C:\\a.jpg bord"), QString::fromUtf8("réponse [a.jpg] [C:\\]") };
+        QTest::newRow("appui long sur un fichier: son menu")
+            << "f1 ~ F1" << false << false << QStringList { "menu du fichier" };
+        QTest::newRow("double clic sur un fichier disparu")
+            << "x3" << false << false << QStringList { QStringLiteral("disparu ") + introuvable };
+        QTest::newRow("lecteur optique: ni menu ni appui long")
+            << "d1 ~ D f2 ~ F2" << true << false
+            << QStringList { "dossier C:\\Jeux", QString::fromUtf8("aperçu C:\\Jeux\\b.wav milieu") };
+        QTest::newRow("barre: clic monte, appui long son menu")
+            << "b B b ~ B" << false << false << QStringList { "monter", "menu du dossier" };
+        QTest::newRow("pendant un travail: seul l'arrêt demandé")
+            << "d1 D f1 F1 x1 b B" << false << true << QStringList { QString::fromUtf8("arrêt demandé") };
+    }
+    void clics()
+    {
+        QFETCH(QString, sequence);
+        QFETCH(bool, optique);
+        QFETCH(bool, travail);
+        QFETCH(QStringList, attendu);
+        QVERIFY(fichier(c(QStringLiteral("a.jpg"))));
+        QVERIFY(fichier(c(QStringLiteral("b.wav"))));
+        GrillesFactices grilles(*m_services);
+        grilles.optique = optique;
+        m_services->travail = travail;
+        ClicsNavigateur clics(*m_services, grilles);
+        QSignalSpy bips(&clics.appui(), &AppuiLong::appuiLong);
+        using G = ClicsNavigateur::Grille;
+        int longs = 0;
+        for (const QString &e : sequence.split(QLatin1Char(' '))) {
+            const QPoint ligne(0, e.mid(1).toInt());
+            switch (e.at(0).unicode()) {
+            case 'd':
+                grilles.enfoncer(G::Dossiers, ligne.y());
+                clics.dossierEnfonce(ligne);
+                break;
+            case 'D':
+                clics.dossierRelache();
+                break;
+            case 'f':
+                grilles.enfoncer(G::Fichiers, ligne.y());
+                clics.fichierEnfonce(ligne);
+                break;
+            case 'F':
+                clics.fichierRelache(ligne);
+                break;
+            case 'x':
+                clics.fichierDoubleClic(ligne);
+                break;
+            case 'b':
+                clics.barreEnfoncee();
+                break;
+            case 'B':
+                clics.barreRelachee(Qt::LeftButton);
+                break;
+            case '~':
+                ++longs;
+                QTest::qWait(AppuiLong::Seuil + 150);
+                break;
+            }
+        }
+        if (m_services->arret)
+            m_services->journal << QString::fromUtf8("arrêt demandé");
+        QCOMPARE(m_services->journal, attendu);
+        // The beep sounds for each long press the drive allows.
+        QCOMPARE(int(bips.size()), optique ? 0 : longs);
     }
 
     // Only an icon file that holds no icon is unusable as an answer.
