@@ -8,6 +8,7 @@
 #include <functional>
 
 class QWidget;
+struct xcb_connection_t;
 
 // A real X server (Xvfb, no window manager) for the tests that must see what
 // a person meets: first paint, keyboard focus. Start it before the
@@ -16,9 +17,19 @@ class QWidget;
 class ServeurX
 {
 public:
-    // Starts Xvfb on a free display and points DISPLAY and the Qt platform at it.
+    // Starts Xvfb on a free display and points DISPLAY and the Qt platform at
+    // it. The server keeps a connection of ours until it ends, so that what
+    // is set below lasts between the programs a test starts.
     bool demarrer(QString *erreur);
     ~ServeurX();
+
+    // What a screen check reads. A RandR monitor of that size at 0, 0
+    // (primary or not), and its removal; the X resources ("Xft.dpi:\t120\n");
+    // an XSETTINGS manager that gives "Xft/DPI" in 1024ths (0: none).
+    bool ajouterMoniteur(const QByteArray &nom, bool primaire, int largeur, int hauteur);
+    bool oterMoniteur(const QByteArray &nom);
+    bool definirRessources(const QByteArray &ressources);
+    bool definirDpiReglages(int dpiFois1024);
 
     // xdotool with these arguments, waited for; false when it failed.
     static bool xdotool(const QStringList &arguments);
@@ -31,6 +42,8 @@ public:
 
 private:
     QProcess m_xvfb;
+    xcb_connection_t *m_connexion = nullptr;
+    quint32 m_reglages = 0; // the window that owns the XSETTINGS
 };
 
 // The main of a test program that runs on its own X server.
