@@ -16,8 +16,6 @@
 
 namespace
 {
-ServeurX *g_serveur = nullptr;
-
 // The window's check, in a process of its own as in the launcher: the
 // screen in twips, "largeur hauteur".
 QString ecranSelonQt(const QProcessEnvironment &env)
@@ -85,9 +83,9 @@ private slots:
 
         const QList<QByteArray> m = moniteur.split(' ');
         if (!moniteur.isEmpty())
-            QVERIFY(g_serveur->ajouterMoniteur(m[0], m[1] == "1", m[2].toInt(), m[3].toInt()));
-        QVERIFY(g_serveur->definirRessources(ressources));
-        QVERIFY(g_serveur->definirDpiReglages(dpiReglages));
+            QVERIFY(ServeurX::actif()->ajouterMoniteur(m[0], m[1] == "1", m[2].toInt(), m[3].toInt()));
+        QVERIFY(ServeurX::actif()->definirRessources(ressources));
+        QVERIFY(ServeurX::actif()->definirDpiReglages(dpiReglages));
         const QByteArray nom = variable.left(variable.indexOf('='));
         const QByteArray ancienne = qgetenv(nom.constData());
         if (!variable.isEmpty())
@@ -99,9 +97,9 @@ private slots:
         if (!variable.isEmpty())
             qputenv(nom.constData(), ancienne);
         if (!moniteur.isEmpty())
-            QVERIFY(g_serveur->oterMoniteur(m[0]));
-        QVERIFY(g_serveur->definirRessources({}));
-        QVERIFY(g_serveur->definirDpiReglages(0));
+            QVERIFY(ServeurX::actif()->oterMoniteur(m[0]));
+        QVERIFY(ServeurX::actif()->definirRessources({}));
+        QVERIFY(ServeurX::actif()->definirDpiReglages(0));
 
         const QStringList p = selonQt.split(QLatin1Char(' '));
         QCOMPARE(qt, QStringLiteral("%1 %2").arg(p[0].toInt() * 15).arg(p[1].toInt() * 15));
@@ -142,16 +140,11 @@ int main(int argc, char *argv[])
         std::printf("%d %d\n", t.width(), t.height());
         return 0;
     }
-    ServeurX serveur;
-    QString erreur;
-    if (!serveur.demarrer(&erreur)) {
-        std::fprintf(stderr, "%s\n", qPrintable(erreur));
-        return 1;
-    }
-    g_serveur = &serveur;
-    QCoreApplication app(argc, argv);
-    TestEcranX11 test;
-    return QTest::qExec(&test, argc, argv);
+    return ServeurX::executer([&] {
+        QCoreApplication app(argc, argv);
+        TestEcranX11 test;
+        return QTest::qExec(&test, argc, argv);
+    });
 }
 
 #include "test_ecran_x11.moc"

@@ -6,7 +6,7 @@
 #include "ServeurX.h"
 #include "TestSupport.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -15,12 +15,8 @@
 #include <QThread>
 #include <QtTest>
 
-#include <cstdio>
-
 namespace
 {
-ServeurX *g_serveur = nullptr;
-
 // What the stand-in notes: its arguments, folder, session, ignored signals,
 // standard streams and environment.
 const char *const Temoin = R"sh(#!/bin/sh
@@ -38,15 +34,6 @@ flux=$(for f in 0 1 2; do echo "flux $f: $(readlink /proc/$$/fd/$f)"; done)
 mv "$d/temoin.tmp" "$d/temoin.txt"
 )sh";
 
-bool copierDossier(const QString &source, const QString &cible)
-{
-    const QFileInfoList fichiers = QDir(source).entryInfoList(QDir::Files | QDir::Hidden);
-    for (const QFileInfo &f : fichiers) {
-        if (!QFile::copy(f.filePath(), QDir(cible).filePath(f.fileName())))
-            return false;
-    }
-    return !fichiers.isEmpty();
-}
 } // namespace
 
 class TestLanceur : public QObject
@@ -131,7 +118,7 @@ class TestLanceur : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(copierDossier(QStringLiteral(ZK_PROGRAM_DIR), m_dossier.path()));
+        QVERIFY(copierFichiers(QStringLiteral(ZK_PROGRAM_DIR), m_dossier.path()));
         QFile::remove(fichier(QStringLiteral("Lancement")));
         QVERIFY(ecrireFichier(fichier(QStringLiteral("Lancement")), Temoin));
         QVERIFY(QFile::setPermissions(fichier(QStringLiteral("Lancement")),
@@ -179,10 +166,10 @@ private slots:
         QFETCH(int, largeur);
         lancementDirect(direct);
         if (largeur)
-            QVERIFY(g_serveur->ajouterMoniteur("ZK1", true, largeur, 900));
+            QVERIFY(ServeurX::actif()->ajouterMoniteur("ZK1", true, largeur, 900));
         const int code = lancer({});
         if (largeur)
-            QVERIFY(g_serveur->oterMoniteur("ZK1"));
+            QVERIFY(ServeurX::actif()->oterMoniteur("ZK1"));
         QCOMPARE(code, -1);
         QVERIFY(temoin(0).isEmpty());
         // A first start reads the start file, which creates it.
@@ -202,18 +189,6 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    ServeurX serveur;
-    QString erreur;
-    if (!serveur.demarrer(&erreur)) {
-        std::fprintf(stderr, "%s\n", qPrintable(erreur));
-        return 1;
-    }
-    g_serveur = &serveur;
-    QCoreApplication app(argc, argv);
-    TestLanceur test;
-    return QTest::qExec(&test, argc, argv);
-}
+ZK_TEST_MAIN_X11(TestLanceur)
 
 #include "test_lanceur.moc"

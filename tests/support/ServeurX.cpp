@@ -49,6 +49,30 @@ xcb_window_t racine(xcb_connection_t *c)
 }
 } // namespace
 
+namespace
+{
+ServeurX *g_actif = nullptr;
+}
+
+int ServeurX::executer(const std::function<int()> &test)
+{
+    ServeurX serveur;
+    QString erreur;
+    if (!serveur.demarrer(&erreur)) {
+        std::fprintf(stderr, "%s\n", qPrintable(erreur));
+        return 1;
+    }
+    g_actif = &serveur;
+    const int code = test();
+    g_actif = nullptr;
+    return code;
+}
+
+ServeurX *ServeurX::actif()
+{
+    return g_actif;
+}
+
 bool ServeurX::demarrer(QString *erreur)
 {
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));

@@ -31,6 +31,12 @@ public:
     bool definirRessources(const QByteArray &ressources);
     bool definirDpiReglages(int dpiFois1024);
 
+    // Runs `test` (which makes the application and the test object) on a
+    // server of its own; 1 when none could be started.
+    static int executer(const std::function<int()> &test);
+    // The server that executer() started, while it runs.
+    static ServeurX *actif();
+
     // xdotool with these arguments, waited for; false when it failed.
     static bool xdotool(const QStringList &arguments);
     // Once the next modal box is on the screen (exposed, then `calme` ms
@@ -50,13 +56,9 @@ private:
 #define ZK_TEST_MAIN_X11(Classe)                                                                                       \
     int main(int argc, char *argv[])                                                                                   \
     {                                                                                                                  \
-        ServeurX serveur;                                                                                              \
-        QString erreur;                                                                                                \
-        if (!serveur.demarrer(&erreur)) {                                                                              \
-            std::fprintf(stderr, "%s\n", qPrintable(erreur));                                                          \
-            return 1;                                                                                                  \
-        }                                                                                                              \
-        QApplication app(argc, argv);                                                                                  \
-        Classe test;                                                                                                   \
-        return QTest::qExec(&test, argc, argv);                                                                        \
+        return ServeurX::executer([&] {                                                                                \
+            QApplication app(argc, argv);                                                                              \
+            Classe test;                                                                                               \
+            return QTest::qExec(&test, argc, argv);                                                                    \
+        });                                                                                                            \
     }
