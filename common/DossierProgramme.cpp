@@ -147,7 +147,7 @@ void DossierProgramme::trierListing(QStringList &noms)
     trierParCles<2>(noms);
 }
 
-QStringList DossierProgramme::lister(const QString &pattern)
+QStringList DossierProgramme::lister(const QString &pattern, QSet<QString> *simples)
 {
     const QRegularExpression re(
         QRegularExpression::wildcardToRegularExpression(pattern, QRegularExpression::UnanchoredWildcardConversion)
@@ -174,6 +174,8 @@ QStringList DossierProgramme::lister(const QString &pattern)
         }
         if (fichier)
             out << n;
+        if (simples && e->d_type == DT_REG)
+            simples->insert(n);
     }
     ::closedir(d);
     trierListing(out);

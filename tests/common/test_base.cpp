@@ -1,5 +1,8 @@
 #include "Base.h"
 #include "DossierProgramme.h"
+#include "LecteurBase.h"
+#include "LectureGroupee.h"
+#include "ParcoursBase.h"
 #include "RecordFile.h"
 #include "StatistiquesBases.h"
 #include "TestSupport.h"
@@ -67,6 +70,85 @@ bool ecrireDans(const QString &nom, const QByteArray &contenu)
 QStringList fichiers(const TempProgramFolder &t)
 {
     return QDir(t.path()).entryList(QDir::Files, QDir::Name);
+}
+
+// What a walk saw: the header, each slot examined with its raw fields, and
+// the entries it wanted (every slot but one in three), read whole.
+struct Vu {
+    QString enTete;
+    QStringList examines;
+    QStringList entieres;
+};
+
+QString ligne(int k, const std::function<QByteArrayView(Fiche::Champ)> &texteBrut)
+{
+    QString l = QString::number(k);
+    for (int c = Fiche::Question; c <= Fiche::MotsCles; ++c)
+        l += QLatin1Char('|') + QString::fromLatin1(texteBrut(Fiche::Champ(c)).toByteArray().toHex());
+    return l;
+}
+
+QString entiere(int k, const Fiche &f)
+{
+    return QString::number(k) + QLatin1Char('|') + f.champs().join(QLatin1Char('|'));
+}
+
+Vu parcourir(const QString &chemin)
+{
+    Vu vu;
+    ParcoursBase p(chemin, Fiche::Question, Fiche::MotsCles);
+    const EnTeteBase e = p.enTete();
+    vu.enTete = e.auteur + QLatin1Char('|') + e.motDePasse + QLatin1Char('|') + e.nePasLire;
+    p.parcourir(
+        [&vu](const ParcoursBase::Champs &c) {
+            vu.examines << ligne(c.indice(), [&c](Fiche::Champ f) { return c.texteBrut(f); });
+            return c.indice() % 3 != 1;
+        },
+        [&vu](int k, const Fiche &f) {
+            vu.entieres << entiere(k, f);
+            return true;
+        });
+    return vu;
+}
+
+Vu lireSlotParSlot(const QString &chemin)
+{
+    Vu vu;
+    LecteurBase l(chemin, 1);
+    const EnTeteBase e = l.enTete();
+    vu.enTete = e.auteur + QLatin1Char('|') + e.motDePasse + QLatin1Char('|') + e.nePasLire;
+    while (l.suivant() && !l.estFinFiches()) {
+        vu.examines << ligne(l.indice(), [&l](Fiche::Champ f) { return l.texteBrut(f); });
+        if (l.indice() % 3 != 1)
+            vu.entieres << entiere(l.indice(), l.fiche());
+    }
+    return vu;
+}
+
+// 300 entries (three groups of reads), some odd, and bytes after the end slot.
+QByteArray grandeBase()
+{
+    QByteArray out(4500, '\0');
+    QByteArray enTete;
+    RecordFile::encodeText(QStringLiteral("1"), Base::Longueur, enTete);
+    out.replace(1000, 500, enTete);
+    for (int k = 0; k <= 310; ++k) {
+        Fiche f = ficheDeTest(QStringLiteral("Question %1 ?").arg(k), QStringLiteral("Réponse %1").arg(k),
+            QStringLiteral("mot%1 commun").arg(k % 7));
+        f.photo3 = QStringLiteral("%1.img").arg(k);
+        if (k % 50 == 3)
+            f.question.clear();
+        if (k == 300)
+            f = Fiche(); // the end slot; the slots after it are never read
+        for (const QString &champ : f.champs()) {
+            QByteArray r;
+            RecordFile::encodeText(champ, Base::Longueur, r);
+            out += r;
+        }
+        if (k % 40 == 5)
+            out[out.size() - 7500 + 2500] = char(0xff); // a keyword count beyond its record
+    }
+    return out;
 }
 } // namespace
 
@@ -555,6 +637,48 @@ private slots:
         QVERIFY(QFileInfo(prog + QStringLiteral("lien.txt")).isSymLink());
         QVERIFY(!QFile::exists(prog + QStringLiteral("sure.img")));
         QVERIFY(QFile::exists(QStringLiteral("/etc/passwd")));
+    }
+
+    // Walking a base by runs of fields, many slots per read, sees what a walk
+    // slot by slot sees, through grouped reads and without them: whole
+    // bases, bases cut anywhere (in the header, in a slot's fields, at the
+    // end of a group), damaged bases.
+    void parcoursParGroupes_data()
+    {
+        QTest::addColumn<QByteArray>("octets");
+        const QByteArray grande = grandeBase();
+        QTest::newRow("grande") << grande;
+        const qint64 slot = 7500;
+        for (const qint64 coupe : { qint64(0), qint64(100), qint64(1200), qint64(4500), 4500 + slot * 128,
+                 4500 + slot * 200 + 1200, 4500 + slot * 200 + 2600, 4500 + slot * 255 + 2999 })
+            QTest::newRow(qPrintable(QStringLiteral("coupée à %1").arg(coupe))) << grande.left(coupe);
+        for (const char *n : { "tronquee.bsg", "compte_trop_long.bsg", "annexes_piegees.bsg", "vide.bsg",
+                 "entete_abime.bsg", "mot_de_passe_couteux.bsg" }) {
+            QFile f(QStringLiteral(ZK_TEST_DATA "/bases/") + QString::fromLatin1(n));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QTest::newRow(n) << f.readAll();
+        }
+        QTest::newRow("connue") << baseDuFixture();
+    }
+
+    void parcoursParGroupes()
+    {
+        QFETCH(QByteArray, octets);
+        TempProgramFolder dossier;
+        QVERIFY(dossier.write(QStringLiteral("B.bsg"), octets));
+        const QString chemin = DossierProgramme::fichier(QStringLiteral("B.bsg"));
+        const Vu attendu = lireSlotParSlot(chemin);
+        const bool groupees = LectureGroupee::duFil() != nullptr;
+        for (const bool permis : { true, false }) {
+            LectureGroupee::permettre(permis);
+            const Vu vu = parcourir(chemin);
+            QCOMPARE(vu.enTete, attendu.enTete);
+            QCOMPARE(vu.examines, attendu.examines);
+            QCOMPARE(vu.entieres, attendu.entieres);
+        }
+        LectureGroupee::permettre(true);
+        if (!groupees)
+            ZK_SKIP_UNLESS_POSSIBLE("io_uring is refused here: only plain reads were compared");
     }
 
     void statistiques_data()
