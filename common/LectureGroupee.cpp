@@ -2,6 +2,7 @@
 
 #include <liburing.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdlib>
@@ -140,13 +141,11 @@ bool LectureGroupee::lire(int fd, const Plage *plages, int nombre)
         abandonner(0);
         return false;
     }
-    // A read cut short before the end of the file is finished plainly.
+    // A read cut short or failed (interrupted, busy) is done again plainly,
+    // so that it ends as a plain read would: at the end of the file or on its error.
     for (int i = 0; i < nombre; ++i) {
         int &lus = a.lus[size_t(i)];
-        if (lus < 0) {
-            lus = 0;
-            continue;
-        }
+        lus = std::max(lus, 0);
         while (lus < plages[i].taille) {
             const ssize_t r = ::pread(fd, a.tampon.data() + a.debuts[size_t(i)] + lus, size_t(plages[i].taille - lus),
                 plages[i].position + lus);

@@ -210,9 +210,9 @@ public:
                     m_suivi.annonce();
             }
             baseTrouvee = true;
-            // Only the question to the keywords of an entry is read, the
-            // whole entry when it answers.
-            ParcoursBase parcours(Base::chemin(nom), Fiche::Question, Fiche::MotsCles);
+            // Only the question to the keywords of an entry is read, the rest
+            // of it when it answers; its face and sound only for the first answer.
+            ParcoursBase parcours(Base::chemin(nom), Fiche::Question, Fiche::MotsCles, Fiche::Question);
             if (parcours.enTete().estExclue()) {
                 m_r.baseDesactiveeVue = true;
                 continue;
@@ -221,7 +221,13 @@ public:
                 continue; // only stop words: nothing can match
             bool arrete = false;
             parcours.parcourir([&q](const ParcoursBase::Champs &champs) { return correspond(champs, q); },
-                [this, &arrete](int, const Fiche &fiche) { return !(arrete = !donner(fiche)); });
+                [this, &arrete, &parcours](int indice, const Fiche &fiche) {
+                    if (m_premiereFaite)
+                        return !(arrete = !donner(fiche));
+                    Fiche entiere = fiche;
+                    parcours.completer(indice, entiere);
+                    return !(arrete = !donner(entiere));
+                });
             if (arrete) {
                 m_r.issue = ResultatRecherche::Reponses;
                 return m_r;

@@ -93,28 +93,36 @@ QString entiere(int k, const Fiche &f)
     return QString::number(k) + QLatin1Char('|') + f.champs().join(QLatin1Char('|'));
 }
 
-Vu parcourir(const QString &chemin)
+// With `premierEntier` Question, an entry read whole lacks its face and sound
+// until completed. `pendant` runs after each slot examined.
+Vu parcourir(ParcoursBase &p, Fiche::Champ premierEntier, const std::function<void(int)> &pendant = {})
 {
     Vu vu;
-    ParcoursBase p(chemin, Fiche::Question, Fiche::MotsCles);
     const EnTeteBase e = p.enTete();
     vu.enTete = e.auteur + QLatin1Char('|') + e.motDePasse + QLatin1Char('|') + e.nePasLire;
     p.parcourir(
-        [&vu](const ParcoursBase::Champs &c) {
+        [&vu, &pendant](const ParcoursBase::Champs &c) {
             vu.examines << ligne(c.indice(), [&c](Fiche::Champ f) { return c.texteBrut(f); });
+            if (pendant)
+                pendant(c.indice());
             return c.indice() % 3 != 1;
         },
-        [&vu](int k, const Fiche &f) {
-            vu.entieres << entiere(k, f);
+        [&vu, &p, premierEntier](int k, const Fiche &f) {
+            Fiche complete = f;
+            if (premierEntier != Fiche::Visage) {
+                if (!f.visage.isEmpty() || !f.son.isEmpty())
+                    return false;
+                p.completer(k, complete);
+            }
+            vu.entieres << entiere(k, complete);
             return true;
         });
     return vu;
 }
 
-Vu lireSlotParSlot(const QString &chemin)
+Vu lireSlotParSlot(LecteurBase &l)
 {
     Vu vu;
-    LecteurBase l(chemin, 1);
     const EnTeteBase e = l.enTete();
     vu.enTete = e.auteur + QLatin1Char('|') + e.motDePasse + QLatin1Char('|') + e.nePasLire;
     while (l.suivant() && !l.estFinFiches()) {
@@ -667,18 +675,102 @@ private slots:
         TempProgramFolder dossier;
         QVERIFY(dossier.write(QStringLiteral("B.bsg"), octets));
         const QString chemin = DossierProgramme::fichier(QStringLiteral("B.bsg"));
-        const Vu attendu = lireSlotParSlot(chemin);
+        LecteurBase lecteur(chemin, 1);
+        const Vu attendu = lireSlotParSlot(lecteur);
         const bool groupees = LectureGroupee::duFil() != nullptr;
         for (const bool permis : { true, false }) {
-            LectureGroupee::permettre(permis);
-            const Vu vu = parcourir(chemin);
-            QCOMPARE(vu.enTete, attendu.enTete);
-            QCOMPARE(vu.examines, attendu.examines);
-            QCOMPARE(vu.entieres, attendu.entieres);
+            for (const Fiche::Champ premierEntier : { Fiche::Visage, Fiche::Question }) {
+                LectureGroupee::permettre(permis);
+                ParcoursBase p(chemin, Fiche::Question, Fiche::MotsCles, premierEntier);
+                const Vu vu = parcourir(p, premierEntier);
+                QCOMPARE(vu.enTete, attendu.enTete);
+                QCOMPARE(vu.examines, attendu.examines);
+                QCOMPARE(vu.entieres, attendu.entieres);
+            }
         }
         LectureGroupee::permettre(true);
         if (!groupees)
             ZK_SKIP_UNLESS_POSSIBLE("io_uring is refused here: only plain reads were compared");
+    }
+
+    // Another program cuts or lengthens a base once the search has it open:
+    // the walk sees what a plain read opened at the same time sees.
+    void parcoursDUneBaseChangee_data()
+    {
+        QTest::addColumn<qint64>("taille");
+        QTest::addColumn<int>("entrees");
+        const qint64 slot = 7500;
+        QTest::newRow("vidée") << qint64(0) << 0;
+        QTest::newRow("coupée dans l'en-tête") << qint64(700) << 0;
+        QTest::newRow("coupée dans un emplacement") << 4500 + slot * 150 + 1800 << 0;
+        QTest::newRow("coupée au bout d'un groupe") << 4500 + slot * 128 << 0;
+        // Entries written over the end slot and the bytes after it, then beyond.
+        QTest::newRow("allongée") << qint64(-1) << 340;
+    }
+
+    void parcoursDUneBaseChangee()
+    {
+        QFETCH(qint64, taille);
+        QFETCH(int, entrees);
+        TempProgramFolder dossier;
+        const QByteArray grande = grandeBase();
+        const QString chemin = DossierProgramme::fichier(QStringLiteral("B.bsg"));
+        const auto changer = [&] {
+            QFile f(chemin);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            if (taille >= 0) {
+                QVERIFY(f.resize(taille));
+                return;
+            }
+            QVERIFY(f.seek(4500 + qint64(7500) * 300));
+            for (int k = 300; k < entrees; ++k)
+                for (const QString &champ :
+                    ficheDeTest(QStringLiteral("Nouvelle %1").arg(k), QStringLiteral("R"), QStringLiteral("nouveau"))
+                        .champs()) {
+                    QByteArray r;
+                    RecordFile::encodeText(champ, Base::Longueur, r);
+                    QVERIFY(f.write(r) == r.size());
+                }
+        };
+        for (const bool permis : { true, false }) {
+            for (const Fiche::Champ premierEntier : { Fiche::Visage, Fiche::Question }) {
+                QVERIFY(dossier.write(QStringLiteral("B.bsg"), grande));
+                LectureGroupee::permettre(permis);
+                LecteurBase lecteur(chemin, 1);
+                ParcoursBase p(chemin, Fiche::Question, Fiche::MotsCles, premierEntier);
+                changer();
+                const Vu attendu = lireSlotParSlot(lecteur);
+                const Vu vu = parcourir(p, premierEntier);
+                QCOMPARE(vu.enTete, attendu.enTete);
+                QCOMPARE(vu.examines, attendu.examines);
+                QCOMPARE(vu.entieres, attendu.entieres);
+            }
+        }
+        LectureGroupee::permettre(true);
+    }
+
+    // A base emptied while its first group of slots is being examined: the
+    // walk ends after that group, every wanted entry of it handed over.
+    void parcoursDUneBaseVideeEnCours()
+    {
+        TempProgramFolder dossier;
+        const QString chemin = DossierProgramme::fichier(QStringLiteral("B.bsg"));
+        for (const bool permis : { true, false }) {
+            for (const Fiche::Champ premierEntier : { Fiche::Visage, Fiche::Question }) {
+                QVERIFY(dossier.write(QStringLiteral("B.bsg"), grandeBase()));
+                LecteurBase lecteur(chemin, 1);
+                const Vu entiere = lireSlotParSlot(lecteur);
+                LectureGroupee::permettre(permis);
+                ParcoursBase p(chemin, Fiche::Question, Fiche::MotsCles, premierEntier);
+                const Vu vu = parcourir(p, premierEntier, [&chemin](int k) {
+                    if (k == 5)
+                        QFile::resize(chemin, 0);
+                });
+                QCOMPARE(vu.examines, entiere.examines.mid(0, 128));
+                QCOMPARE(vu.entieres.size(), 85); // slots 0 to 127 but one in three
+            }
+        }
+        LectureGroupee::permettre(true);
     }
 
     void statistiques_data()
