@@ -1,156 +1,53 @@
 #include "OuvrirFichierDriveInterface.h"
 
+#include "ApercuFichier.h"
 #include "Apparence.h"
-#include "CadreApercu.h"
-#include "ChargeurImages.h"
 #include "CheminWindows.h"
 #include "ChoisirLecteur.h"
+#include "ControlesNavigateur.h"
 #include "Couleur.h"
 #include "Dialogues.h"
-#include "DialoguesImages.h"
 #include "DossierProgramme.h"
 #include "DrapeauBullesAide.h"
-#include "EchangeMessage.h"
 #include "EchangeOuvrir.h"
-#include "EffacementDossier.h"
 #include "ErreursSysteme.h"
 #include "FichierSysteme.h"
+#include "GardeBoite.h"
 #include "GrilleFlex.h"
 #include "ImagesBoutons.h"
-#include "InformationFichier.h"
 #include "LecteurChoisi.h"
 #include "Lecteurs.h"
-#include "LectureSon.h"
 #include "MenuDossier.h"
 #include "ModeleGrille.h"
-#include "MotsClesRecherche.h"
-#include "NomSaisi.h"
 #include "OperationsFichiers.h"
-#include "ParcoursDossiers.h"
+#include "PanneauRecherche.h"
 #include "Pause.h"
-#include "PeripheriqueMultimedia.h"
-#include "ProtectionsDossier.h"
 #include "RecordFile.h"
-#include "ResultatsRecherche.h"
-#include "Texte.h"
 #include "TextesOperations.h"
 #include "TextesTaille.h"
 #include "Twips.h"
 #include "TypesLecteur.h"
 
-#include <QButtonGroup>
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRadioButton>
 #include <QWheelEvent>
 
 #include <algorithm>
 
-class OuvrirFichierDriveInterface::GardeBoite
-{
-public:
-    explicit GardeBoite(int &n)
-        : m_n(n)
-    {
-        ++m_n;
-    }
-    ~GardeBoite() { --m_n; }
-    GardeBoite(const GardeBoite &) = delete;
-    GardeBoite &operator=(const GardeBoite &) = delete;
-
-private:
-    int &m_n;
-};
+using C = ControlesNavigateur;
 
 namespace
 {
-const QColor kTexteGris = QColor(QRgb(Couleur::depuisBgr(0x00808080)));
-
-// A place of fractional twips (a fitted preview), in whole pixels; never
-// smaller than one pixel.
-QRect enPixels(const QRectF &twips)
-{
-    QRect r = Twips::versPixels(twips.toRect());
-    r.setSize(r.size().expandedTo(QSize(1, 1)));
-    return r;
-}
-
-QLabel *etiquette(QWidget *parent, const QString &nom, const QRect &place)
-{
-    auto *l = new QLabel(parent);
-    l->setObjectName(nom);
-    l->setGeometry(place);
-    l->setTextFormat(Qt::PlainText);
-    l->setMouseTracking(true);
-    return l;
-}
-
-QLabel *image(QWidget *parent, const QString &nom, const QRect &place, const QString &cle)
-{
-    QLabel *l = etiquette(parent, nom, place);
-    l->setAlignment(Qt::AlignCenter);
-    l->setPixmap(ImagesBoutons::image(cle).scaled(place.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    return l;
-}
-
-void couleurTexte(QWidget *w, const QColor &c)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    w->setPalette(p);
-}
-
-void fond(QWidget *w, const QColor &c)
-{
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, c);
-    w->setPalette(p);
-}
-
-// The kinds of files by their name alone, letter case ignored.
-bool estImage(const QString &chemin)
-{
-    return InformationFichier::estImage(chemin);
-}
-
-bool estIcone(const QString &chemin)
-{
-    return chemin.right(4).toLower() == QLatin1String(".ico");
-}
+const QColor kTexteGris = ControlesNavigateur::texteGris();
 
 QString texteErreur(int numero)
 {
     return ErreursSysteme::texte(numero) + QLatin1Char('.');
-}
-
-QFont arial(qreal points, bool gras = false)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(gras);
-    return f;
-}
-
-const QChar kLf(10);
-
-QString texteAide1()
-{
-    return QStringLiteral("Pour ouvrir un fichier, Cliquez deux fois dessus. Pour renommer ou effacer un fichier, "
-                          "maintenez le bouton gauche de la souris enfoncé dessus une seconde.");
-}
-
-QString texteAide2()
-{
-    return QStringLiteral("Pour créer, renommer ou effacer un dossier, procédez comme ci-dessus.");
 }
 } // namespace
 
@@ -158,7 +55,6 @@ OuvrirFichierDriveInterface::OuvrirFichierDriveInterface(QWidget *parent)
     : BoiteMessage(QStringLiteral("OuvrirFichierDriveInterface"), QColor(QRgb(Couleur::depuisBgr(0x00C0C0C0))), parent)
 {
     setWindowTitle(QStringLiteral("Chercher le fichier du scanner"));
-    m_peripherique = PeripheriqueMultimedia::creer(this);
     creerControles();
 
     // The grids are hooked before the window is first shown, so the wheel
@@ -166,10 +62,7 @@ OuvrirFichierDriveInterface::OuvrirFichierDriveInterface(QWidget *parent)
     SousClasseur::poserCrochet(m_crochetDossiers, this, m_tableau->viewport());
     SousClasseur::poserCrochet(m_crochetFichiers, this, m_tableau2->viewport());
 
-    connect(&m_appui, &AppuiLong::appuiLong, this, &OuvrirFichierDriveInterface::bip);
-    m_finBip.setSingleShot(true);
-    connect(&m_finBip, &QTimer::timeout, this, [this] { m_peripherique->commande(QStringLiteral("Close")); });
-    connect(m_peripherique, &PeripheriqueMultimedia::fin, m_arret, &QWidget::hide);
+    connect(&m_appui, &AppuiLong::appuiLong, m_apercu, &ApercuFichier::bip);
     m_timer1.setInterval(1000);
     connect(&m_timer1, &QTimer::timeout, this, &OuvrirFichierDriveInterface::Timer1_Timer);
 
@@ -194,23 +87,24 @@ void OuvrirFichierDriveInterface::creerControles()
     m_deplacement->setGeometry(Twips::rect(5355, 105, 600, 600));
     m_fermer->setObjectName(QStringLiteral("Image11"));
     m_fermer->setGeometry(Twips::rect(6030, 105, 600, 600));
-    m_aide = image(this, QStringLiteral("Image12"), Twips::rect(4665, 105, 600, 600), QStringLiteral("Aide"));
+    m_aide = C::image(this, QStringLiteral("Image12"), Twips::rect(4665, 105, 600, 600), QStringLiteral("Aide"));
 
-    m_titre = etiquette(this, QStringLiteral("Label8"), Twips::rect(7005, 240, 4000, 300));
+    m_titre = C::etiquette(this, QStringLiteral("Label8"), Twips::rect(7005, 240, 4000, 300));
     m_titre->hide(); // beyond the visible width; the frame shows the title
 
     m_boiteLecteur = new QWidget(this);
     m_boiteLecteur->setObjectName(QStringLiteral("Picture30"));
     m_boiteLecteur->setGeometry(Twips::rect(90, 960, 2715, 375));
-    fond(m_boiteLecteur, Qt::white);
-    m_iconeLecteur = image(
+    C::fond(m_boiteLecteur, Qt::white);
+    m_iconeLecteur = C::image(
         m_boiteLecteur, QStringLiteral("Image21"), Twips::rect(105, 60, 240, 240), QStringLiteral("LecteurDisque"));
-    m_libelleLecteur = etiquette(m_boiteLecteur, QStringLiteral("ChoixLecteurAvant"), Twips::rect(435, 45, 2175, 285));
+    m_libelleLecteur
+        = C::etiquette(m_boiteLecteur, QStringLiteral("ChoixLecteurAvant"), Twips::rect(435, 45, 2175, 285));
     m_libelleLecteur->setFont(Apparence::dosis(11));
-    couleurTexte(m_libelleLecteur, kTexteGris);
+    C::couleurTexte(m_libelleLecteur, kTexteGris);
     m_libelleLecteur->setText(QStringLiteral("C:  Lecteur C"));
     m_retourC
-        = image(this, QStringLiteral("Image20"), Twips::rect(2955, 945, 450, 450), QStringLiteral("RetourLecteurC"));
+        = C::image(this, QStringLiteral("Image20"), Twips::rect(2955, 945, 450, 450), QStringLiteral("RetourLecteurC"));
 
     m_tableau = new GrilleFlex(QStringLiteral("Tableau"), this);
     m_tableau->setGeometry(Twips::rect(150, 1575, 3180, 3480));
@@ -226,54 +120,34 @@ void OuvrirFichierDriveInterface::creerControles()
     m_barre = new QWidget(this);
     m_barre->setObjectName(QStringLiteral("Picture1"));
     m_barre->setGeometry(Twips::rect(150, 1515, 2805, 330));
-    fond(m_barre, Qt::white);
-    m_haut = image(m_barre, QStringLiteral("Image2"), Twips::rect(45, 15, 240, 210), QStringLiteral("DossierParent"));
+    C::fond(m_barre, Qt::white);
+    m_haut
+        = C::image(m_barre, QStringLiteral("Image2"), Twips::rect(45, 15, 240, 210), QStringLiteral("DossierParent"));
     m_boiteIcone = new QWidget(m_barre);
     m_boiteIcone->setObjectName(QStringLiteral("Picture8"));
     m_boiteIcone->setGeometry(Twips::rect(45, 0, 240, 300));
-    m_iconeBarre
-        = image(m_boiteIcone, QStringLiteral("Image4"), Twips::rect(0, 15, 240, 240), QStringLiteral("LecteurDisque"));
+    m_iconeBarre = C::image(
+        m_boiteIcone, QStringLiteral("Image4"), Twips::rect(0, 15, 240, 240), QStringLiteral("LecteurDisque"));
     m_boiteIcone->hide();
-    m_repEnCours = etiquette(m_barre, QStringLiteral("RepEnCours"), Twips::rect(375, 0, 2040, 285));
+    m_repEnCours = C::etiquette(m_barre, QStringLiteral("RepEnCours"), Twips::rect(375, 0, 2040, 285));
     m_repEnCours->setFont(Apparence::dosis(11));
-    couleurTexte(m_repEnCours, kTexteGris);
+    C::couleurTexte(m_repEnCours, kTexteGris);
     m_repEnCours->setCursor(Qt::PointingHandCursor);
     auto *ligne = new QWidget(m_barre);
     ligne->setObjectName(QStringLiteral("Line1"));
     ligne->setGeometry(Twips::rect(75, 300, 2730, 15));
-    fond(ligne, QColor(QRgb(Couleur::depuisBgr(0x00C0C0C0))));
+    C::fond(ligne, QColor(QRgb(Couleur::depuisBgr(0x00C0C0C0))));
     auto *boiteMenu = new QWidget(m_barre);
     boiteMenu->setObjectName(QStringLiteral("Picture18"));
     boiteMenu->setGeometry(Twips::rect(2445, 0, 375, 300));
     m_menuDossier
-        = image(boiteMenu, QStringLiteral("Image18"), Twips::rect(120, 15, 240, 240), QStringLiteral("MenuDossier"));
+        = C::image(boiteMenu, QStringLiteral("Image18"), Twips::rect(120, 15, 240, 240), QStringLiteral("MenuDossier"));
 
-    // The preview area.
-    m_apercu = etiquette(this, QStringLiteral("Picture2"), Twips::rect(3570, 990, 3030, 3690));
-    fond(m_apercu, QColor(QRgb(Couleur::depuisBgr(0x00E0E0E0))));
-    m_apercu->setScaledContents(true);
-    m_apercu->hide();
-    m_notice = etiquette(this, QStringLiteral("Label2"), Twips::rect(3915, 1695, 2220, 705));
-    m_notice->setAlignment(Qt::AlignCenter);
-    m_notice->setWordWrap(true);
-    couleurTexte(m_notice, kTexteGris);
-    m_notice->hide();
-    m_taille = etiquette(this, QStringLiteral("Label5"), Twips::rect(4050, 4755, 2500, 300));
-    m_taille->setFont(Apparence::dosis(10));
-    couleurTexte(m_taille, kTexteGris);
-    m_taille->hide();
-    m_audio = image(this, QStringLiteral("Audio"), Twips::rect(4020, 1770, 480, 480), QStringLiteral("IconeSon"));
-    m_midi = image(this, QStringLiteral("Midi"), Twips::rect(4020, 1770, 480, 480), QStringLiteral("IconeMidi"));
-    m_video = image(this, QString::fromUtf8("Vidéo"), Twips::rect(4095, 1830, 330, 330), QStringLiteral("IconeVideo"));
-    for (QLabel *b : { m_audio, m_midi, m_video })
-        b->hide();
-    m_arret = etiquette(this, QString::fromUtf8("Arrêt"), Twips::rect(7005, 5205, 700, 200));
-    m_arret->setText(QString::fromUtf8("< Arrêt >"));
-    m_arret->hide();
+    m_apercu = new ApercuFichier(*this, this);
 
-    m_patientez = etiquette(this, QStringLiteral("Label13"), Twips::rect(2940, 6180, 1500, 300));
+    m_patientez = C::etiquette(this, QStringLiteral("Label13"), Twips::rect(2940, 6180, 1500, 300));
     m_patientez->setText(QStringLiteral("Patientez..."));
-    couleurTexte(m_patientez, kTexteGris);
+    C::couleurTexte(m_patientez, kTexteGris);
 
     m_tableau2 = new GrilleFlex(QStringLiteral("Tableau2"), this);
     m_tableau2->setGeometry(Twips::rect(150, 5385, 6330, 3420));
@@ -288,38 +162,37 @@ void OuvrirFichierDriveInterface::creerControles()
     m_ligneFichiers = new QWidget(this);
     m_ligneFichiers->setObjectName(QStringLiteral("Picture3"));
     m_ligneFichiers->setGeometry(Twips::rect(210, 5370, 5880, 300));
-    fond(m_ligneFichiers, Apparence::GrisClair);
-    m_nbFichiers = etiquette(m_ligneFichiers, QStringLiteral("NbFichiers"), QRect(0, 0, 392, 20));
+    C::fond(m_ligneFichiers, Apparence::GrisClair);
+    m_nbFichiers = C::etiquette(m_ligneFichiers, QStringLiteral("NbFichiers"), QRect(0, 0, 392, 20));
     m_nbFichiers->setFont(Apparence::dosis(10));
-    couleurTexte(m_nbFichiers, kTexteGris);
+    C::couleurTexte(m_nbFichiers, kTexteGris);
 
     m_panneauAide = new QWidget(this);
     m_panneauAide->setObjectName(QStringLiteral("Picture4"));
     m_panneauAide->setGeometry(Twips::rect(3060, 765, 3615, 2895));
-    fond(m_panneauAide, QColor(QRgb(Couleur::depuisBgr(0x00E0E0E0))));
-    for (const auto &[nom, texte, y, h] : { std::tuple(QStringLiteral("Label1"), texteAide1(), 150, 1500),
-             std::tuple(QStringLiteral("Label12"), texteAide2(), 1800, 900) }) {
-        QLabel *l = etiquette(m_panneauAide, nom, Twips::rect(150, y, 3315, h));
+    C::fond(m_panneauAide, QColor(QRgb(Couleur::depuisBgr(0x00E0E0E0))));
+    const QString aide1 = QStringLiteral("Pour ouvrir un fichier, Cliquez deux fois dessus. Pour renommer ou effacer "
+                                         "un fichier, maintenez le bouton gauche de la souris enfoncé dessus une "
+                                         "seconde.");
+    const QString aide2 = QStringLiteral("Pour créer, renommer ou effacer un dossier, procédez comme ci-dessus.");
+    for (const auto &[nom, texte, y, h] : { std::tuple(QStringLiteral("Label1"), aide1, 150, 1500),
+             std::tuple(QStringLiteral("Label12"), aide2, 1800, 900) }) {
+        QLabel *l = C::etiquette(m_panneauAide, nom, Twips::rect(150, y, 3315, h));
         l->setWordWrap(true);
         l->setFont(Apparence::dosis(11));
-        couleurTexte(l, QColor(QRgb(Couleur::depuisBgr(0x00404040))));
+        C::couleurTexte(l, QColor(QRgb(Couleur::depuisBgr(0x00404040))));
         l->setText(texte);
     }
     m_panneauAide->hide();
 
-    // Beyond the visible width: the stop picture of the long jobs and the
-    // search assistant's button.
-    m_arretImage = image(this, QStringLiteral("Arret"), Twips::rect(7650, 4965, 330, 330), QStringLiteral("Arret"));
+    // Beyond the visible width: the stop picture of the long jobs.
+    m_arretImage = C::image(this, QStringLiteral("Arret"), Twips::rect(7650, 4965, 330, 330), QStringLiteral("Arret"));
     m_arretImage->hide();
-    m_assistant
-        = image(this, QStringLiteral("Image24"), Twips::rect(7125, 270, 240, 240), QStringLiteral("RechercheFichiers"));
-    m_assistant->hide();
-    creerPanneauRecherche();
+    m_recherche = new PanneauRecherche(*this, this);
 
     // What takes a click, with the hand pointer.
-    for (QWidget *w :
-        std::initializer_list<QWidget *> { m_retourC, m_libelleLecteur, m_iconeLecteur, m_haut, m_menuDossier, m_apercu,
-            m_audio, m_midi, m_video, m_arret, m_arretImage, m_assistant, m_ok, m_stopRecherche, m_fermerRecherche })
+    for (QWidget *w : std::initializer_list<QWidget *> {
+             m_retourC, m_libelleLecteur, m_iconeLecteur, m_haut, m_menuDossier, m_arretImage })
         w->setCursor(Qt::PointingHandCursor);
 
     m_barre->raise();
@@ -335,117 +208,6 @@ void OuvrirFichierDriveInterface::creerControles()
     connect(m_tableau2, &GrilleFlex::sourisRelachee, this, &OuvrirFichierDriveInterface::Tableau2_MouseUp);
     connect(m_tableau2, &GrilleFlex::sourisDeplacee, this, &OuvrirFichierDriveInterface::Tableau2_MouseMove);
     connect(m_tableau2, &GrilleFlex::doubleClic, this, &OuvrirFichierDriveInterface::Tableau2_DblClick);
-}
-
-// The search assistant's panel. The design puts it beyond the visible
-// width, where its hits could never be seen nor clicked: it shows over the
-// lower part of the window instead.
-void OuvrirFichierDriveInterface::creerPanneauRecherche()
-{
-    m_recherche = new QWidget(this);
-    m_recherche->setObjectName(QStringLiteral("Picture11"));
-    m_recherche->setGeometry(Twips::rect(30, 3405, 6675, 5550));
-    fond(m_recherche, Apparence::GrisClair);
-    QWidget *p = m_recherche;
-
-    m_invite = etiquette(p, QStringLiteral("Label6"), Twips::rect(150, 90, 5955, 540));
-    m_invite->setWordWrap(true);
-    m_invite->setFont(arial(6.75, true));
-    m_invite->setText(QStringLiteral("Pour rechercher votre application, tapez un ou plusieurs mots clés contenu "
-                                     "dans le nom du logiciel :"));
-    m_fermerRecherche = image(p, QStringLiteral("Command3"), Twips::rect(6240, 60, 300, 300), QStringLiteral("Fermer"));
-
-    m_text4 = new QLineEdit(p);
-    m_text4->setObjectName(QStringLiteral("Text4"));
-    m_text4->setGeometry(Twips::rect(150, 690, 4305, 375));
-    m_text4->setMaxLength(30);
-    m_text4->setFont(arial(8.25, true));
-    m_ok = etiquette(p, QStringLiteral("Command2"), Twips::rect(4590, 690, 750, 375));
-    m_ok->setText(QStringLiteral("Ok"));
-    m_ok->setAlignment(Qt::AlignCenter);
-    m_ok->setFont(arial(8.25, true));
-    fond(m_ok, Qt::white);
-    m_stopRecherche = image(p, QStringLiteral("Image10"), Twips::rect(5475, 705, 345, 345), QStringLiteral("Arret"));
-    m_stopRecherche->hide();
-
-    QLabel *echec = etiquette(p, QStringLiteral("Label11"), Twips::rect(150, 1170, 2250, 300));
-    echec->setFont(arial(8.25));
-    echec->setText(QString::fromUtf8("Recherche en cas d'échec :"));
-    m_parDefaut = new QRadioButton(QStringLiteral("Par défaut"), p);
-    m_parDefaut->setObjectName(QStringLiteral("Option3"));
-    m_parDefaut->setGeometry(Twips::rect(2430, 1140, 1450, 330));
-    m_niveau1 = new QRadioButton(QStringLiteral("Niveau 1"), p);
-    m_niveau1->setObjectName(QStringLiteral("Option1"));
-    m_niveau1->setGeometry(Twips::rect(3930, 1140, 1200, 330));
-    m_niveau2 = new QRadioButton(QStringLiteral("Niveau 2"), p);
-    m_niveau2->setObjectName(QStringLiteral("Option2"));
-    m_niveau2->setGeometry(Twips::rect(5190, 1140, 1200, 330));
-    auto *niveaux = new QButtonGroup(p);
-    for (QRadioButton *b : { m_parDefaut, m_niveau1, m_niveau2 }) {
-        b->setFont(arial(8.25));
-        niveaux->addButton(b);
-    }
-    m_parDefaut->setChecked(true);
-    m_disqueEntier = new QCheckBox(QStringLiteral("Rechercher sur l'ensemble du disque dur"), p);
-    m_disqueEntier->setObjectName(QStringLiteral("Check1"));
-    m_disqueEntier->setGeometry(Twips::rect(150, 1500, 5000, 330));
-    m_disqueEntier->setFont(arial(8.25));
-
-    m_etat = etiquette(p, QStringLiteral("Label10"), Twips::rect(150, 1905, 3900, 300));
-    m_etat->setFont(arial(8.25, true));
-    m_etat->setText(QStringLiteral("Recherche..."));
-    m_etat->hide();
-    m_nombre = etiquette(p, QStringLiteral("Label155"), Twips::rect(4500, 1905, 900, 300));
-    m_nombre->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_nombre->setFont(arial(8.25));
-    m_nombre->setText(QStringLiteral("0"));
-    m_nombre->hide();
-    m_nom = etiquette(p, QStringLiteral("Label144"), Twips::rect(5460, 1905, 1050, 300));
-    m_nom->setFont(arial(8.25));
-    m_nom->setText(QStringLiteral("fichiers"));
-    m_nom->hide();
-
-    m_ligne2 = new QWidget(p);
-    m_ligne2->setObjectName(QStringLiteral("Line2"));
-    m_ligne2->setGeometry(Twips::rect(150, 2235, 6375, 15));
-    m_ligne3 = new QWidget(p);
-    m_ligne3->setObjectName(QStringLiteral("Line3"));
-    m_ligne3->setGeometry(Twips::rect(150, 5070, 6375, 15));
-    for (QWidget *l : { m_ligne2, m_ligne3 }) {
-        fond(l, QColor(QRgb(Couleur::depuisBgr(0x00808080))));
-        l->hide();
-    }
-
-    QLabel *patientez = etiquette(p, QStringLiteral("Label9"), Twips::rect(2550, 3450, 1575, 300));
-    patientez->setFont(arial(8.25, true));
-    patientez->setAlignment(Qt::AlignCenter);
-    patientez->setText(QStringLiteral("Patientez..."));
-    m_dossierExamine = etiquette(p, QStringLiteral("Label36"), Twips::rect(150, 4770, 6375, 270));
-    m_dossierExamine->setFont(arial(6.75));
-    m_dossierExamine->setText(QStringLiteral("Dossiers..."));
-    couleurTexte(m_dossierExamine, kTexteGris);
-    m_dossierExamine->hide();
-
-    m_tableauRecherche = new GrilleFlex(QStringLiteral("TableauRecherche"), p);
-    m_tableauRecherche->setGeometry(Twips::rect(150, 2265, 6375, 2790));
-    m_modeleRecherche = new ModeleGrille(ModeleGrille::Genre::Resultats, this);
-    m_tableauRecherche->setModel(m_modeleRecherche);
-    m_tableauRecherche->setFont(arial(8.25));
-    m_tableauRecherche->definirHauteurs(Twips::versPixels(300), Twips::versPixels(240));
-    m_tableauRecherche->definirCouleurs(Qt::white, Qt::black, Qt::white);
-    m_tableauRecherche->setColumnWidth(0, Twips::versPixels(350));
-    m_tableauRecherche->setColumnWidth(1, Twips::versPixels(5000));
-
-    QLabel *cliquez = etiquette(p, QStringLiteral("Label7"), Twips::rect(150, 5145, 6375, 300));
-    cliquez->setFont(arial(8.25));
-    cliquez->setText(QStringLiteral("Cliquez sur le fichier pour l'ouvrir"));
-    couleurTexte(cliquez, kTexteGris);
-
-    m_recherche->hide();
-    connect(m_tableauRecherche, &GrilleFlex::sourisRelachee, this, [this](Qt::MouseButton, const QPoint &point) {
-        if (m_tableauRecherche->ligneA(point) != 0)
-            TableauRecherche_Click();
-    });
 }
 
 void OuvrirFichierDriveInterface::dessinerFond()
@@ -483,17 +245,12 @@ void OuvrirFichierDriveInterface::dessinerFond()
 // The load: the request, the mode, the drive label and the first panes.
 void OuvrirFichierDriveInterface::charger()
 {
-    m_rechercheProposee = false;
     m_drapeauBullesAide = int(DrapeauBullesAide::lire(RecordFile::Mode::ReadOnly));
 
     const EchangeOuvrir::Requete requete = EchangeOuvrir::lireRequete();
     m_mode = ModesOuvrir::mode(requete.filtre);
     m_titre->setText(m_mode.titre);
-    // The search assistant's button lies beyond the visible width, in every mode.
-    m_assistant->show();
-    if (!m_mode.executable)
-        m_invite->setText(QStringLiteral("Pour rechercher votre fichier, tapez un ou plusieurs mots clés contenu "
-                                         "dans celui-ci :"));
+    m_recherche->preparer(m_mode, m_drapeauBullesAide);
     dessinerFond();
 
     // Drive C: its volume name, or "Disque dur".
@@ -573,7 +330,7 @@ int OuvrirFichierDriveInterface::changerDossier(const QString &dossier)
 
     if (d != m_dossier) {
         // The preview of the former folder disappears.
-        cacherApercu();
+        m_apercu->cacher();
         m_dossier = d;
     }
 
@@ -624,37 +381,14 @@ bool OuvrirFichierDriveInterface::occupe()
     return m_travailEnCours;
 }
 
-void OuvrirFichierDriveInterface::cacherBoutonsMedia()
-{
-    m_audio->hide();
-    m_video->hide();
-    m_midi->hide();
-}
-
-void OuvrirFichierDriveInterface::cacherApercu()
-{
-    cacherBoutonsMedia();
-    m_taille->hide();
-    m_apercu->hide();
-    m_notice->hide();
-}
-
 void OuvrirFichierDriveInterface::echecOuverture(int erreur)
 {
     if (erreur == ErreursSysteme::AutorisationObjetRefusee) {
-        {
-            GardeBoite g(m_boitesOuvertes);
-            Dialogues::critique(QStringLiteral("Vous n'avez pas la permission d'utiliser ce dossier."));
-        }
+        critique(QStringLiteral("Vous n'avez pas la permission d'utiliser ce dossier."));
         Formate_Click();
         return;
     }
-    {
-        GardeBoite g(m_boitesOuvertes);
-        Dialogues::critique(erreur == ErreursSysteme::PeripheriqueNonDisponible
-                ? QStringLiteral("Le périphérique n'est plus disponible.")
-                : texteErreur(erreur));
-    }
+    critique(erreur == ErreursSysteme::PeripheriqueNonDisponible ? TextesOperations::perdu() : texteErreur(erreur));
     Label19_Click();
 }
 
@@ -670,10 +404,8 @@ void OuvrirFichierDriveInterface::retourC(bool signaler)
     m_modeleDossiers->vider();
     m_modeleFichiers->vider();
     m_nbFichiers->hide();
-    if (signaler) {
-        GardeBoite g(m_boitesOuvertes);
-        Dialogues::critique(texteErreur(erreur));
-    }
+    if (signaler)
+        critique(texteErreur(erreur));
 }
 
 void OuvrirFichierDriveInterface::Label19_Click()
@@ -701,11 +433,7 @@ void OuvrirFichierDriveInterface::Timer1_Timer()
     if (m_dossier == m_dossierSignale)
         return; // reported already, and going back did not help
     m_dossierSignale = m_dossier;
-    {
-        GardeBoite g(m_boitesOuvertes);
-        Dialogues::critique(
-            erreur == ErreursSysteme::PeripheriqueNonDisponible ? TextesOperations::perdu() : texteErreur(erreur));
-    }
+    critique(erreur == ErreursSysteme::PeripheriqueNonDisponible ? TextesOperations::perdu() : texteErreur(erreur));
     Label19_Click();
 }
 
@@ -715,7 +443,7 @@ void OuvrirFichierDriveInterface::ChoixLecteurAvant_Click()
         return;
     ChoisirLecteur::Choix c;
     {
-        GardeBoite g(m_boitesOuvertes);
+        GardeBoite g(*this);
         c = ChoisirLecteur::choisir();
     }
     const EchangeLecteur::Reponse &r = c.reponse;
@@ -730,10 +458,7 @@ void OuvrirFichierDriveInterface::ChoixLecteurAvant_Click()
     if (erreur) {
         // A drive gone, or whose root cannot be opened: its report, then C:,
         // with the label of C:, so that label and panes agree.
-        {
-            GardeBoite g(m_boitesOuvertes);
-            Dialogues::critique(texteErreur(erreur));
-        }
+        critique(texteErreur(erreur));
         retourC(false);
         return;
     }
@@ -769,220 +494,10 @@ void OuvrirFichierDriveInterface::Image18_Click()
     menuDossier();
 }
 
-void OuvrirFichierDriveInterface::menuDossier()
-{
-    int numero = 0;
-    {
-        GardeBoite g(m_boitesOuvertes);
-        numero = Dialogues::choix(MenuDossier::choix(m_dossier), MenuDossier::intitule());
-    }
-    switch (MenuDossier::action(m_dossier, numero)) {
-    case MenuDossier::Action::Aucune:
-        m_tableau2->setFocus();
-        break;
-    case MenuDossier::Action::Creer:
-        Label14_Click();
-        break;
-    case MenuDossier::Action::Renommer:
-        Label15_Click();
-        break;
-    case MenuDossier::Action::Effacer:
-    case MenuDossier::Action::EffacerLecteur:
-        Label16_Click();
-        break;
-    }
-}
-
 void OuvrirFichierDriveInterface::critique(const QString &texte)
 {
-    GardeBoite g(m_boitesOuvertes);
+    GardeBoite g(*this);
     Dialogues::critique(texte);
-}
-
-bool OuvrirFichierDriveInterface::pomper()
-{
-    Pause::laisserPasser();
-    return m_demandeArret;
-}
-
-bool OuvrirFichierDriveInterface::ouvrirLecteur(RacineOuverte &racine)
-{
-    if (m_lecteur.ouvrir(racine) == 0)
-        return true;
-    critique(TextesOperations::perdu());
-    Label19_Click();
-    return false;
-}
-
-void OuvrirFichierDriveInterface::echecOperation(int erreur, const QString &texte)
-{
-    critique(texte);
-    if (erreur == ErreursSysteme::PeripheriqueNonDisponible)
-        Label19_Click();
-}
-
-bool OuvrirFichierDriveInterface::cibleChangee(const QString &cible, bool dossier, const QString &natif)
-{
-    // The folder shown may have moved (the watchdog, a drive pulled) or the
-    // target vanished while the box was open: nothing is done then.
-    if (m_dossier != cible) {
-        critique(QString::fromUtf8("Le répertoire affiché a changé : l'opération n'a pas été faite."));
-        return true;
-    }
-    const bool present = !natif.isEmpty()
-        && (dossier ? OperationsFichiers::estDossier(natif)
-                    : (OperationsFichiers::existe(natif) && !OperationsFichiers::estDossier(natif)));
-    if (!present) {
-        critique(dossier ? QString::fromUtf8("Ce répertoire n'est plus disponible : l'opération n'a pas été faite.")
-                         : QString::fromUtf8("Ce fichier n'est plus disponible : l'opération n'a pas été faite."));
-        if (Formate_Click() != 0)
-            Label19_Click();
-        return true;
-    }
-    return false;
-}
-
-// Creation of a subfolder of the current folder.
-void OuvrirFichierDriveInterface::Label14_Click()
-{
-    if (occupe())
-        return;
-    const QString dossier = m_dossier;
-    const QString montre = CheminWindows::estRacine(dossier) ? dossier.left(2) + QLatin1Char('\\')
-                                                             : CheminWindows::dernierComposant(dossier).trimmed();
-    QString saisi;
-    bool valide = false;
-    {
-        GardeBoite g(m_boitesOuvertes);
-        valide = Dialogues::validation(
-            QStringLiteral("040Quel sous-répertoire souhaitez-vous créer dans le répertoire suivant : ") + kLf + kLf
-                + QStringLiteral("[ ") + montre + QStringLiteral(" ]"),
-            saisi);
-    }
-    const QString nom = saisi.trimmed();
-    if (!valide || nom.isEmpty())
-        return;
-    // The drive as it was chosen, held open until the folder is made.
-    RacineOuverte racine;
-    if (!ouvrirLecteur(racine) || cibleChangee(dossier, true, racine.natif(dossier)))
-        return;
-    const QString nouveau = CheminWindows::joindre(dossier, nom);
-    // A typed name never leads elsewhere: no separator, no "..", nothing Windows refuses.
-    if (!NomSaisi::valide(nom) || nouveau.size() > CheminWindows::LongueurMax) {
-        critique(TextesOperations::nomDossierIncorrect());
-        return;
-    }
-    const int erreur = OperationsFichiers::creerDossier(racine.natif(nouveau));
-    if (erreur) {
-        echecOperation(erreur, TextesOperations::creationDossier(erreur));
-        return;
-    }
-    if (Formate_Click() != 0)
-        Label19_Click();
-}
-
-// Renaming of the current folder.
-void OuvrirFichierDriveInterface::Label15_Click()
-{
-    if (occupe())
-        return;
-    const QString dossier = m_dossier;
-    if (CheminWindows::estRacine(dossier))
-        return;
-    const QString nom = CheminWindows::dernierComposant(dossier).trimmed();
-    QString refus = ProtectionsDossier::refusRenommage(dossier);
-    if (!refus.isEmpty()) {
-        critique(refus);
-        return;
-    }
-    QString saisi;
-    bool valide = false;
-    {
-        GardeBoite g(m_boitesOuvertes);
-        valide = Dialogues::validation(QStringLiteral("050L'ancien nom de répertoire est :") + kLf + kLf
-                + QStringLiteral("[ ") + nom + QStringLiteral(" ]") + kLf + kLf
-                + QStringLiteral("Tapez le nouveau nom du répertoire :"),
-            saisi, QStringLiteral("Titre->") + nom);
-        EchangeMessage::effacerTexteSaisi();
-    }
-    if (!valide || saisi.isEmpty())
-        return;
-    if (saisi.compare(nom, Qt::CaseInsensitive) == 0) {
-        critique(TextesOperations::identiques());
-        return;
-    }
-    RacineOuverte racine;
-    if (!ouvrirLecteur(racine) || cibleChangee(dossier, true, racine.natif(dossier)))
-        return;
-    const QString nouveau = CheminWindows::joindre(CheminWindows::parent(dossier), saisi);
-    if (!NomSaisi::valide(saisi) || nouveau.size() > CheminWindows::LongueurMax) {
-        critique(TextesOperations::renommageDossier(ErreursSysteme::NomFichierIncorrect));
-        return;
-    }
-    refus = ProtectionsDossier::refusRenommage(dossier);
-    if (!refus.isEmpty()) {
-        critique(refus);
-        return;
-    }
-    const int erreur = OperationsFichiers::renommer(racine.natif(dossier), racine.natif(nouveau));
-    if (erreur) {
-        echecOperation(erreur, TextesOperations::renommageDossier(erreur));
-        return;
-    }
-    if (changerDossier(nouveau) != 0)
-        Label19_Click();
-}
-
-// Deletion of the current folder, or at a drive root of the drive's content.
-void OuvrirFichierDriveInterface::Label16_Click()
-{
-    if (occupe())
-        return;
-    const QString cible = m_dossier;
-    // A drive gone since it was chosen is said as such, not refused as another kind of drive.
-    if (RacineOuverte avant; !ouvrirLecteur(avant))
-        return;
-    QString refus = ProtectionsDossier::refusEffacement(cible);
-    if (!refus.isEmpty()) {
-        critique(refus);
-        return;
-    }
-    bool oui = false;
-    {
-        GardeBoite g(m_boitesOuvertes);
-        oui = Dialogues::questionOui(EffacementDossier::question(cible));
-    }
-    if (!oui)
-        return;
-    // The target as it was asked about, on the mount it was chosen on, tested
-    // again now that the box is closed; that mount stays held until the end.
-    RacineOuverte racine;
-    if (!ouvrirLecteur(racine) || cibleChangee(cible, true, racine.natif(cible)))
-        return;
-    refus = ProtectionsDossier::refusEffacement(cible);
-    if (!refus.isEmpty()) {
-        critique(refus);
-        return;
-    }
-
-    m_travailEnCours = true;
-    m_demandeArret = false;
-    m_arretImage->show();
-    m_tableau2->hide(); // "Patientez..." shows in its place
-    Pause::laisserPasser();
-    const EffacementDossier::Resultat r = EffacementDossier::effacer(racine, cible, [this] { return pomper(); });
-
-    // The browser shows the parent folder (the root for a drive), whether the
-    // target is gone or not.
-    m_travailEnCours = false;
-    m_demandeArret = false;
-    m_arretImage->hide();
-    const QString suivant = CheminWindows::estRacine(cible) ? cible : CheminWindows::parent(cible);
-    if (changerDossier(suivant) != 0)
-        retourC(false);
-    m_tableau2->show();
-    if (const QString fin = EffacementDossier::texteFin(r); !fin.isEmpty())
-        critique(fin);
 }
 
 void OuvrirFichierDriveInterface::Arret_Click()
@@ -991,268 +506,54 @@ void OuvrirFichierDriveInterface::Arret_Click()
     Pause::laisserPasser();
 }
 
-// The file menu of a long press on a file.
 void OuvrirFichierDriveInterface::MenuFichier()
 {
-    const QString nom = m_tableau2->texteCourant();
-    int numero = 0;
-    {
-        GardeBoite g(m_boitesOuvertes);
-        numero = Dialogues::choix({ QStringLiteral("Renommer ce fichier"), QStringLiteral("Effacer ce fichier"),
-                                      QStringLiteral("Vous informer sur ce fichier") },
-            QStringLiteral("Vous souhaitez :"));
-    }
-    switch (numero) {
-    case 1:
-        Label17_Click();
-        break;
-    case 2:
-        Label18_Click();
-        break;
-    case 3: {
-        const QString natif = CheminWindows::versNatif(CheminWindows::joindre(m_dossier, nom));
-        const QString texte = InformationFichier::texte(nom, InformationFichier::lire(nom, natif));
-        GardeBoite g(m_boitesOuvertes);
-        Dialogues::information(texte);
-        break;
-    }
-    default:
-        m_tableau2->setFocus();
-        break;
-    }
+    conclure(m_operations.menuFichier(m_tableau2->texteCourant()));
 }
 
-// Renaming of a file; its extension stays.
 void OuvrirFichierDriveInterface::Label17_Click()
 {
-    m_finBip.stop();
-    m_peripherique->commande(QStringLiteral("Close"));
-    const QString nom = m_tableau2->texteCourant();
-    if (nom.isEmpty())
-        return;
-    const QString dossier = m_dossier;
-    const QString chemin = CheminWindows::joindre(dossier, nom);
-    const NomSaisi::Parties parties = NomSaisi::separer(nom);
-    QString saisi;
-    bool valide = false;
-    {
-        GardeBoite g(m_boitesOuvertes);
-        // Line feeds: the input box breaks lines at them, never at a carriage return.
-        valide = Dialogues::validation(QStringLiteral("050L'ancien nom du fichier est :") + kLf + kLf
-                + QStringLiteral("[ ") + parties.base + QStringLiteral(" ]") + kLf + kLf
-                + QStringLiteral("Tapez le nouveau nom du fichier :"),
-            saisi, QStringLiteral("Titre->") + parties.base);
-        EchangeMessage::effacerTexteSaisi();
-    }
-    if (!valide || saisi.isEmpty())
-        return;
-    const QString nouveauNom = saisi + parties.extension;
-    if (nouveauNom.compare(nom, Qt::CaseInsensitive) == 0) {
-        critique(TextesOperations::identiques());
-        return;
-    }
-    RacineOuverte racine;
-    if (!ouvrirLecteur(racine) || cibleChangee(dossier, false, racine.natif(chemin)))
-        return;
-    const QString nouveau = CheminWindows::joindre(dossier, nouveauNom);
-    if (!NomSaisi::valide(saisi) || !NomSaisi::valide(nouveauNom) || nouveau.size() > CheminWindows::LongueurMax) {
-        critique(TextesOperations::formatFichier());
-        return;
-    }
-    const int erreur = OperationsFichiers::renommer(racine.natif(chemin), racine.natif(nouveau));
-    if (erreur) {
-        echecOperation(erreur, TextesOperations::renommageFichier(erreur));
-        return;
-    }
-    if (Formate_Click() != 0)
-        Label19_Click();
+    conclure(m_operations.renommerFichier(m_tableau2->texteCourant()));
 }
 
-// Deletion of a file after "Oui".
 void OuvrirFichierDriveInterface::Label18_Click()
 {
-    if (occupe())
-        return;
-    m_finBip.stop();
-    m_peripherique->commande(QStringLiteral("Close"));
-    const QString nom = m_tableau2->texteCourant();
-    if (nom.isEmpty())
-        return;
-    const QString dossier = m_dossier;
-    const QString chemin = CheminWindows::joindre(dossier, nom);
-    bool oui = false;
-    {
-        GardeBoite g(m_boitesOuvertes);
-        oui = Dialogues::questionOui(QStringLiteral("Souhaitez-vous effacer définitivement le fichier suivant :") + kLf
-            + kLf + QStringLiteral("[ ") + nom + QStringLiteral(" ]"));
-    }
-    if (!oui)
-        return;
-    RacineOuverte racine;
-    if (!ouvrirLecteur(racine) || cibleChangee(dossier, false, racine.natif(chemin)))
-        return;
-    const int erreur = OperationsFichiers::supprimer(racine.natif(chemin));
-    if (erreur) {
-        echecOperation(erreur, TextesOperations::effacementFichier(erreur));
-        return;
-    }
-    if (Formate_Click() != 0)
-        Label19_Click();
+    conclure(m_operations.effacerFichier(m_tableau2->texteCourant()));
 }
 
-// The search assistant's question: the panel, and once per opening the
-// name to look for.
-void OuvrirFichierDriveInterface::Image24_Click()
+void OuvrirFichierDriveInterface::conclure(const OperationsNavigateur::Issue &issue)
 {
-    if (occupe())
-        return;
-    m_recherche->show();
-    m_recherche->raise();
-    m_text4->setFocus();
-    if (m_rechercheProposee)
-        return;
-    m_rechercheProposee = true;
-    QString invite;
-    if (m_mode.executable)
-        invite = QStringLiteral("030Quel est le nom de l'application (programme) que vous recherchez ?") + kLf + kLf
-            + QStringLiteral("Si vous ne trouvez pas cette application, vous pouvez augmenter le niveau de recherche.");
-    else
-        invite = QStringLiteral("030Quel est le nom du fichier que vous souhaitez rechercher dans le dossier [")
-            + m_repEnCours->text() + QStringLiteral("] ?") + kLf + kLf
-            + QStringLiteral("Si vous ne trouvez pas ce fichier, vous pouvez augmenter le niveau de recherche.");
-    QString saisi;
-    bool valide = false;
-    {
-        GardeBoite g(m_boitesOuvertes);
-        valide = Dialogues::validation(invite, saisi);
-    }
-    if (!valide || saisi.trimmed().isEmpty())
-        return;
-    m_text4->setText(saisi.trimmed());
-    Command2_Click();
-}
-
-void OuvrirFichierDriveInterface::Image24_MouseMove()
-{
-    if (m_drapeauBullesAide == 0)
-        m_assistant->setToolTip(QString());
-    else if (m_drapeauBullesAide == 1)
-        m_assistant->setToolTip(m_mode.executable
-                ? QStringLiteral(" Assistant de recherche d'une application (programme) ")
-                : QStringLiteral(" Assistant de recherche d'un fichier "));
-}
-
-// The search: the files of the current folder and of its subfolders, down
-// to 21 levels, whose names hold a keyword.
-void OuvrirFichierDriveInterface::Command2_Click()
-{
-    if (occupe())
-        return; // a second "Ok" stops the running search
-    const QString texte = m_text4->text().trimmed();
-    if (texte.isEmpty())
-        return;
-    // Busy from the first pending events on, so that nothing started then
-    // (a key, the close picture) acts instead of asking the search to stop.
-    m_travailEnCours = true;
-    m_demandeArret = false; // a request left over from earlier work is not this search's
-    m_tableauRecherche->hide();
-    Pause::laisserPasser();
-    m_dossierExamine->show();
-    const MotsClesRecherche::Niveau niveau = m_niveau2->isChecked() ? MotsClesRecherche::Niveau2
-        : m_niveau1->isChecked()                                    ? MotsClesRecherche::Niveau1
-                                                                    : MotsClesRecherche::ParDefaut;
-    const QStringList motsCles = MotsClesRecherche::depuisTexte(texte, niveau);
-    if (m_disqueEntier->isChecked() && changerDossier(m_dossier.left(2) + QLatin1Char('\\')) != 0)
-        changerDossier(m_dossier);
-    m_modeleRecherche->remplir({ QString() });
-
-    m_nombre->setText(QStringLiteral("0"));
-    m_nom->setText(QStringLiteral("fichiers"));
-    for (QWidget *w : std::initializer_list<QWidget *> { m_nombre, m_nom, m_stopRecherche, m_etat, m_ligne2, m_ligne3 })
-        w->show();
-    m_etat->setText(QStringLiteral("Recherche en cours..."));
-
-    int n = 0;
-    QStringList trouves;
-    {
-        ResultatsRecherche resultats;
-        QElapsedTimer horloge;
-        horloge.start();
-        const auto compter = [&] {
-            m_nombre->setText(QString::number(n));
-            m_nom->setText(n == 1 ? QStringLiteral("fichier") : QStringLiteral("fichiers"));
-        };
-        // The count moves and the window paints while the walk goes on.
-        const auto parfois = [&] {
-            if (horloge.elapsed() >= 15) {
-                horloge.restart();
-                compter();
-                Pause::laisserPasser();
-            }
-        };
-        ParcoursDossiers::Rappels rappels;
-        rappels.dossier = [&](const QString &d) {
-            m_dossierExamine->setText(d.size() <= 60 ? d : d.left(60) + QStringLiteral("..."));
-            parfois();
-        };
-        rappels.fichier = [&](const QString &d, const QString &nom) {
-            if (MotsClesRecherche::correspond(motsCles, nom)) {
-                ++n;
-                resultats.ecrire(n, CheminWindows::joindre(d, nom));
-                trouves.append(nom);
-            }
-            parfois();
-        };
-        rappels.continuer = [&] { return !m_demandeArret; };
-        ParcoursDossiers::parcourir(m_dossier, m_mode.motifs, 21, rappels);
-        compter();
-    }
-
-    m_modeleRecherche->remplir(trouves.isEmpty() ? QStringList { QString() } : trouves);
-    m_tableauRecherche->definirLigneHaut(1);
-    m_etat->setText(n > 0 ? QStringLiteral("Recherche terminée") : QStringLiteral("Aucune application trouvée"));
-    jouerFin();
-    m_stopRecherche->hide();
-    m_travailEnCours = false;
-    m_demandeArret = false;
-    m_dossierExamine->hide();
-    m_tableauRecherche->show();
-    Pause::laisserPasser();
-}
-
-// "Rapide.wav" at the end of every search, whatever the sound settings.
-void OuvrirFichierDriveInterface::jouerFin()
-{
-    m_finBip.stop();
-    LectureSon::jouer(*m_peripherique, QStringLiteral("Rapide.wav"));
-    Pause::laisserPasser();
-    Pause::attendre(1000);
-    m_peripherique->commande(QStringLiteral("Close"));
-}
-
-void OuvrirFichierDriveInterface::Command3_Click()
-{
-    if (occupe())
-        return;
-    m_recherche->hide();
-}
-
-void OuvrirFichierDriveInterface::Image10_Click()
-{
-    m_demandeArret = true;
-}
-
-// A hit of the search: its name and folder are the answer.
-void OuvrirFichierDriveInterface::TableauRecherche_Click()
-{
-    if (occupe())
-        return;
-    const int ligne = m_tableauRecherche->ligneCourante();
-    if (ligne < 1)
-        return;
-    const QString chemin = ResultatsRecherche::lire(ligne);
-    const ResultatsRecherche::Reponse r = ResultatsRecherche::separer(chemin);
-    repondre(!r.nom.isEmpty() && selectionInutilisable(chemin) ? QString() : r.nom, r.dossier);
+    using Suite = OperationsNavigateur::Issue::Suite;
+    const auto suivre = [&] {
+        int erreur = 0;
+        switch (issue.suite) {
+        case Suite::Aucune:
+            return;
+        case Suite::RendreMain:
+            m_tableau2->setFocus();
+            return;
+        case Suite::RetourC:
+            Label19_Click();
+            return;
+        case Suite::Rafraichir:
+            erreur = Formate_Click();
+            break;
+        case Suite::Ouvrir:
+            erreur = changerDossier(issue.dossier);
+            break;
+        }
+        // A folder that cannot be shown: back to C:, said unless a warning follows.
+        if (erreur && issue.suiteDAbord)
+            retourC(false);
+        else if (erreur)
+            Label19_Click();
+    };
+    if (issue.suiteDAbord)
+        suivre();
+    if (!issue.avertissement.isEmpty())
+        critique(issue.avertissement);
+    if (!issue.suiteDAbord)
+        suivre();
 }
 
 // The folder grid: a short release opens the pressed folder; a long one
@@ -1330,67 +631,7 @@ void OuvrirFichierDriveInterface::Tableau2_EnterCell()
     const QString nom = m_tableau2->texteCourant();
     if (nom.isEmpty())
         return;
-    m_taille->hide();
-    const QString chemin = CheminWindows::joindre(m_dossier, nom);
-    if (estImage(chemin)) {
-        apercuImage(chemin);
-    } else if (estIcone(chemin)) {
-        apercuIcone(chemin);
-    } else {
-        m_apercu->hide();
-        m_notice->hide();
-    }
-}
-
-void OuvrirFichierDriveInterface::apercuImage(const QString &chemin)
-{
-    cacherBoutonsMedia();
-    m_imageApercue = chemin;
-    m_apercu->hide();
-    m_notice->hide();
-    QImage lue;
-    QSize naturelle;
-    const QString natif = CheminWindows::versNatif(chemin);
-    const QSize maximum = enPixels(CadreApercu::cadre()).size() * devicePixelRatioF();
-    // A picture that cannot be read shows nothing: no box, no size line.
-    if (natif.isEmpty() || !ChargeurImages::chargerApercu(natif, maximum, lue, &naturelle))
-        return;
-    montrerApercu(lue, naturelle, false, natif);
-}
-
-void OuvrirFichierDriveInterface::apercuIcone(const QString &chemin)
-{
-    m_imageApercue = chemin;
-    m_notice->hide();
-    QImage lue;
-    QSize naturelle;
-    const QString natif = CheminWindows::versNatif(chemin);
-    if (natif.isEmpty()
-        || !ChargeurImages::chargerApercu(natif, enPixels(CadreApercu::cadre()).size(), lue, &naturelle)) {
-        // An icon file that holds no icon: the notice replaces the preview.
-        m_apercu->hide();
-        m_taille->hide();
-        m_notice->setText(QString::fromUtf8("Icône non reconnu."));
-        m_notice->show();
-        return;
-    }
-    montrerApercu(lue, naturelle, true, natif);
-}
-
-void OuvrirFichierDriveInterface::montrerApercu(
-    const QImage &image, const QSize &naturelle, bool icone, const QString &natif)
-{
-    const QSizeF twips(Twips::depuisPixels(naturelle.width()), Twips::depuisPixels(naturelle.height()));
-    QPixmap pm = QPixmap::fromImage(image);
-    pm.setDevicePixelRatio(1);
-    m_apercu->setPixmap(pm);
-    m_apercu->setGeometry(enPixels(icone ? CadreApercu::icone(twips) : CadreApercu::image(twips)));
-    m_apercu->show();
-    m_taille->setText(QStringLiteral("%1 x %2 pixels - ").arg(naturelle.width()).arg(naturelle.height())
-        + TextesTaille::apercu(QFileInfo(natif).size()));
-    m_taille->adjustSize();
-    m_taille->move(enPixels(CadreApercu::cadre()).center().x() - m_taille->width() / 2, Twips::versPixels(4755));
-    m_taille->show();
+    m_apercu->entrer(CheminWindows::joindre(m_dossier, nom));
 }
 
 void OuvrirFichierDriveInterface::Tableau2_MouseDown(Qt::MouseButton, const QPoint &point)
@@ -1428,34 +669,9 @@ void OuvrirFichierDriveInterface::Tableau2_MouseUp(Qt::MouseButton, const QPoint
 void OuvrirFichierDriveInterface::clicCourtFichier()
 {
     const QString nom = m_tableau2->texteCourant();
-    if (nom.isEmpty()) {
-        m_taille->hide();
-        return;
-    }
-    const QString chemin = CheminWindows::joindre(m_dossier, nom);
-    if (estImage(chemin)) {
-        const int ligne = m_tableau2->ligneCourante();
-        if (ligne == 1 || ligne == m_tableau2->nombreLignes()) {
-            m_taille->hide();
-            apercuImage(chemin);
-        }
-        return;
-    }
-    cacherBoutonsMedia();
-    m_apercu->hide();
-    m_notice->hide();
-    m_finBip.stop();
-    m_peripherique->commande(QStringLiteral("Close"));
-    m_arret->hide();
-    const QString fin = nom.right(3).toLower();
-    if (fin == QLatin1String("wav"))
-        m_audio->show();
-    else if (fin == QLatin1String("avi"))
-        m_video->show();
-    else if (fin == QLatin1String("mid"))
-        m_midi->show();
-    else if (fin == QLatin1String("ico"))
-        apercuIcone(chemin);
+    const int ligne = m_tableau2->ligneCourante();
+    m_apercu->cliquer(nom.isEmpty() ? QString() : CheminWindows::joindre(m_dossier, nom),
+        ligne == 1 || ligne == m_tableau2->nombreLignes());
 }
 
 void OuvrirFichierDriveInterface::Tableau2_MouseMove()
@@ -1479,34 +695,23 @@ void OuvrirFichierDriveInterface::Tableau2_DblClick(const QPoint &point)
     const QString natif = CheminWindows::versNatif(chemin);
     if (natif.isEmpty() || !QFileInfo(natif).isFile()) {
         // Gone since the listing: said, and the panes show what is there now.
-        {
-            GardeBoite g(m_boitesOuvertes);
-            Dialogues::critique(texteErreur(
-                natif.isEmpty() ? ErreursSysteme::PeripheriqueNonDisponible : ErreursSysteme::FichierIntrouvable));
-        }
+        critique(texteErreur(
+            natif.isEmpty() ? ErreursSysteme::PeripheriqueNonDisponible : ErreursSysteme::FichierIntrouvable));
         if (Formate_Click() != 0)
             Label19_Click();
         return;
     }
-    repondre(selectionInutilisable(chemin) ? QString() : nom, m_dossier);
-}
-
-bool OuvrirFichierDriveInterface::selectionInutilisable(const QString &chemin) const
-{
-    if (!estIcone(chemin))
-        return false;
-    QImage lue;
-    const QString natif = CheminWindows::versNatif(chemin);
-    return natif.isEmpty() || !ChargeurImages::chargerApercu(natif, QSize(256, 256), lue);
+    repondre(nom, m_dossier);
 }
 
 void OuvrirFichierDriveInterface::repondre(const QString &fichier, const QString &dossier)
 {
     m_reponseEcrite = true;
     m_timer1.stop();
-    EchangeOuvrir::ecrireReponse({ fichier, dossier });
-    m_finBip.stop();
-    m_peripherique->commande(QStringLiteral("Close"));
+    const bool illisible
+        = !fichier.isEmpty() && ApercuFichier::iconeIllisible(CheminWindows::joindre(dossier, fichier));
+    EchangeOuvrir::ecrireReponse({ illisible ? QString() : fichier, dossier });
+    m_apercu->arreterSon();
     fermerBoite(true);
 }
 
@@ -1517,49 +722,40 @@ void OuvrirFichierDriveInterface::Command1_Click()
     repondre(QString(), QString());
 }
 
-void OuvrirFichierDriveInterface::Picture2_Click()
+bool OuvrirFichierDriveInterface::assistantLance() const
 {
-    // No viewer over a running job: the click asks it to stop.
-    if (occupe() || m_imageApercue.isEmpty())
-        return;
-    const QString natif = CheminWindows::versNatif(m_imageApercue);
-    if (natif.isEmpty())
-        return;
-    GardeBoite g(m_boitesOuvertes);
-    DialoguesImages::agrandir(natif);
+    return m_recherche->assistantLance();
 }
 
-void OuvrirFichierDriveInterface::jouer(const QString &type)
+QString OuvrirFichierDriveInterface::dossierAffiche() const
 {
-    m_arret->show();
-    const QString nom = m_tableau2->texteCourant();
-    m_finBip.stop();
-    if (nom.isEmpty()) {
-        LectureSon::arreter(*m_peripherique);
-        return; // nothing to play; the stop label stays, as after any failure
-    }
-    LectureSon::jouer(*m_peripherique, CheminWindows::joindre(m_dossier, nom), type);
+    return m_repEnCours->text();
 }
 
-void OuvrirFichierDriveInterface::Audio_Click()
+void OuvrirFichierDriveInterface::afficherTravail(bool enCours)
 {
-    jouer(LectureSon::audio());
+    m_arretImage->setVisible(enCours);
+    m_tableau2->setVisible(!enCours); // "Patientez..." shows in its place
 }
 
-void OuvrirFichierDriveInterface::Midi_Click()
+QString OuvrirFichierDriveInterface::fichierCourant() const
 {
-    jouer(LectureSon::midi());
+    return m_tableau2->texteCourant();
 }
 
-void OuvrirFichierDriveInterface::Video_Click()
+void OuvrirFichierDriveInterface::boiteOuverte(bool oui)
 {
-    jouer(LectureSon::video());
+    m_boitesOuvertes += oui ? 1 : -1;
 }
 
-void OuvrirFichierDriveInterface::bip()
+void OuvrirFichierDriveInterface::jouerSon(const QString &fichier)
 {
-    LectureSon::jouer(*m_peripherique, QStringLiteral("Beep2.son"));
-    m_finBip.start(1000);
+    m_apercu->jouerSon(fichier);
+}
+
+void OuvrirFichierDriveInterface::arreterSon()
+{
+    m_apercu->arreterSon();
 }
 
 bool OuvrirFichierDriveInterface::WindowProc(QObject *fenetre, QEvent *message)
@@ -1601,16 +797,10 @@ bool OuvrirFichierDriveInterface::touche(QKeyEvent *e)
     // While a long job runs every key asks it to stop.
     if (occupe())
         return e->key() == Qt::Key_Escape;
-    const bool panneau = m_recherche->isVisible();
-    if (e->key() == Qt::Key_Escape) {
-        if (panneau)
-            m_recherche->hide();
-        else
-            Command1_Click();
+    if (m_recherche->touche(e))
         return true;
-    }
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && panneau && !m_text4->text().trimmed().isEmpty()) {
-        Command2_Click();
+    if (e->key() == Qt::Key_Escape) {
+        Command1_Click();
         return true;
     }
     return false;
@@ -1685,15 +875,19 @@ bool OuvrirFichierDriveInterface::eventFilter(QObject *o, QEvent *e)
             return true;
         }
     }
+    // The preview area's empty parts are the window's background.
+    if (o == m_apercu && t == QEvent::MouseMove) {
+        survol(this);
+        return true;
+    }
     // The picture controls act on a left click released over them.
+    QLabel *assistant = m_recherche ? m_recherche->bouton() : nullptr;
     static const auto cliquable = [](QObject *objet, const std::initializer_list<QObject *> &liste) {
         return std::find(liste.begin(), liste.end(), objet) != liste.end();
     };
-    if (cliquable(o,
-            { m_retourC, m_libelleLecteur, m_iconeLecteur, m_haut, m_menuDossier, m_apercu, m_audio, m_midi, m_video,
-                m_arretImage, m_assistant, m_ok, m_stopRecherche, m_fermerRecherche })) {
-        if (t == QEvent::MouseMove && o == m_assistant)
-            Image24_MouseMove();
+    if (cliquable(o, { m_retourC, m_libelleLecteur, m_iconeLecteur, m_haut, m_menuDossier, m_arretImage, assistant })) {
+        if (t == QEvent::MouseMove && o == assistant)
+            m_recherche->Image24_MouseMove();
         if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick)
             return true;
         if (t == QEvent::MouseButtonRelease) {
@@ -1708,24 +902,10 @@ bool OuvrirFichierDriveInterface::eventFilter(QObject *o, QEvent *e)
                     Image2_Click();
                 else if (o == m_menuDossier)
                     Image18_Click();
-                else if (o == m_apercu)
-                    Picture2_Click();
-                else if (o == m_audio)
-                    Audio_Click();
-                else if (o == m_midi)
-                    Midi_Click();
-                else if (o == m_video)
-                    Video_Click();
                 else if (o == m_arretImage)
                     Arret_Click();
-                else if (o == m_assistant)
-                    Image24_Click();
-                else if (o == m_ok)
-                    Command2_Click();
-                else if (o == m_stopRecherche)
-                    Image10_Click();
-                else if (o == m_fermerRecherche)
-                    Command3_Click();
+                else if (o == assistant)
+                    m_recherche->Image24_Click();
             }
             return true;
         }
@@ -1752,8 +932,9 @@ void OuvrirFichierDriveInterface::showEvent(QShowEvent *e)
 
 bool OuvrirFichierDriveInterface::event(QEvent *e)
 {
-    if (e->type() == QEvent::WindowActivate && !m_rechercheProposee && m_mode.titre == ModesOuvrir::titreExecutable())
-        Image24_Click();
+    if (e->type() == QEvent::WindowActivate && !m_recherche->assistantLance()
+        && m_mode.titre == ModesOuvrir::titreExecutable())
+        m_recherche->Image24_Click();
     return BoiteMessage::event(e);
 }
 

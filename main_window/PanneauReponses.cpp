@@ -328,6 +328,8 @@ void PanneauReponses::Image58_Click()
         imprimerTexte();
         return;
     }
+    // The thumbnails cover the list: put it away, or Escape would close it unseen.
+    fermerListe();
     if (m_vignettes)
         m_vignettes->ouvrir();
 }

@@ -40,7 +40,9 @@ cmake --build "$build" --target "${choisis[@]}" --parallel "${ZK_BUILD_JOBS:-$(n
 
 mkdir -p "$build/logs"
 export QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 LC_ALL=C.UTF-8
-export ASAN_OPTIONS=detect_leaks=1
+# The leak check at exit can crash in its own tracer on this clang and glibc
+# while it walks the dynamic TLS of loaded plugins: leave that TLS unscanned.
+export ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0
 export LSAN_OPTIONS=suppressions=$here/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1
 

@@ -10,6 +10,7 @@
 #include "LecteurChoisi.h"
 #include "Lecteurs.h"
 #include "OuvrirFichierDriveInterface.h"
+#include "PanneauRecherche.h"
 #include "Plateforme.h"
 
 #include <QApplication>
@@ -90,7 +91,7 @@ void BM_RechercheContreFind(benchmark::State &etat)
         find += tempsFind();
         QElapsedTimer t;
         t.start();
-        d.Command2_Click();
+        d.recherche().Command2_Click();
         recherche += double(t.nsecsElapsed()) / 1e6;
     }
     etat.counters["succes"] = d.findChild<QLabel *>(QStringLiteral("Label155"))->text().toInt();

@@ -37,6 +37,11 @@ void cliquer(QWidget *w)
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
 }
 
+QRect placeDansLaFenetre(QWidget *w)
+{
+    return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+}
+
 std::unique_ptr<OuvrirFichierDriveInterface> ouvrir(const QString &dossier, const QString &filtre)
 {
     EchangeOuvrir::ecrireRequete({ filtre, dossier });

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +23,8 @@ QStringList lignes(GrilleFlex *g);
 QPoint centre(GrilleFlex *g, int ligne);
 GrilleFlex *grille(OuvrirFichierDriveInterface &d, const char *nom);
 void cliquer(QWidget *w);
+// Where a control lies in its window, in pixels, whatever part holds it.
+QRect placeDansLaFenetre(QWidget *w);
 // The browser shown on this request, as its callers open it.
 std::unique_ptr<OuvrirFichierDriveInterface> ouvrir(
     const QString &dossier = QString(), const QString &filtre = QStringLiteral("*.bmp"));

@@ -244,13 +244,13 @@ private slots:
 
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centre(g, 1));
         QVERIFY(apercu->isVisible());
-        QCOMPARE(apercu->geometry(), QRect(238, 164, 202, 50));
+        QCOMPARE(placeDansLaFenetre(apercu), QRect(238, 164, 202, 50));
         QVERIFY(taille->text().startsWith(QStringLiteral("404 x 100 pixels - ")));
         QVERIFY(taille->text().endsWith(QStringLiteral(" Ko ")));
         saveGrab(d.get(), QStringLiteral("file_browser_preview"));
 
         QTest::keyClick(g, Qt::Key_Down);
-        QCOMPARE(apercu->geometry(), QRect(238, 88, 202, 202));
+        QCOMPARE(placeDansLaFenetre(apercu), QRect(238, 88, 202, 202));
         cliquer(apercu);
         QCOMPARE(
             m_visionneuse, QStringList { QStringLiteral("ImageAgrandie ") + c(QStringLiteral("Images/petite.bmp")) });

@@ -13,6 +13,7 @@
 #include "MontageTmpfs.h"
 #include "OutilsNavigateur.h"
 #include "OuvrirFichierDriveInterface.h"
+#include "PanneauRecherche.h"
 #include "PeripheriqueMultimediaFactice.h"
 #include "Plateforme.h"
 #include "ProtectionsDossier.h"
@@ -774,13 +775,13 @@ private slots:
 
         // Asked once per opening; Escape hides the panel, not the browser.
         m_boites->vider();
-        d->Image24_Click();
+        d->recherche().Image24_Click();
         QVERIFY(m_boites->requetes().isEmpty());
         QTest::keyClick(d->findChild<QLineEdit *>(QStringLiteral("Text4")), Qt::Key_Escape);
         QVERIFY(!panneau->isVisible() && d->isVisible());
 
         // A search without hits, on the whole disk: from the drive's root.
-        d->Image24_Click();
+        d->recherche().Image24_Click();
         auto *texte = d->findChild<QLineEdit *>(QStringLiteral("Text4"));
         texte->setText(QStringLiteral("introuvable"));
         d->findChild<QCheckBox *>(QStringLiteral("Check1"))->setChecked(true);
@@ -811,19 +812,19 @@ private slots:
             QVERIFY(fichier(c(QStringLiteral("Photos/d%1/photo%1.jpg").arg(i))));
         QVERIFY(fichier(c(QStringLiteral("Photos/photo.bmp"))));
         auto d = ouvrir(QStringLiteral("C:\\Photos"));
-        d->Image24_MouseMove();
+        d->recherche().Image24_MouseMove();
         QCOMPARE(d->findChild<QLabel *>(QStringLiteral("Image24"))->toolTip(),
             QStringLiteral(" Assistant de recherche d'un fichier "));
         m_boites->annulerValidation();
-        d->Image24_Click();
+        d->recherche().Image24_Click();
         QVERIFY(m_boites->textes().value(0).startsWith(
             QStringLiteral("Quel est le nom du fichier que vous souhaitez rechercher dans le dossier [Photos] ?\n\n")));
         QVERIFY(d->findChild<QWidget *>(QStringLiteral("Picture11"))->isVisible());
         QCOMPARE(lignes(grille(*d, "TableauRecherche")), QStringList());
 
         d->findChild<QLineEdit *>(QStringLiteral("Text4"))->setText(QStringLiteral("photo"));
-        QTimer::singleShot(0, d.get(), [&d] { d->Image10_Click(); });
-        d->Command2_Click();
+        QTimer::singleShot(0, d.get(), [&d] { d->recherche().Image10_Click(); });
+        d->recherche().Command2_Click();
         QCOMPARE(lignes(grille(*d, "TableauRecherche")), QStringList { QStringLiteral("photo") });
         QVERIFY(!d->travailEnCours() && !d->demandeArret());
     }

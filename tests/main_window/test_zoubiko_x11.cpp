@@ -293,6 +293,11 @@ private slots:
         // The pointer over the answer text puts the list away.
         QVERIFY(echap());
         QTRY_VERIFY(!reponses->listeAffichee());
+        // Left open, as a second click on its button leaves it: the thumbnails
+        // put it away, so that no Escape goes to a list under them.
+        QVERIFY(cliquer(reponses->findChild<QWidget *>(QStringLiteral("Image46"))));
+        QVERIFY(cliquer(reponses->findChild<QWidget *>(QStringLiteral("Image46"))));
+        QTRY_VERIFY(reponses->listeAffichee());
         QVERIFY(choisir(reponses->findChild<QWidget *>(QStringLiteral("Image58"))));
         QTRY_VERIFY(vignettes->isVisible());
         QVERIFY(choisir(z.findChild<QWidget *>(QStringLiteral("SVignette1"))));
