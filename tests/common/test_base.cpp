@@ -13,9 +13,16 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
+#include <cstddef>
+#include <thread>
 
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 
 namespace
 {
@@ -747,6 +754,52 @@ private slots:
             }
         }
         LectureGroupee::permettre(true);
+    }
+
+    // A system that refuses io_uring (a container's filter, an old kernel):
+    // the walk reads plainly and sees the same, without a word.
+    void parcoursSansIoUring_data()
+    {
+        QTest::addColumn<int>("erreur");
+        QTest::newRow("refusé") << EPERM;
+        QTest::newRow("inconnu") << ENOSYS;
+    }
+
+    void parcoursSansIoUring()
+    {
+        QFETCH(int, erreur);
+        TempProgramFolder dossier;
+        QVERIFY(dossier.write(QStringLiteral("B.bsg"), grandeBase()));
+        const QString chemin = DossierProgramme::fichier(QStringLiteral("B.bsg"));
+        LecteurBase lecteur(chemin, 1);
+        const Vu attendu = lireSlotParSlot(lecteur);
+        // A filter binds only the thread that sets it, and a new thread has no ring yet.
+        bool filtre = false;
+        bool refusee = false;
+        Vu vu;
+        std::thread fil([&] {
+            sock_filter regles[] = {
+                BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+                BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_io_uring_setup, 0, 1),
+                BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (quint32(erreur) & SECCOMP_RET_DATA)),
+                BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+            };
+            const sock_fprog programme { static_cast<unsigned short>(std::size(regles)), regles };
+            filtre = ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0
+                && ::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, 0, &programme) == 0;
+            if (!filtre)
+                return;
+            refusee = LectureGroupee::duFil() == nullptr;
+            ParcoursBase p(chemin, Fiche::Question, Fiche::MotsCles, Fiche::Question);
+            vu = parcourir(p, Fiche::Question);
+        });
+        fil.join();
+        if (!filtre)
+            ZK_SKIP_UNLESS_POSSIBLE("a seccomp filter cannot be set here");
+        QVERIFY(refusee);
+        QCOMPARE(vu.enTete, attendu.enTete);
+        QCOMPARE(vu.examines, attendu.examines);
+        QCOMPARE(vu.entieres, attendu.entieres);
     }
 
     // A base emptied while its first group of slots is being examined: the
