@@ -30,6 +30,9 @@ bool sousValgrind()
 
 thread_local std::unique_ptr<LectureGroupee> t_lecteur;
 thread_local bool t_refusee = false;
+// Counted across the readers of the thread, so that a new reader never
+// repeats the number of a group read by one that is gone.
+thread_local quint64 t_groupes = 0;
 
 // An answer that says the kernel cannot read this way at all.
 bool estRefus(int erreur)
@@ -81,7 +84,7 @@ bool LectureGroupee::lire(int fd, const Plage *plages, int nombre)
 {
     Anneau &a = *m_anneau;
     a.nombre = 0;
-    ++m_generation;
+    m_generation = ++t_groupes;
     if (nombre < 0 || nombre > MaxPlages)
         return false;
     qint64 total = 0;

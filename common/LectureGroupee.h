@@ -33,7 +33,7 @@ public:
     // The bytes of range i of the last group: short at the end of the file,
     // empty beyond it or where the read failed.
     QByteArrayView resultat(int i) const;
-    // Changes at every group read, so that results kept aside can be known stale.
+    // Changes at every group read of the thread, so that results kept aside can be known stale.
     quint64 generation() const { return m_generation; }
 
     ~LectureGroupee();
