@@ -2,8 +2,9 @@
 
 #include "ApercuFichier.h"
 #include "Apparence.h"
+#include "BarreDossier.h"
 #include "CheminWindows.h"
-#include "ChoisirLecteur.h"
+#include "ContenuDossier.h"
 #include "ControlesNavigateur.h"
 #include "Couleur.h"
 #include "Dialogues.h"
@@ -11,22 +12,17 @@
 #include "DrapeauBullesAide.h"
 #include "EchangeOuvrir.h"
 #include "ErreursSysteme.h"
-#include "FichierSysteme.h"
 #include "GardeBoite.h"
 #include "GrilleFlex.h"
 #include "ImagesBoutons.h"
-#include "LecteurChoisi.h"
-#include "Lecteurs.h"
 #include "MenuDossier.h"
 #include "ModeleGrille.h"
-#include "OperationsFichiers.h"
+#include "PanneauLecteur.h"
 #include "PanneauRecherche.h"
 #include "Pause.h"
 #include "RecordFile.h"
 #include "TextesOperations.h"
-#include "TextesTaille.h"
 #include "Twips.h"
-#include "TypesLecteur.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -44,11 +40,6 @@ using C = ControlesNavigateur;
 namespace
 {
 const QColor kTexteGris = ControlesNavigateur::texteGris();
-
-QString texteErreur(int numero)
-{
-    return ErreursSysteme::texte(numero) + QLatin1Char('.');
-}
 } // namespace
 
 OuvrirFichierDriveInterface::OuvrirFichierDriveInterface(QWidget *parent)
@@ -63,16 +54,12 @@ OuvrirFichierDriveInterface::OuvrirFichierDriveInterface(QWidget *parent)
     SousClasseur::poserCrochet(m_crochetFichiers, this, m_tableau2->viewport());
 
     connect(&m_appui, &AppuiLong::appuiLong, m_apercu, &ApercuFichier::bip);
-    m_timer1.setInterval(1000);
-    connect(&m_timer1, &QTimer::timeout, this, &OuvrirFichierDriveInterface::Timer1_Timer);
-
     charger();
-    m_timer1.start();
 }
 
 OuvrirFichierDriveInterface::~OuvrirFichierDriveInterface()
 {
-    m_timer1.stop();
+    m_lecteurs->arreterSurveillance();
     SousClasseur::oterCrochet(m_crochetDossiers);
     SousClasseur::oterCrochet(m_crochetFichiers);
 }
@@ -92,19 +79,7 @@ void OuvrirFichierDriveInterface::creerControles()
     m_titre = C::etiquette(this, QStringLiteral("Label8"), Twips::rect(7005, 240, 4000, 300));
     m_titre->hide(); // beyond the visible width; the frame shows the title
 
-    m_boiteLecteur = new QWidget(this);
-    m_boiteLecteur->setObjectName(QStringLiteral("Picture30"));
-    m_boiteLecteur->setGeometry(Twips::rect(90, 960, 2715, 375));
-    C::fond(m_boiteLecteur, Qt::white);
-    m_iconeLecteur = C::image(
-        m_boiteLecteur, QStringLiteral("Image21"), Twips::rect(105, 60, 240, 240), QStringLiteral("LecteurDisque"));
-    m_libelleLecteur
-        = C::etiquette(m_boiteLecteur, QStringLiteral("ChoixLecteurAvant"), Twips::rect(435, 45, 2175, 285));
-    m_libelleLecteur->setFont(Apparence::dosis(11));
-    C::couleurTexte(m_libelleLecteur, kTexteGris);
-    m_libelleLecteur->setText(QStringLiteral("C:  Lecteur C"));
-    m_retourC
-        = C::image(this, QStringLiteral("Image20"), Twips::rect(2955, 945, 450, 450), QStringLiteral("RetourLecteurC"));
+    m_lecteurs = new PanneauLecteur(*this, this);
 
     m_tableau = new GrilleFlex(QStringLiteral("Tableau"), this);
     m_tableau->setGeometry(Twips::rect(150, 1575, 3180, 3480));
@@ -117,31 +92,7 @@ void OuvrirFichierDriveInterface::creerControles()
     m_tableau->setColumnWidth(1, Twips::versPixels(2500));
 
     // The path bar over the top of the folder grid.
-    m_barre = new QWidget(this);
-    m_barre->setObjectName(QStringLiteral("Picture1"));
-    m_barre->setGeometry(Twips::rect(150, 1515, 2805, 330));
-    C::fond(m_barre, Qt::white);
-    m_haut
-        = C::image(m_barre, QStringLiteral("Image2"), Twips::rect(45, 15, 240, 210), QStringLiteral("DossierParent"));
-    m_boiteIcone = new QWidget(m_barre);
-    m_boiteIcone->setObjectName(QStringLiteral("Picture8"));
-    m_boiteIcone->setGeometry(Twips::rect(45, 0, 240, 300));
-    m_iconeBarre = C::image(
-        m_boiteIcone, QStringLiteral("Image4"), Twips::rect(0, 15, 240, 240), QStringLiteral("LecteurDisque"));
-    m_boiteIcone->hide();
-    m_repEnCours = C::etiquette(m_barre, QStringLiteral("RepEnCours"), Twips::rect(375, 0, 2040, 285));
-    m_repEnCours->setFont(Apparence::dosis(11));
-    C::couleurTexte(m_repEnCours, kTexteGris);
-    m_repEnCours->setCursor(Qt::PointingHandCursor);
-    auto *ligne = new QWidget(m_barre);
-    ligne->setObjectName(QStringLiteral("Line1"));
-    ligne->setGeometry(Twips::rect(75, 300, 2730, 15));
-    C::fond(ligne, QColor(QRgb(Couleur::depuisBgr(0x00C0C0C0))));
-    auto *boiteMenu = new QWidget(m_barre);
-    boiteMenu->setObjectName(QStringLiteral("Picture18"));
-    boiteMenu->setGeometry(Twips::rect(2445, 0, 375, 300));
-    m_menuDossier
-        = C::image(boiteMenu, QStringLiteral("Image18"), Twips::rect(120, 15, 240, 240), QStringLiteral("MenuDossier"));
+    m_barre = new BarreDossier(this);
 
     m_apercu = new ApercuFichier(*this, this);
 
@@ -190,16 +141,18 @@ void OuvrirFichierDriveInterface::creerControles()
     m_arretImage->hide();
     m_recherche = new PanneauRecherche(*this, this);
 
-    // What takes a click, with the hand pointer.
-    for (QWidget *w : std::initializer_list<QWidget *> {
-             m_retourC, m_libelleLecteur, m_iconeLecteur, m_haut, m_menuDossier, m_arretImage })
-        w->setCursor(Qt::PointingHandCursor);
+    m_arretImage->setCursor(Qt::PointingHandCursor);
 
     m_barre->raise();
     m_ligneFichiers->raise();
     m_recherche->raise();
     m_panneauAide->raise();
 
+    connect(m_lecteurs, &PanneauLecteur::iconeChangee, m_barre, &BarreDossier::definirIcone);
+    connect(m_barre, &BarreDossier::hautClique, this, &OuvrirFichierDriveInterface::Image2_Click);
+    connect(m_barre, &BarreDossier::menuClique, this, &OuvrirFichierDriveInterface::Image18_Click);
+    connect(m_barre, &BarreDossier::sourisEnfoncee, this, &OuvrirFichierDriveInterface::RepEnCours_MouseDown);
+    connect(m_barre, &BarreDossier::sourisRelachee, this, &OuvrirFichierDriveInterface::RepEnCours_MouseUp);
     connect(m_tableau, &GrilleFlex::sourisEnfoncee, this, &OuvrirFichierDriveInterface::Tableau_MouseDown);
     connect(m_tableau, &GrilleFlex::sourisRelachee, this, &OuvrirFichierDriveInterface::Tableau_MouseUp);
     connect(m_tableau, &GrilleFlex::sourisDeplacee, this, &OuvrirFichierDriveInterface::Tableau_MouseMove);
@@ -253,15 +206,8 @@ void OuvrirFichierDriveInterface::charger()
     m_recherche->preparer(m_mode, m_drapeauBullesAide);
     dessinerFond();
 
-    // Drive C: its volume name, or "Disque dur".
-    const auto c = Lecteurs::lecteur(QStringLiteral("C"));
-    const QString volumeC = c && c->racineLisible ? c->nomVolume.trimmed() : QString();
-    m_libelleDisqueC = QStringLiteral("C:  ") + (volumeC.isEmpty() ? QStringLiteral("Disque dur") : volumeC);
-    m_libelleLecteur->setText(m_libelleDisqueC);
-    definirIcone(QStringLiteral("1"));
-
     // The start folder: the request's, else the root of the program folder's
-    // drive; the label names the drive of the folder shown.
+    // drive; the drive box names the drive of the folder shown.
     QString depart;
     if (m_mode.executable)
         depart = QStringLiteral("C:\\Program Files");
@@ -274,32 +220,7 @@ void OuvrirFichierDriveInterface::charger()
                 m_dossier = QStringLiteral("C:\\");
         }
     }
-    identifierLecteur(m_dossier);
-}
-
-void OuvrirFichierDriveInterface::identifierLecteur(const QString &dossier)
-{
-    const auto l = Lecteurs::lecteur(CheminWindows::lecteur(dossier));
-    if (!l)
-        return;
-    m_lecteur = LecteurChoisi(*l);
-    if (l->lettre == QLatin1Char('C')) {
-        m_libelleLecteur->setText(m_libelleDisqueC);
-        definirIcone(QStringLiteral("1"));
-        return;
-    }
-    m_libelleLecteur->setText(TypesLecteur::libelle(*l));
-    definirIcone(TypesLecteur::identifier(*l).code);
-}
-
-void OuvrirFichierDriveInterface::definirIcone(const QString &code)
-{
-    const QString cle = TypesLecteur::icone(code);
-    if (cle.isEmpty())
-        return; // a code the table does not know leaves the icon
-    m_codeLecteur = code;
-    m_iconeLecteur->setPixmap(ImagesBoutons::image(cle));
-    m_iconeBarre->setPixmap(ImagesBoutons::image(cle));
+    m_lecteurs->charger(m_drapeauBullesAide, m_dossier);
 }
 
 int OuvrirFichierDriveInterface::changerDossier(const QString &dossier)
@@ -314,19 +235,12 @@ int OuvrirFichierDriveInterface::changerDossier(const QString &dossier)
         m_tableau2->hide();
         repaint();
     }
-    QStringList dossiers;
-    QStringList fichiers;
-    const int erreur = OperationsFichiers::lireDossier(d, m_mode.motifs, &dossiers, &fichiers);
-    if (erreur) {
+    const ContenuDossier contenu = ContenuDossier::lire(d, m_mode.motifs);
+    if (contenu.erreur) {
         if (visible)
             m_tableau2->show();
-        return erreur;
+        return contenu.erreur;
     }
-    // A name whose path the answer could not carry is not listed.
-    const auto tropLong
-        = [&](const QString &nom) { return CheminWindows::joindre(d, nom).size() > CheminWindows::LongueurMax; };
-    dossiers.removeIf(tropLong);
-    fichiers.removeIf(tropLong);
 
     if (d != m_dossier) {
         // The preview of the former folder disappears.
@@ -336,27 +250,14 @@ int OuvrirFichierDriveInterface::changerDossier(const QString &dossier)
 
     m_tableau->hide();
     m_nbFichiers->hide();
-    m_modeleDossiers->remplir(dossiers);
+    m_modeleDossiers->remplir(contenu.dossiers);
     m_tableau->show();
 
-    const bool racine = CheminWindows::estRacine(m_dossier);
-    m_haut->setVisible(!racine);
-    m_boiteIcone->setVisible(racine);
-    m_repEnCours->setText(
-        racine ? m_dossier.toUpper() : ModeleGrille::nomAffiche(CheminWindows::dernierComposant(m_dossier)));
-    m_iconeBarre->setPixmap(m_iconeLecteur->pixmap());
+    m_barre->afficher(m_dossier);
 
     m_tableau2->hide();
-    m_modeleFichiers->remplir(fichiers);
-    // The total size only when "Système.osc" names a system that shows it.
-    const bool avecTaille = FichierSysteme::avecTailleTotale();
-    qint64 total = 0;
-    if (avecTaille) {
-        const QString natif = CheminWindows::versNatif(m_dossier);
-        for (const QString &f : std::as_const(fichiers))
-            total += std::max<qint64>(0, QFileInfo(natif + QLatin1Char('/') + f).size());
-    }
-    m_nbFichiers->setText(TextesTaille::nombreFichiers(fichiers.size(), total, avecTaille));
+    m_modeleFichiers->remplir(contenu.fichiers);
+    m_nbFichiers->setText(contenu.resume);
     m_nbFichiers->adjustSize();
     m_nbFichiers->show();
     m_tableau2->show();
@@ -367,6 +268,18 @@ int OuvrirFichierDriveInterface::Formate_Click()
 {
     const int erreur = changerDossier(m_dossier);
     if (erreur) {
+        m_modeleDossiers->vider();
+        m_modeleFichiers->vider();
+        m_nbFichiers->hide();
+    }
+    return erreur;
+}
+
+int OuvrirFichierDriveInterface::imposerDossier(const QString &dossier)
+{
+    const int erreur = changerDossier(dossier);
+    if (erreur) {
+        m_dossier = dossier;
         m_modeleDossiers->vider();
         m_modeleFichiers->vider();
         m_nbFichiers->hide();
@@ -388,83 +301,33 @@ void OuvrirFichierDriveInterface::echecOuverture(int erreur)
         Formate_Click();
         return;
     }
-    critique(erreur == ErreursSysteme::PeripheriqueNonDisponible ? TextesOperations::perdu() : texteErreur(erreur));
+    critique(TextesOperations::inaccessible(erreur));
     Label19_Click();
-}
-
-void OuvrirFichierDriveInterface::retourC(bool signaler)
-{
-    m_lecteur = LecteurChoisi::actuel(QStringLiteral("C:"));
-    const int erreur = changerDossier(QStringLiteral("C:\\"));
-    m_libelleLecteur->setText(m_libelleDisqueC);
-    definirIcone(QStringLiteral("1"));
-    if (!erreur)
-        return;
-    m_dossier = QStringLiteral("C:\\");
-    m_modeleDossiers->vider();
-    m_modeleFichiers->vider();
-    m_nbFichiers->hide();
-    if (signaler)
-        critique(texteErreur(erreur));
 }
 
 void OuvrirFichierDriveInterface::Label19_Click()
 {
-    if (occupe())
-        return;
-    retourC(true);
+    m_lecteurs->Label19_Click();
 }
 
 void OuvrirFichierDriveInterface::Timer1_Timer()
 {
-    // Never while a box of the browser is open or one of its long jobs runs:
-    // the folder is checked again once they are over.
-    if (m_travailEnCours || m_boitesOuvertes > 0 || m_reponseEcrite)
-        return;
-    // The folder, on the very mount its drive was chosen as.
-    RacineOuverte racine;
-    int erreur = m_lecteur.ouvrir(racine);
-    if (!erreur)
-        erreur = OperationsFichiers::lireDossier(racine.natif(m_dossier), QString(), nullptr, nullptr);
-    if (!erreur) {
-        m_dossierSignale.clear();
-        return;
-    }
-    if (m_dossier == m_dossierSignale)
-        return; // reported already, and going back did not help
-    m_dossierSignale = m_dossier;
-    critique(erreur == ErreursSysteme::PeripheriqueNonDisponible ? TextesOperations::perdu() : texteErreur(erreur));
-    Label19_Click();
+    m_lecteurs->Timer1_Timer();
 }
 
-void OuvrirFichierDriveInterface::ChoixLecteurAvant_Click()
+const LecteurChoisi &OuvrirFichierDriveInterface::lecteurChoisi() const
 {
-    if (occupe())
-        return;
-    ChoisirLecteur::Choix c;
-    {
-        GardeBoite g(*this);
-        c = ChoisirLecteur::choisir();
-    }
-    const EchangeLecteur::Reponse &r = c.reponse;
-    // Cancelled, or an answer that names no drive: nothing changes.
-    if (r.libelle.isEmpty() || !CheminWindows::estCheminWindows(r.libelle.left(2)))
-        return;
-    // From here on the browser works on the mount the user clicked.
-    m_lecteur = c.lecteur;
-    int erreur = m_lecteur.verifier();
-    if (!erreur)
-        erreur = changerDossier(r.libelle.left(2) + QLatin1Char('\\'));
-    if (erreur) {
-        // A drive gone, or whose root cannot be opened: its report, then C:,
-        // with the label of C:, so that label and panes agree.
-        critique(texteErreur(erreur));
-        retourC(false);
-        return;
-    }
-    m_libelleLecteur->setText(r.libelle);
-    definirIcone(r.code);
-    m_iconeBarre->setPixmap(m_iconeLecteur->pixmap());
+    return m_lecteurs->lecteurChoisi();
+}
+
+QString OuvrirFichierDriveInterface::codeLecteur() const
+{
+    return m_lecteurs->codeLecteur();
+}
+
+bool OuvrirFichierDriveInterface::lecteurOptique() const
+{
+    return m_lecteurs->optique();
 }
 
 void OuvrirFichierDriveInterface::Image2_Click()
@@ -544,7 +407,7 @@ void OuvrirFichierDriveInterface::conclure(const OperationsNavigateur::Issue &is
         }
         // A folder that cannot be shown: back to C:, said unless a warning follows.
         if (erreur && issue.suiteDAbord)
-            retourC(false);
+            m_lecteurs->retourC(false);
         else if (erreur)
             Label19_Click();
     };
@@ -695,7 +558,7 @@ void OuvrirFichierDriveInterface::Tableau2_DblClick(const QPoint &point)
     const QString natif = CheminWindows::versNatif(chemin);
     if (natif.isEmpty() || !QFileInfo(natif).isFile()) {
         // Gone since the listing: said, and the panes show what is there now.
-        critique(texteErreur(
+        critique(TextesOperations::rapport(
             natif.isEmpty() ? ErreursSysteme::PeripheriqueNonDisponible : ErreursSysteme::FichierIntrouvable));
         if (Formate_Click() != 0)
             Label19_Click();
@@ -706,8 +569,7 @@ void OuvrirFichierDriveInterface::Tableau2_DblClick(const QPoint &point)
 
 void OuvrirFichierDriveInterface::repondre(const QString &fichier, const QString &dossier)
 {
-    m_reponseEcrite = true;
-    m_timer1.stop();
+    m_lecteurs->arreterSurveillance();
     const bool illisible
         = !fichier.isEmpty() && ApercuFichier::iconeIllisible(CheminWindows::joindre(dossier, fichier));
     EchangeOuvrir::ecrireReponse({ illisible ? QString() : fichier, dossier });
@@ -729,7 +591,7 @@ bool OuvrirFichierDriveInterface::assistantLance() const
 
 QString OuvrirFichierDriveInterface::dossierAffiche() const
 {
-    return m_repEnCours->text();
+    return m_barre->texte();
 }
 
 void OuvrirFichierDriveInterface::afficherTravail(bool enCours)
@@ -810,7 +672,7 @@ void OuvrirFichierDriveInterface::imagesNormales()
 {
     BoiteMessage::imagesNormales();
     m_aide->setPixmap(ImagesBoutons::image(QStringLiteral("Aide")));
-    m_retourC->setPixmap(ImagesBoutons::image(QStringLiteral("RetourLecteurC")));
+    m_lecteurs->imagesNormales();
 }
 
 void OuvrirFichierDriveInterface::survol(QWidget *sous)
@@ -828,16 +690,10 @@ void OuvrirFichierDriveInterface::survol(QWidget *sous)
             m_panneauAide->hide();
         return;
     }
-    if (sous == m_retourC) {
-        m_retourC->setPixmap(ImagesBoutons::image(QStringLiteral("RetourLecteurC"), true));
+    if (m_lecteurs->survol(sous))
         return;
-    }
-    if (sous == m_boiteLecteur) {
-        m_libelleLecteur->setToolTip(m_drapeauBullesAide == 1 ? QStringLiteral(" Chercher un lecteur ") : QString());
-        return;
-    }
     if (sous == m_barre) {
-        infobulles();
+        m_barre->infobulles(m_dossier, lecteurOptique(), m_drapeauBullesAide);
         return;
     }
     if (sous == m_apercu || sous == m_panneauAide) {
@@ -850,31 +706,9 @@ void OuvrirFichierDriveInterface::survol(QWidget *sous)
     }
 }
 
-void OuvrirFichierDriveInterface::infobulles()
-{
-    const bool racine = CheminWindows::estRacine(m_dossier);
-    const QString creer = QStringLiteral(" Créer un sous-répertoire dans ") + m_dossier.toUpper() + QLatin1Char(' ');
-    if (lecteurOptique())
-        m_menuDossier->setToolTip(QString());
-    else if (m_drapeauBullesAide == 1)
-        m_menuDossier->setToolTip(racine ? creer : QStringLiteral(" Créer/Renommer/Effacer le dossier "));
-    if (m_drapeauBullesAide == 1)
-        m_repEnCours->setToolTip(racine ? creer : QStringLiteral(" Revenir en arrière "));
-}
-
 bool OuvrirFichierDriveInterface::eventFilter(QObject *o, QEvent *e)
 {
     const QEvent::Type t = e->type();
-    if (o == m_repEnCours) {
-        if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick) {
-            RepEnCours_MouseDown();
-            return true;
-        }
-        if (t == QEvent::MouseButtonRelease) {
-            RepEnCours_MouseUp(static_cast<QMouseEvent *>(e)->button());
-            return true;
-        }
-    }
     // The preview area's empty parts are the window's background.
     if (o == m_apercu && t == QEvent::MouseMove) {
         survol(this);
@@ -885,7 +719,7 @@ bool OuvrirFichierDriveInterface::eventFilter(QObject *o, QEvent *e)
     static const auto cliquable = [](QObject *objet, const std::initializer_list<QObject *> &liste) {
         return std::find(liste.begin(), liste.end(), objet) != liste.end();
     };
-    if (cliquable(o, { m_retourC, m_libelleLecteur, m_iconeLecteur, m_haut, m_menuDossier, m_arretImage, assistant })) {
+    if (cliquable(o, { m_arretImage, assistant })) {
         if (t == QEvent::MouseMove && o == assistant)
             m_recherche->Image24_MouseMove();
         if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick)
@@ -894,15 +728,7 @@ bool OuvrirFichierDriveInterface::eventFilter(QObject *o, QEvent *e)
             auto *m = static_cast<QMouseEvent *>(e);
             auto *w = static_cast<QWidget *>(o);
             if (m->button() == Qt::LeftButton && w->rect().contains(m->position().toPoint())) {
-                if (o == m_retourC)
-                    Label19_Click();
-                else if (o == m_libelleLecteur || o == m_iconeLecteur)
-                    ChoixLecteurAvant_Click();
-                else if (o == m_haut)
-                    Image2_Click();
-                else if (o == m_menuDossier)
-                    Image18_Click();
-                else if (o == m_arretImage)
+                if (o == m_arretImage)
                     Arret_Click();
                 else if (o == assistant)
                     m_recherche->Image24_Click();

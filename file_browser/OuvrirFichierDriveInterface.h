@@ -9,11 +9,11 @@
 #include "ServicesNavigateur.h"
 #include "SousClasseur.h"
 
-#include <QTimer>
-
 class ApercuFichier;
+class BarreDossier;
 class GrilleFlex;
 class ModeleGrille;
+class PanneauLecteur;
 class PanneauRecherche;
 class QLabel;
 
@@ -23,11 +23,12 @@ class QLabel;
 // folder), shows the dialog modally and reads the answer there (file name,
 // its folder; "" = nothing chosen), which the dialog writes on every way it
 // closes. Folders are kept in the Windows form ("C:\Images").
-// The dialog holds the layout, the current drive and folder, the grids and
-// the routing of events; its parts do the rest through ServicesNavigateur:
-// the preview and playback (ApercuFichier), the folder and file operations
-// with their menus (OperationsNavigateur) and the search assistant
-// (PanneauRecherche).
+// The dialog holds the layout, the current folder, the grids and the
+// routing of events; its parts do the rest through ServicesNavigateur: the
+// drive box with the watchdog (PanneauLecteur), the preview and playback
+// (ApercuFichier), the folder and file operations with their menus
+// (OperationsNavigateur) and the search assistant (PanneauRecherche). The
+// path bar (BarreDossier) shows the current folder and reports its clicks.
 class OuvrirFichierDriveInterface : public BoiteMessage, public ISubclasser, private ServicesNavigateur
 {
     Q_OBJECT
@@ -43,17 +44,17 @@ public:
     QString dossier() const override { return m_dossier; }
     QString lecteur() const { return m_dossier.left(2); }
     // The mount the current drive was chosen as: every operation checks it.
-    const LecteurChoisi &lecteurChoisi() const override { return m_lecteur; }
+    const LecteurChoisi &lecteurChoisi() const override;
     // CodeLecteur of the drive icon ("1" hard disk, "3" optical...).
-    QString codeLecteur() const { return m_codeLecteur; }
+    QString codeLecteur() const;
     QString titre() const { return m_mode.titre; }
     QString motifFichiers() const { return m_mode.motifs; }
     // A read-only optical drive: no menus, no long press.
-    bool lecteurOptique() const { return m_codeLecteur == QLatin1String("3"); }
+    bool lecteurOptique() const;
 
     // The busy rule of the long jobs (folder deletion, search): while set,
     // the handlers only ask the job to stop.
-    bool travailEnCours() const { return m_travailEnCours; }
+    bool travailEnCours() const override { return m_travailEnCours; }
     void definirTravailEnCours(bool oui) override { m_travailEnCours = oui; }
     bool demandeArret() const override { return m_demandeArret; }
     void definirDemandeArret(bool oui) override { m_demandeArret = oui; }
@@ -62,9 +63,9 @@ public:
     // folder; 0 or the error number of reading it.
     int Formate_Click();
     void Command1_Click(); // the cancel
-    void ChoixLecteurAvant_Click(); // the drive label: the drive chooser
-    void Label19_Click(); // back to the root of C:
-    void Timer1_Timer(); // the watchdog of the current folder
+    // The drive box's (PanneauLecteur): back to the root of C:, the watchdog.
+    void Label19_Click();
+    void Timer1_Timer();
     void Image2_Click(); // up one folder
     void Image18_Click(); // the folder menu of the path bar
     void Arret_Click(); // the stop picture of the long jobs
@@ -104,21 +105,18 @@ private:
     void afficherTravail(bool enCours) override;
     QString dossierAffiche() const override;
     int changerDossier(const QString &dossier) override;
+    int imposerDossier(const QString &dossier) override;
     QString fichierCourant() const override;
     void boiteOuverte(bool oui) override;
+    bool boiteAffichee() const override { return m_boitesOuvertes > 0; }
     void jouerSon(const QString &fichier) override;
     void arreterSon() override;
     // Answers and closes; an icon file that holds no icon is answered as
     // nothing chosen, decided for the very file answered.
     void repondre(const QString &fichier, const QString &dossier) override;
 
-    // The drive label and icon of the drive of a folder.
-    void identifierLecteur(const QString &dossier);
-    void definirIcone(const QString &code);
     // A folder that could not be opened from the grid or the up picture.
     void echecOuverture(int erreur);
-    // The current folder is unreachable: reported once, then back to C:.
-    void retourC(bool signaler);
     // What follows an operation: its warning and the panes it changed.
     void conclure(const OperationsNavigateur::Issue &issue);
     void menuDossier() { conclure(m_operations.menuDossier()); }
@@ -135,19 +133,13 @@ private:
     void clicCourtFichier();
     void RepEnCours_MouseDown();
     void RepEnCours_MouseUp(Qt::MouseButton bouton);
-    void infobulles();
 
     ModeOuvrir m_mode;
     QString m_dossier; // Dir1.Path, Windows form
-    LecteurChoisi m_lecteur; // the mount of m_dossier's drive, as chosen
-    QString m_codeLecteur = QStringLiteral("1");
-    QString m_libelleDisqueC;
     int m_drapeauBullesAide = 0;
     bool m_travailEnCours = false;
     bool m_demandeArret = false;
     int m_boitesOuvertes = 0;
-    bool m_reponseEcrite = false;
-    QString m_dossierSignale; // the unreachable folder already reported
     int m_roueDossiers = 0; // wheel angle not yet turned into rows
     int m_roueFichiers = 0;
     bool m_appuiSurDossier = false; // the press began on a row of the folder grid
@@ -156,22 +148,13 @@ private:
     CrochetFenetre m_crochetDossiers;
     CrochetFenetre m_crochetFichiers;
     AppuiLong m_appui;
-    QTimer m_timer1;
     OperationsNavigateur m_operations { *this };
     ModeleGrille *m_modeleDossiers = nullptr;
     ModeleGrille *m_modeleFichiers = nullptr;
 
     QLabel *m_aide = nullptr; // Image12
-    QWidget *m_boiteLecteur = nullptr; // Picture30
-    QLabel *m_iconeLecteur = nullptr; // Image21
-    QLabel *m_libelleLecteur = nullptr; // ChoixLecteurAvant
-    QLabel *m_retourC = nullptr; // Image20
-    QWidget *m_barre = nullptr; // Picture1
-    QLabel *m_haut = nullptr; // Image2
-    QWidget *m_boiteIcone = nullptr; // Picture8
-    QLabel *m_iconeBarre = nullptr; // Image4
-    QLabel *m_repEnCours = nullptr; // RepEnCours
-    QLabel *m_menuDossier = nullptr; // Image18
+    PanneauLecteur *m_lecteurs = nullptr; // Picture30 and Image20
+    BarreDossier *m_barre = nullptr; // Picture1
     GrilleFlex *m_tableau = nullptr;
     GrilleFlex *m_tableau2 = nullptr;
     ApercuFichier *m_apercu = nullptr; // Picture2, its size line and play buttons

@@ -33,7 +33,7 @@ QString choisir(int erreur, const Table &t)
     if (TextesOperations::estRefus(erreur))
         return t.fait + kLf + kLf + QStringLiteral("Il est possible que vous n'ayez pas la permission ") + t.action
             + QLatin1Char('.');
-    return t.autre.isEmpty() ? ErreursSysteme::texte(erreur) + QLatin1Char('.') : t.autre;
+    return t.autre.isEmpty() ? TextesOperations::rapport(erreur) : t.autre;
 }
 } // namespace
 
@@ -46,6 +46,16 @@ QString TextesOperations::nomDossierIncorrect()
 {
     return QStringLiteral("Le nom de ce répertoire est incorrect.") + kLf + kLf
         + QStringLiteral("Vous ne devez mettre aucun signe dans ce nom. Seul le signe [-] (moins) est accepté.");
+}
+
+QString TextesOperations::rapport(int erreur)
+{
+    return ErreursSysteme::texte(erreur) + QLatin1Char('.');
+}
+
+QString TextesOperations::inaccessible(int erreur)
+{
+    return erreur == ErreursSysteme::PeripheriqueNonDisponible ? perdu() : rapport(erreur);
 }
 
 QString TextesOperations::formatFichier()

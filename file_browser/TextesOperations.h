@@ -3,7 +3,8 @@
 #include <QString>
 
 // The texts the browser's folder and file operations end with, chosen by the
-// error number of the step that failed ("" when it succeeded).
+// error number of the step that failed ("" when it succeeded), and the
+// browser's reports of a folder or drive it cannot reach.
 class TextesOperations
 {
 public:
@@ -13,6 +14,10 @@ public:
     static QString dossierExiste() { return QStringLiteral("Ce nom de répertoire existe déjà. Trouvez un autre nom."); }
     static QString nomDossierIncorrect();
     static QString formatFichier();
+    // The system's text of an error and ".".
+    static QString rapport(int erreur);
+    // A folder that cannot be reached: perdu() when its drive went away.
+    static QString inaccessible(int erreur);
 
     static QString creationDossier(int erreur);
     static QString renommageDossier(int erreur);

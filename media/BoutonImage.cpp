@@ -17,10 +17,20 @@ BoutonImage::BoutonImage(const QString &nom, const QString &cleImage, QWidget *p
 
 void BoutonImage::definirImage(const QString &cleImage)
 {
+    m_cle = cleImage;
     m_normale = ImagesBoutons::image(cleImage);
-    m_survol = ImagesBoutons::image(cleImage, true);
+    // The hover picture is drawn when the pointer first comes over: a
+    // window shows none at its first paint.
+    m_survol = QPixmap();
     resize(m_normale.size() / m_normale.devicePixelRatio());
-    setPixmap(m_survole ? m_survol : m_normale);
+    setPixmap(m_survole ? survol() : m_normale);
+}
+
+const QPixmap &BoutonImage::survol()
+{
+    if (m_survol.isNull())
+        m_survol = ImagesBoutons::image(m_cle, true);
+    return m_survol;
 }
 
 void BoutonImage::imageNormale()
@@ -32,7 +42,7 @@ void BoutonImage::imageNormale()
 void BoutonImage::enterEvent(QEnterEvent *event)
 {
     m_survole = true;
-    setPixmap(m_survol);
+    setPixmap(survol());
     if (m_survolAction)
         m_survolAction();
     QLabel::enterEvent(event);

@@ -33,6 +33,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
+    const QPixmap &survol();
+
+    QString m_cle;
     QPixmap m_normale;
     QPixmap m_survol;
     DoubleClic m_doubleClic;

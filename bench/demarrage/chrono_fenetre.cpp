@@ -1,10 +1,14 @@
 // Times programs from their start to their first window mapped on the X
-// server, two commands in turn, and prints the medians and their ratio.
+// server, two commands in turn, and prints the medians, their spread and
+// their ratio.
 //   chrono_fenetre [--essais N] -- A [args...] -- B [args...]
 // Each run: the command starts, the first top-level window mapped ends the
 // timing, then the window's process (and any child left) gets SIGTERM. A
 // program started by the command (a launcher starting the main program) is
-// ours to end too: the helper adopts orphans (child subreaper).
+// ours to end too: the helper adopts orphans (child subreaper). The processor
+// time of a run is that of every process it started, up to their end (they
+// end right after the window maps), which a loaded machine disturbs less than
+// the elapsed time.
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -19,6 +23,7 @@
 #include <csignal>
 #include <spawn.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,11 +33,23 @@ namespace
 {
 using Horloge = std::chrono::steady_clock;
 
-double mediane(std::vector<double> v)
+// The q-quantile (0.5: the median), interpolated.
+double quantile(std::vector<double> v, double q)
 {
     std::sort(v.begin(), v.end());
-    const size_t m = v.size() / 2;
-    return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+    const double pos = q * double(v.size() - 1);
+    const size_t i = size_t(pos);
+    return i + 1 < v.size() ? v[i] + (pos - double(i)) * (v[i + 1] - v[i]) : v[i];
+}
+
+double mediane(const std::vector<double> &v)
+{
+    return quantile(v, 0.5);
+}
+
+double milli(const timeval &t)
+{
+    return double(t.tv_sec) * 1000.0 + double(t.tv_usec) / 1000.0;
 }
 
 xcb_atom_t atome(xcb_connection_t *c, const char *nom)
@@ -54,14 +71,18 @@ pid_t pidDeFenetre(xcb_connection_t *c, xcb_window_t w, xcb_atom_t netWmPid)
     return pid;
 }
 
-// Every child and adopted orphan ended and reaped.
-void toutTerminer(pid_t fenetre)
+// Every child and adopted orphan ended and reaped; their processor time
+// (user and system, ms) added to `cpu`.
+void toutTerminer(pid_t fenetre, double &cpu)
 {
     if (fenetre > 0)
         kill(fenetre, SIGTERM);
     const auto limite = Horloge::now() + std::chrono::seconds(10);
     while (true) {
-        const pid_t p = waitpid(-1, nullptr, WNOHANG);
+        rusage r;
+        const pid_t p = wait4(-1, nullptr, WNOHANG, &r);
+        if (p > 0)
+            cpu += milli(r.ru_utime) + milli(r.ru_stime);
         if (p < 0 && errno == ECHILD)
             return;
         if (p == 0) {
@@ -74,9 +95,11 @@ void toutTerminer(pid_t fenetre)
     }
 }
 
-// Milliseconds from the start of the command to its first mapped window; < 0 on failure.
-double unEssai(xcb_connection_t *c, xcb_atom_t netWmPid, std::vector<char *> &commande)
+// Milliseconds from the start of the command to its first mapped window; < 0
+// on failure. `cpu`: the processor time of its processes.
+double unEssai(xcb_connection_t *c, xcb_atom_t netWmPid, std::vector<char *> &commande, double &cpu)
 {
+    cpu = 0;
     while (xcb_generic_event_t *e = xcb_poll_for_event(c))
         free(e);
     const auto debut = Horloge::now();
@@ -104,10 +127,10 @@ double unEssai(xcb_connection_t *c, xcb_atom_t netWmPid, std::vector<char *> &co
     }
     if (ms < 0)
         std::fprintf(stderr, "chrono_fenetre: no window from %s\n", commande[0]);
-    toutTerminer(pidFenetre > 0 ? pidFenetre : enfant);
+    toutTerminer(pidFenetre > 0 ? pidFenetre : enfant, cpu);
     if (enfant > 0)
         kill(enfant, SIGTERM);
-    toutTerminer(0);
+    toutTerminer(0, cpu);
     return ms;
 }
 } // namespace
@@ -145,23 +168,37 @@ int main(int argc, char **argv)
     xcb_flush(c);
 
     // One run of each first, unmeasured: caches warm, first-start files written.
-    std::vector<double> temps[2];
+    std::vector<double> temps[2], cpu[2];
     for (int tour = -1; tour < essais; ++tour) {
         for (int j = 0; j < 2; ++j) {
             const int k = tour % 2 ? 1 - j : j; // alternating order
-            const double ms = unEssai(c, netWmPid, commandes[k]);
+            double processeur = 0;
+            const double ms = unEssai(c, netWmPid, commandes[k], processeur);
             if (ms < 0)
                 return 1;
-            if (tour >= 0)
+            if (tour >= 0) {
                 temps[k].push_back(ms);
+                cpu[k].push_back(processeur);
+            }
             usleep(100000);
         }
     }
-    const double a = mediane(temps[0]);
-    const double b = mediane(temps[1]);
-    std::printf("A %s: median %.1f ms\n", commandes[0][0], a);
-    std::printf("B %s: median %.1f ms\n", commandes[1][0], b);
-    std::printf("A - B: %+.1f ms, A / B: %.2f (%d runs each)\n", a - b, a / b, essais);
+    std::vector<double> rapports, ecarts, rapportsCpu;
+    for (int i = 0; i < essais; ++i) {
+        rapports.push_back(temps[0][i] / temps[1][i]);
+        ecarts.push_back(temps[0][i] - temps[1][i]);
+        rapportsCpu.push_back(cpu[0][i] / cpu[1][i]);
+    }
+    for (int k = 0; k < 2; ++k)
+        std::printf("%s %s: median %.1f ms (quartiles %.1f-%.1f), processor %.1f ms (quartiles %.1f-%.1f)\n",
+            k ? "B" : "A", commandes[k][0], mediane(temps[k]), quantile(temps[k], 0.25), quantile(temps[k], 0.75),
+            mediane(cpu[k]), quantile(cpu[k], 0.25), quantile(cpu[k], 0.75));
+    std::printf("A - B: %+.1f ms (pairs: median %+.1f, quartiles %+.1f to %+.1f)\n",
+        mediane(temps[0]) - mediane(temps[1]), mediane(ecarts), quantile(ecarts, 0.25), quantile(ecarts, 0.75));
+    std::printf(
+        "A / B: %.2f (pairs: median %.2f, quartiles %.2f-%.2f); processor A / B: %.2f (pairs %.2f) (%d runs each)\n",
+        mediane(temps[0]) / mediane(temps[1]), mediane(rapports), quantile(rapports, 0.25), quantile(rapports, 0.75),
+        mediane(cpu[0]) / mediane(cpu[1]), mediane(rapportsCpu), essais);
     xcb_disconnect(c);
     return 0;
 }

@@ -1,21 +1,10 @@
-#include "Demarrage.h"
-#include "ServicesSysteme.h"
-#include "Vista.h"
-
-#include <QApplication>
+#include "DemarrageRapide.h"
 
 int main(int argc, char *argv[])
 {
-    Demarrage::choisirAffichage();
-    QApplication app(argc, argv);
-    Demarrage::preparer(app);
-
-    ServicesSysteme services;
-    Vista fenetre(services);
-    QObject::connect(&fenetre, &Vista::termine, &app, &QCoreApplication::exit, Qt::QueuedConnection);
-    fenetre.formLoad();
-    if (fenetre.estTermine())
-        return fenetre.codeSortie();
-    fenetre.show();
-    return app.exec();
+    // A second start on a large enough screen starts Lancement without any
+    // toolkit; every other start is the window's, loaded only then.
+    if (DemarrageRapide::essayer(argc, argv))
+        return 0;
+    return DemarrageRapide::fenetre(argc, argv);
 }

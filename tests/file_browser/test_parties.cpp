@@ -1,19 +1,27 @@
 // The parts of the file browser alone, each in a bare window with a
 // stand-in for the browser: the search assistant, the folder and file
-// operations, the preview and its device. C: is a temporary folder.
+// operations, the preview and its device, the drive box and the path bar.
+// C: is a temporary folder.
 #include "ApercuFichier.h"
+#include "BarreDossier.h"
+#include "ChoisirLecteur.h"
+#include "ContenuDossier.h"
 #include "DialoguesFactices.h"
 #include "DialoguesImages.h"
+#include "EchangeLecteur.h"
+#include "ErreursSysteme.h"
 #include "GrilleFlex.h"
 #include "LecteurChoisi.h"
 #include "Lecteurs.h"
 #include "ModesOuvrir.h"
 #include "OperationsNavigateur.h"
 #include "OutilsNavigateur.h"
+#include "PanneauLecteur.h"
 #include "PanneauRecherche.h"
 #include "Pause.h"
 #include "PeripheriqueMultimediaFactice.h"
 #include "Plateforme.h"
+#include "RecordFile.h"
 #include "ResultatsRecherche.h"
 #include "ServicesNavigateur.h"
 #include "TestSupport.h"
@@ -24,6 +32,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -51,6 +60,7 @@ public:
             arret = true;
         return travail;
     }
+    bool travailEnCours() const override { return travail; }
     void definirTravailEnCours(bool oui) override { travail = oui; }
     bool demandeArret() const override { return arret; }
     void definirDemandeArret(bool oui) override { arret = oui; }
@@ -67,6 +77,12 @@ public:
             courant = d;
         return erreurChangement;
     }
+    int imposerDossier(const QString &d) override
+    {
+        journal << QString::fromUtf8("dossier imposé ") + d;
+        courant = d;
+        return 0;
+    }
     const LecteurChoisi &lecteurChoisi() const override { return lecteur; }
     QString fichierCourant() const override { return fichier; }
     void boiteOuverte(bool oui) override
@@ -74,6 +90,7 @@ public:
         boites += oui ? 1 : -1;
         boitesOuvertes += oui ? 1 : 0;
     }
+    bool boiteAffichee() const override { return boites > 0; }
     void jouerSon(const QString &f) override
     {
         journal << QStringLiteral("son %1%2").arg(f, travail ? QStringLiteral(" pendant le travail") : QString());
@@ -181,6 +198,7 @@ private slots:
     {
         QCOMPARE(abandonnerActionsEnAttente(), 0);
         QCOMPARE(m_services->boites, 0); // every box counted is closed again
+        ChoisirLecteur::remplacer(nullptr);
         m_fenetre.reset();
         m_services.reset();
         m_boites.reset();
@@ -579,6 +597,190 @@ private slots:
         QCOMPARE(vus, QStringList { DialoguesImages::visionneuse() });
         QCOMPARE(m_services->boitesOuvertes, 1);
         DialoguesImages::remplacer(nullptr);
+    }
+
+    // The drive box's watchdog: quiet while the folder is there and while a
+    // job runs, a box is open or the answer is written; a pulled stick is
+    // reported once, and the box goes back to C:.
+    void surveillance()
+    {
+        const Montage cle = montageCle(m_base.filePath(QStringLiteral("e")));
+        QVERIFY(QDir().mkpath(cle.racine + QStringLiteral("/Photos")));
+        Lecteurs::remplacer(c(), { montageRacine(), cle });
+        auto *p = new PanneauLecteur(*m_services, m_fenetre.get());
+        m_services->courant = QStringLiteral("E:\\Photos");
+        p->charger(1, m_services->courant);
+        QCOMPARE(p->lecteurChoisi().nom(), QStringLiteral("E:"));
+        p->Timer1_Timer();
+        QVERIFY(m_boites->requetes().isEmpty());
+
+        QVERIFY(QDir(cle.racine).removeRecursively());
+        Lecteurs::remplacer(c(), { montageRacine() });
+        m_services->travail = true;
+        p->Timer1_Timer();
+        m_services->travail = false;
+        m_services->boites = 1; // another box of the browser is open
+        p->Timer1_Timer();
+        m_services->boites = 0;
+        QVERIFY(m_boites->requetes().isEmpty() && m_services->journal.isEmpty() && !m_services->arret);
+        m_boites->pendantLaProchaine([&] { p->Timer1_Timer(); }); // a tick while the box is open
+        p->Timer1_Timer();
+        QCOMPARE(m_boites->textes(), QStringList { QString::fromUtf8("Le périphérique n'est plus disponible.") });
+        QCOMPARE(m_services->journal, QStringList { QString::fromUtf8("dossier imposé C:\\") });
+        QCOMPARE(texte("ChoixLecteurAvant"), QStringLiteral("C:  Disque dur"));
+        QCOMPARE(p->codeLecteur(), QStringLiteral("1"));
+        QCOMPARE(p->lecteurChoisi().nom(), QStringLiteral("C:"));
+
+        // Once the browser has answered, a folder gone is no longer checked.
+        m_services->courant = QStringLiteral("C:\\Parti");
+        p->arreterSurveillance();
+        p->Timer1_Timer();
+        QCOMPARE(m_boites->requetes().size(), 1);
+    }
+
+    // The drive label and icon open the chooser: its answer names the drive
+    // shown, in the box and in the path bar; a cancel changes nothing; a
+    // drive that cannot be read is reported and the box goes back to C:, as
+    // its button does; nothing while a job runs.
+    void choixDeLecteur()
+    {
+        auto *p = new PanneauLecteur(*m_services, m_fenetre.get());
+        auto *barre = new BarreDossier(m_fenetre.get());
+        connect(p, &PanneauLecteur::iconeChangee, barre, &BarreDossier::definirIcone);
+        p->charger(1, QStringLiteral("C:\\"));
+        montrer();
+        auto *libelle = controle<QLabel>("ChoixLecteurAvant");
+        const auto icone = [&](const char *nom) { return controle<QLabel>(nom)->pixmap().toImage(); };
+        const QImage disqueDur = icone("Image21");
+        QCOMPARE(icone("Image4"), disqueDur);
+        const auto repondre = [](const char *libelleChoisi, const char *code) {
+            ChoisirLecteur::remplacer([=] {
+                EchangeLecteur::ecrire({ QString::fromUtf8(libelleChoisi), QString::fromUtf8(code) });
+            });
+        };
+
+        repondre("", "");
+        cliquer(libelle);
+        QVERIFY(m_services->journal.isEmpty());
+        QCOMPARE(m_services->boitesOuvertes, 1); // the chooser holds the watchdog
+
+        repondre("D:  PHOTOS", "3");
+        cliquer(controle<QLabel>("Image21"));
+        QCOMPARE(m_services->journal, QStringList { QStringLiteral("dossier D:\\") });
+        QCOMPARE(libelle->text(), QStringLiteral("D:  PHOTOS"));
+        QVERIFY(p->optique() && p->lecteurChoisi().nom() == QStringLiteral("D:"));
+        QVERIFY(icone("Image21") != disqueDur);
+        QCOMPARE(icone("Image4"), icone("Image21"));
+
+        m_services->travail = true;
+        cliquer(libelle);
+        QVERIFY(m_services->arret && m_services->journal.size() == 1);
+        m_services->travail = false;
+
+        m_services->erreurChangement = ErreursSysteme::CheminIntrouvable;
+        repondre("D:  Disque dur", "1");
+        cliquer(libelle);
+        QCOMPARE(m_boites->textes(), QStringList { QString::fromUtf8("Chemin d'accès introuvable.") });
+        QCOMPARE(m_services->journal.mid(1),
+            QStringList({ QStringLiteral("dossier D:\\"), QString::fromUtf8("dossier imposé C:\\") }));
+        QCOMPARE(libelle->text(), QStringLiteral("C:  Disque dur"));
+        QCOMPARE(p->codeLecteur(), QStringLiteral("1"));
+        QCOMPARE(icone("Image4"), disqueDur);
+
+        m_services->journal.clear();
+        cliquer(controle<QLabel>("Image20"));
+        QCOMPARE(m_services->journal, QStringList { QString::fromUtf8("dossier imposé C:\\") });
+    }
+
+    // The path bar: a folder's name, or at a root its path in upper case with
+    // the drive icon in place of the up picture.
+    void barreDossier_data()
+    {
+        QTest::addColumn<QString>("dossier");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<bool>("racine");
+        QTest::newRow("racine") << "C:\\"
+                                << "C:\\" << true;
+        QTest::newRow("racine en minuscules") << "e:\\"
+                                              << "E:\\" << true;
+        QTest::newRow("dossier") << "C:\\Images\\Vacances"
+                                 << "Vacances" << false;
+        QTest::newRow("nom entouré de blancs") << "C:\\Images\\ Mes photos "
+                                               << "Mes photos" << false;
+    }
+    void barreDossier()
+    {
+        QFETCH(QString, dossier);
+        auto *b = new BarreDossier(m_fenetre.get());
+        montrer();
+        b->afficher(dossier);
+        QTEST(b->texte(), "texte");
+        QTEST(texte("RepEnCours"), "texte");
+        QTEST(controle<QLabel>("Image4")->isVisible(), "racine");
+        QCOMPARE(controle<QLabel>("Image2")->isVisible(), !b->texte().endsWith(QLatin1Char('\\')));
+    }
+
+    // The path bar tells what the pointer does on it, and gives the tool
+    // tips of the place; none on a read-only disc's menu button.
+    void barreDossierClics()
+    {
+        auto *b = new BarreDossier(m_fenetre.get());
+        b->afficher(QStringLiteral("C:\\Images"));
+        montrer();
+        QStringList vu;
+        connect(b, &BarreDossier::hautClique, [&] { vu << QStringLiteral("haut"); });
+        connect(b, &BarreDossier::menuClique, [&] { vu << QStringLiteral("menu"); });
+        connect(b, &BarreDossier::sourisEnfoncee, [&] { vu << QStringLiteral("enfoncée"); });
+        connect(b, &BarreDossier::sourisRelachee,
+            [&](Qt::MouseButton bouton) { vu << QString::fromUtf8("relâchée %1").arg(int(bouton)); });
+        cliquer(controle<QLabel>("Image2"));
+        cliquer(controle<QLabel>("Image18"));
+        auto *rep = controle<QLabel>("RepEnCours");
+        QTest::mouseClick(rep, Qt::RightButton, {}, rep->rect().center());
+        // A release away from a picture is no click.
+        QTest::mousePress(controle<QLabel>("Image2"), Qt::LeftButton);
+        QTest::mouseRelease(controle<QLabel>("Image2"), Qt::LeftButton, {}, QPoint(-5, -5));
+        QCOMPARE(vu,
+            QStringList({ QStringLiteral("haut"), QStringLiteral("menu"), QString::fromUtf8("enfoncée"),
+                QString::fromUtf8("relâchée %1").arg(int(Qt::RightButton)) }));
+
+        b->infobulles(QStringLiteral("C:\\Images"), false, 1);
+        QCOMPARE(controle<QLabel>("Image18")->toolTip(), QStringLiteral(" Créer/Renommer/Effacer le dossier "));
+        QCOMPARE(rep->toolTip(), QStringLiteral(" Revenir en arrière "));
+        b->infobulles(QStringLiteral("e:\\"), true, 1);
+        QCOMPARE(controle<QLabel>("Image18")->toolTip(), QString());
+        QCOMPARE(rep->toolTip(), QString::fromUtf8(" Créer un sous-répertoire dans E:\\ "));
+    }
+
+    // A folder as the browser lists it: its subfolders, the files of the
+    // patterns, the count line with the total where the system shows it;
+    // a name whose full path is too long for an answer is left out.
+    void contenuDossier()
+    {
+        const QString longue(200, QLatin1Char('L'));
+        QVERIFY(QDir().mkpath(c(QStringLiteral("Images"))));
+        QVERIFY(fichier(c(QStringLiteral("a.bmp")), QByteArray(600, 'x')));
+        QVERIFY(fichier(c(QStringLiteral("b.txt"))));
+        QVERIFY(fichier(c(longue + QStringLiteral("/court.bmp"))));
+        QVERIFY(fichier(c(longue + QLatin1Char('/') + QString(54, QLatin1Char('n')) + QStringLiteral(".bmp"))));
+        QVERIFY(QDir().mkpath(c(longue + QLatin1Char('/') + QString(60, QLatin1Char('d')))));
+        ContenuDossier contenu = ContenuDossier::lire(QStringLiteral("C:\\"), QStringLiteral("*.bmp"));
+        QCOMPARE(contenu.erreur, 0);
+        QCOMPARE(contenu.dossiers, QStringList({ QStringLiteral("Images"), longue }));
+        QCOMPARE(contenu.fichiers, QStringList { QStringLiteral("a.bmp") });
+        QCOMPARE(contenu.resume, QStringLiteral("1 fichier"));
+
+        contenu = ContenuDossier::lire(QStringLiteral("C:\\") + longue, QStringLiteral("*.bmp"));
+        QCOMPARE(contenu.dossiers, QStringList());
+        QCOMPARE(contenu.fichiers, QStringList { QStringLiteral("court.bmp") });
+
+        QVERIFY(RecordFile::write(m_programme->file(QString::fromUtf8("Système.osc")), 100, 2, QStringLiteral("W10")));
+        QCOMPARE(ContenuDossier::lire(QStringLiteral("C:\\"), QStringLiteral("*.bmp")).resume,
+            QStringLiteral("1 fichier - Taille totale : 600 octets"));
+
+        contenu = ContenuDossier::lire(QStringLiteral("C:\\Parti"), QStringLiteral("*.bmp"));
+        QCOMPARE(contenu.erreur, int(ErreursSysteme::CheminIntrouvable));
+        QVERIFY(contenu.dossiers.isEmpty() && contenu.fichiers.isEmpty());
     }
 
     // Only an icon file that holds no icon is unusable as an answer.

@@ -1,5 +1,6 @@
 #include "ChoixSysteme.h"
 #include "CopiePolice.h"
+#include "DemarrageRapide.h"
 #include "FichiersLanceur.h"
 #include "ProgrammePrincipal.h"
 #include "StyleBoite.h"
@@ -62,10 +63,28 @@ private slots:
         TempProgramFolder dossier;
         if (present)
             QVERIFY(dossier.write(FichiersLanceur::LanceProgramme, contenu));
+        // The launcher's straight start reads the record by hand, to the same rules.
+        QCOMPARE(DemarrageRapide::lancementDirect(QFile::encodeName(dossier.path()).toStdString()), direct);
         QCOMPARE(FichiersLanceur::lancementDirect(), direct);
         // Reading creates a missing file empty and changes nothing else.
         QVERIFY(QFile::exists(dossier.file(FichiersLanceur::LanceProgramme)));
         QCOMPARE(dossier.read(FichiersLanceur::LanceProgramme), contenu);
+    }
+
+    // Where the straight start is not sure, it leaves the start to the window.
+    void lancementDirectDouteux()
+    {
+        TempProgramFolder dossier;
+        const std::string chemin = QFile::encodeName(dossier.path()).toStdString();
+        QVERIFY(dossier.write(QStringLiteral("lanceprogramme.TMP"), textRecord("1", 10)));
+        QVERIFY(!DemarrageRapide::lancementDirect(chemin));
+        QVERIFY(FichiersLanceur::lancementDirect()); // found in another letter case
+        QVERIFY(QFile::remove(dossier.file(QStringLiteral("lanceprogramme.TMP"))));
+        QVERIFY(QFile::link(dossier.file(QStringLiteral("ailleurs")), dossier.file(FichiersLanceur::LanceProgramme)));
+        QVERIFY(!DemarrageRapide::lancementDirect(chemin)); // a link to nothing
+        QVERIFY(QFile::remove(dossier.file(FichiersLanceur::LanceProgramme)));
+        QVERIFY(QDir(dossier.path()).mkdir(FichiersLanceur::LanceProgramme));
+        QVERIFY(!DemarrageRapide::lancementDirect(chemin));
     }
 
     void enregistrements()

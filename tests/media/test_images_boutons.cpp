@@ -1,6 +1,8 @@
+#include "BoutonImage.h"
 #include "DessinVisage.h"
 #include "ImagesBoutons.h"
 
+#include <QEnterEvent>
 #include <QPainter>
 #include <QtTest>
 
@@ -66,6 +68,28 @@ private slots:
         QCOMPARE(ImagesBoutons::taille(QStringLiteral("Quitter")), QSize(75, 75));
         QCOMPARE(ImagesBoutons::taille(QStringLiteral("Fermer")), QSize(40, 40));
         QCOMPARE(ImagesBoutons::taille(QStringLiteral("LecteurOptique")), QSize(16, 16));
+    }
+
+    // The hover picture, drawn at the first hover, follows the pointer and a
+    // picture changed while the pointer is over the button.
+    void survolDuBouton()
+    {
+        BoutonImage b(QStringLiteral("b"), QStringLiteral("Oui"), nullptr);
+        auto montre = [&b](const char *cle, bool survol) {
+            return memesPixels(b.pixmap().toImage(), ImagesBoutons::image(QString::fromLatin1(cle), survol).toImage());
+        };
+        QVERIFY(montre("Oui", false));
+        QEnterEvent entree(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QEvent sortie(QEvent::Leave);
+        QCoreApplication::sendEvent(&b, &entree);
+        QVERIFY(b.survole() && montre("Oui", true));
+        QCoreApplication::sendEvent(&b, &sortie);
+        QVERIFY(!b.survole() && montre("Oui", false));
+        QCoreApplication::sendEvent(&b, &entree);
+        b.definirImage(QStringLiteral("Non"));
+        QVERIFY(montre("Non", true));
+        QCoreApplication::sendEvent(&b, &sortie);
+        QVERIFY(montre("Non", false));
     }
 
     void cleInconnueDonneUnBoutonNeutre()

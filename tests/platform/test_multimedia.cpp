@@ -1,4 +1,5 @@
 #include "LectureSon.h"
+#include "ModuleProgramme.h"
 #include "Parametres.h"
 #include "PeripheriqueMultimedia.h"
 #include "PeripheriqueMultimediaFactice.h"
@@ -16,6 +17,8 @@
 #include <QtTest>
 
 #include <cmath>
+
+#include <dlfcn.h>
 
 namespace
 {
@@ -95,6 +98,10 @@ private:
     }
 
 private slots:
+    // The real device plays through the sound module of the ready folder.
+    void initTestCase() { ModuleProgramme::remplacerDossier(QStringLiteral(ZK_PROGRAM_DIR)); }
+    void cleanupTestCase() { ModuleProgramme::remplacerDossier(QString()); }
+
     void wavDecodeParLeContenu()
     {
         if (!QAudioDecoder().isSupported())
@@ -123,8 +130,11 @@ private slots:
         // With or without a sound device: the end comes, no error, no hang.
         auto *appareil = PeripheriqueMultimedia::creer(this);
         QVERIFY(!qobject_cast<PeripheriqueMultimediaFactice *>(appareil));
+        const QByteArray module = QByteArrayLiteral(ZK_PROGRAM_DIR "/module-son.so");
+        QVERIFY2(!::dlopen(module.constData(), RTLD_NOW | RTLD_NOLOAD), "loaded before the first sound");
         QSignalSpy fin(appareil, &PeripheriqueMultimedia::fin);
         LectureSon::jouer(*appareil, ecrire(QStringLiteral("Rapide.wav"), wav(8000, 100)));
+        QVERIFY2(::dlopen(module.constData(), RTLD_NOW | RTLD_NOLOAD), "the sound did not go through the module");
         QTRY_COMPARE_WITH_TIMEOUT(fin.count(), 1, 5000);
         // A missing file is silence too.
         appareil->commande(QStringLiteral("Close"));
@@ -134,6 +144,39 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(fin.count(), 2, 2000);
         appareil->commande(QStringLiteral("Close"));
         delete appareil;
+    }
+
+    // A program folder without a usable sound module: silence, the end at
+    // once for each play, nothing before a play, no error box.
+    void sansModule_data()
+    {
+        QTest::addColumn<QByteArray>("contenu"); // of "module-son.so"; empty: no such file
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("damaged") << QByteArray("ELF? no: a truncated copy");
+    }
+    void sansModule()
+    {
+        QFETCH(QByteArray, contenu);
+        QTemporaryDir dossier;
+        if (!contenu.isEmpty()) {
+            QFile f(dossier.filePath(QStringLiteral("module-son.so")));
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(contenu) == contenu.size());
+        }
+        ModuleProgramme::remplacerDossier(dossier.path());
+        auto *appareil = PeripheriqueMultimedia::creer(this);
+        QSignalSpy fin(appareil, &PeripheriqueMultimedia::fin);
+        const QString son = ecrire(QStringLiteral("Rapide.wav"), wav(8000, 100));
+        appareil->commande(QStringLiteral("Play")); // not opened: nothing
+        LectureSon::jouer(*appareil, son);
+        QTRY_COMPARE_WITH_TIMEOUT(fin.count(), 1, 1000);
+        LectureSon::jouer(*appareil, son);
+        LectureSon::arreter(*appareil); // stopped before its end: no end told
+        QTest::qWait(50);
+        QCOMPARE(fin.count(), 1);
+        LectureSon::jouer(*appareil, son);
+        QTRY_COMPARE_WITH_TIMEOUT(fin.count(), 2, 1000);
+        delete appareil;
+        ModuleProgramme::remplacerDossier(QStringLiteral(ZK_PROGRAM_DIR));
     }
 
     void factice()

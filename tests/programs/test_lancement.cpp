@@ -1,5 +1,7 @@
 // The ready program folder starts: Lancement runs offscreen in a copy of it,
 // stays up, prints no error, and ends on SIGTERM.
+#include "TestSupport.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -11,17 +13,6 @@
 
 namespace
 {
-// Every file of the ready folder (no subfolders there), rights kept.
-bool copierDossier(const QString &source, const QString &cible)
-{
-    const QFileInfoList fichiers = QDir(source).entryInfoList(QDir::Files | QDir::Hidden);
-    for (const QFileInfo &f : fichiers) {
-        if (!QFile::copy(f.filePath(), QDir(cible).filePath(f.fileName())))
-            return false;
-    }
-    return !fichiers.isEmpty();
-}
-
 // Lines that tell of a fault: sanitizer reports, Qt's critical and fatal messages.
 QStringList fautes(const QString &sortie)
 {
@@ -46,7 +37,7 @@ private slots:
         const QDir pret(QStringLiteral(ZK_PROGRAM_DIR));
         const QStringList contenuPret = pret.entryList(QDir::Files | QDir::Hidden);
         QTemporaryDir dossier;
-        QVERIFY(copierDossier(pret.path(), dossier.path()));
+        QVERIFY(copierFichiers(pret.path(), dossier.path()));
         const QString programme = dossier.filePath(QStringLiteral("Lancement"));
         QVERIFY(QFileInfo(programme).isExecutable());
 

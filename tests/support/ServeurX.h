@@ -8,6 +8,7 @@
 #include <functional>
 
 class QWidget;
+struct xcb_connection_t;
 
 // A real X server (Xvfb, no window manager) for the tests that must see what
 // a person meets: first paint, keyboard focus. Start it before the
@@ -16,9 +17,25 @@ class QWidget;
 class ServeurX
 {
 public:
-    // Starts Xvfb on a free display and points DISPLAY and the Qt platform at it.
+    // Starts Xvfb on a free display and points DISPLAY and the Qt platform at
+    // it. The server keeps a connection of ours until it ends, so that what
+    // is set below lasts between the programs a test starts.
     bool demarrer(QString *erreur);
     ~ServeurX();
+
+    // What a screen check reads. A RandR monitor of that size at 0, 0
+    // (primary or not), and its removal; the X resources ("Xft.dpi:\t120\n");
+    // an XSETTINGS manager that gives "Xft/DPI" in 1024ths (0: none).
+    bool ajouterMoniteur(const QByteArray &nom, bool primaire, int largeur, int hauteur);
+    bool oterMoniteur(const QByteArray &nom);
+    bool definirRessources(const QByteArray &ressources);
+    bool definirDpiReglages(int dpiFois1024);
+
+    // Runs `test` (which makes the application and the test object) on a
+    // server of its own; 1 when none could be started.
+    static int executer(const std::function<int()> &test);
+    // The server that executer() started, while it runs.
+    static ServeurX *actif();
 
     // xdotool with these arguments, waited for; false when it failed.
     static bool xdotool(const QStringList &arguments);
@@ -31,19 +48,17 @@ public:
 
 private:
     QProcess m_xvfb;
+    xcb_connection_t *m_connexion = nullptr;
+    quint32 m_reglages = 0; // the window that owns the XSETTINGS
 };
 
 // The main of a test program that runs on its own X server.
 #define ZK_TEST_MAIN_X11(Classe)                                                                                       \
     int main(int argc, char *argv[])                                                                                   \
     {                                                                                                                  \
-        ServeurX serveur;                                                                                              \
-        QString erreur;                                                                                                \
-        if (!serveur.demarrer(&erreur)) {                                                                              \
-            std::fprintf(stderr, "%s\n", qPrintable(erreur));                                                          \
-            return 1;                                                                                                  \
-        }                                                                                                              \
-        QApplication app(argc, argv);                                                                                  \
-        Classe test;                                                                                                   \
-        return QTest::qExec(&test, argc, argv);                                                                        \
+        return ServeurX::executer([&] {                                                                                \
+            QApplication app(argc, argv);                                                                              \
+            Classe test;                                                                                               \
+            return QTest::qExec(&test, argc, argv);                                                                    \
+        });                                                                                                            \
     }

@@ -151,6 +151,16 @@ Montage montageCle(const QString &racine)
     return m;
 }
 
+bool copierFichiers(const QString &source, const QString &cible)
+{
+    const QFileInfoList fichiers = QDir(source).entryInfoList(QDir::Files | QDir::Hidden);
+    for (const QFileInfo &f : fichiers) {
+        if (!QFile::copy(f.filePath(), QDir(cible).filePath(f.fileName())))
+            return false;
+    }
+    return !fichiers.isEmpty();
+}
+
 bool ecrireFichier(const QString &chemin, const QByteArray &octets)
 {
     QDir().mkpath(QFileInfo(chemin).absolutePath());

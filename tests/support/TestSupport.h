@@ -63,6 +63,9 @@ int abandonnerActionsEnAttente();
 Montage montageRacine();
 Montage montageCle(const QString &racine);
 
+// Copies every file of a folder without subfolders (the ready program
+// folder), rights kept; false when it holds none or a copy fails.
+bool copierFichiers(const QString &source, const QString &cible);
 // Writes a file, making its folders.
 bool ecrireFichier(const QString &chemin, const QByteArray &octets);
 // A base written record by record, bypassing every check: the header records

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "PeripheriqueMultimedia.h"
+#include "LecteurModule.h"
 
+#include <QObject>
 #include <QPointer>
 
 class QMediaPlayer;
@@ -9,26 +10,26 @@ class QAudioOutput;
 class QVideoSink;
 class QLabel;
 
-// The device on QtMultimedia: the content decides the format (a ".son" file
+// The player on QtMultimedia: the content decides the format (a ".son" file
 // holding a WAV plays), MIDI goes through GStreamer's synthesiser, video shows
 // in a small frameless window. Without a sound device nothing is heard and the
 // end comes at once.
-class PeripheriqueMultimediaQt : public PeripheriqueMultimedia
+class LecteurQt : public QObject, public LecteurModule
 {
-    Q_OBJECT
 public:
-    explicit PeripheriqueMultimediaQt(QObject *parent = nullptr);
-    ~PeripheriqueMultimediaQt() override;
+    LecteurQt();
+    ~LecteurQt() override;
 
-    void commande(const QString &commande) override;
+    void ouvrir(const QString &typeAppareil, const QString &cheminNatif) override;
+    void rembobiner() override;
+    void jouer() override;
+    void fermer() override;
+    void surFin(std::function<void()> fin) override { m_fin = std::move(fin); }
 
 private:
-    void ouvrir();
-    void jouer();
-    void fermer();
     void terminer();
-    QString cheminNatif() const;
 
+    std::function<void()> m_fin;
     QMediaPlayer *m_lecteur = nullptr;
     QAudioOutput *m_sortie = nullptr;
     QVideoSink *m_puits = nullptr;

@@ -1,7 +1,4 @@
-#include "PeripheriqueMultimediaQt.h"
-
-#include "CheminWindows.h"
-#include "DossierProgramme.h"
+#include "LecteurQt.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>
@@ -17,54 +14,26 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 
-PeripheriqueMultimedia *PeripheriqueMultimedia::creerReel(QObject *parent)
+extern "C" Q_DECL_EXPORT LecteurModule *zk_son_creer_lecteur()
 {
-    return new PeripheriqueMultimediaQt(parent);
+    return new LecteurQt;
 }
 
-PeripheriqueMultimediaQt::PeripheriqueMultimediaQt(QObject *parent)
-    : PeripheriqueMultimedia(parent)
-{
-}
+LecteurQt::LecteurQt() = default;
 
-PeripheriqueMultimediaQt::~PeripheriqueMultimediaQt()
+LecteurQt::~LecteurQt()
 {
     fermer();
     delete m_fenetreVideo.data();
 }
 
-QString PeripheriqueMultimediaQt::cheminNatif() const
-{
-    if (m_fichier.isEmpty())
-        return {};
-    if (CheminWindows::estCheminWindows(m_fichier))
-        return CheminWindows::versNatif(m_fichier);
-    if (DossierProgramme::estNomNu(m_fichier))
-        return DossierProgramme::fichier(m_fichier);
-    return m_fichier;
-}
-
-void PeripheriqueMultimediaQt::commande(const QString &commande)
-{
-    if (commande == QLatin1String("Open"))
-        ouvrir();
-    else if (commande == QLatin1String("Prev")) {
-        if (m_lecteur)
-            m_lecteur->setPosition(0);
-    } else if (commande == QLatin1String("Play"))
-        jouer();
-    else if (commande == QLatin1String("Close"))
-        fermer();
-}
-
-void PeripheriqueMultimediaQt::ouvrir()
+void LecteurQt::ouvrir(const QString &typeAppareil, const QString &chemin)
 {
     fermer();
-    const QString chemin = cheminNatif();
     m_ouvert = true;
     if (chemin.isEmpty() || !QFileInfo(chemin).isFile())
         return;
-    const bool video = m_type.compare(QLatin1String("AVIVideo"), Qt::CaseInsensitive) == 0;
+    const bool video = typeAppareil.compare(QLatin1String("AVIVideo"), Qt::CaseInsensitive) == 0;
     if (!video && QMediaDevices::audioOutputs().isEmpty())
         return; // silence: nothing to open
     if (!m_lecteur) {
@@ -100,7 +69,13 @@ void PeripheriqueMultimediaQt::ouvrir()
     m_lecteur->setSource(QUrl::fromLocalFile(QFileInfo(chemin).absoluteFilePath()));
 }
 
-void PeripheriqueMultimediaQt::jouer()
+void LecteurQt::rembobiner()
+{
+    if (m_lecteur)
+        m_lecteur->setPosition(0);
+}
+
+void LecteurQt::jouer()
 {
     if (!m_ouvert)
         return;
@@ -126,7 +101,7 @@ void PeripheriqueMultimediaQt::jouer()
     m_lecteur->play();
 }
 
-void PeripheriqueMultimediaQt::fermer()
+void LecteurQt::fermer()
 {
     m_ouvert = false;
     m_enLecture = false;
@@ -138,12 +113,13 @@ void PeripheriqueMultimediaQt::fermer()
         m_fenetreVideo->hide();
 }
 
-void PeripheriqueMultimediaQt::terminer()
+void LecteurQt::terminer()
 {
     if (!m_enLecture)
         return;
     m_enLecture = false;
     if (m_fenetreVideo)
         m_fenetreVideo->hide();
-    emit fin();
+    if (m_fin)
+        m_fin();
 }
