@@ -19,6 +19,9 @@
 #include <mutex>
 #include <optional>
 
+#include <cerrno>
+
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -96,10 +99,11 @@ QString Base::chemin(const QString &nom)
 QStringList Base::noms()
 {
     QStringList out;
-    const QStringList fichiers = DossierProgramme::lister(QStringLiteral("*.bsg"));
+    QSet<QString> simples;
+    const QStringList fichiers = DossierProgramme::lister(QStringLiteral("*.bsg"), &simples);
     // A file name that holds a backslash or a colon addresses no base: no base either.
     for (const QString &f : fichiers)
-        if (DossierProgramme::estNomNu(f) && fichierSur(DossierProgramme::fichier(f)))
+        if (DossierProgramme::estNomNu(f) && (simples.contains(f) || fichierSur(DossierProgramme::fichier(f))))
             out << f.chopped(4);
     return out;
 }
@@ -745,9 +749,23 @@ bool Base::supprimer(const QString &nom, QString *erreur)
 
 QString Base::versLf(const QString &texte)
 {
-    QString t = texte;
-    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    // CR LF and a lone CR each become one LF, in one pass.
+    if (!texte.contains(QLatin1Char('\r')))
+        return texte;
+    QString t(texte.size(), Qt::Uninitialized);
+    QChar *d = t.data();
+    qsizetype n = 0;
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        const QChar c = texte[i];
+        if (c == QLatin1Char('\r')) {
+            d[n++] = QLatin1Char('\n');
+            if (i + 1 < texte.size() && texte[i + 1] == QLatin1Char('\n'))
+                ++i;
+        } else {
+            d[n++] = c;
+        }
+    }
+    t.truncate(n);
     return t;
 }
 
@@ -769,6 +787,35 @@ QString Base::texteReponse(const Fiche &fiche)
         return versLf(fiche.reponse);
     const QString &nom = fiche.fichierReponse;
     if (!nom.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive) || !DossierProgramme::estNomNu(nom))
+        return {};
+    // A plain file of the folder under its exact name needs no look at its
+    // real place; a link, another letter case or no such name take the full check.
+    const QByteArray exact = QFile::encodeName(QDir(DossierProgramme::chemin()).filePath(nom));
+    const int fd = ::open(exact.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd >= 0) {
+        QByteArray octets;
+        struct stat st;
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+            // A long answer is at most 64000 characters, line breaks counted twice.
+            const qint64 limite = qint64(LimiteTexteLong) * 2;
+            octets.resize(std::min<qint64>(st.st_size + 1, limite));
+            qint64 lu = 0;
+            while (lu < limite) {
+                if (lu == octets.size())
+                    octets.resize(std::min(limite, lu * 2));
+                const ssize_t r = ::read(fd, octets.data() + lu, size_t(octets.size() - lu));
+                if (r < 0 && errno == EINTR)
+                    continue;
+                if (r <= 0)
+                    break;
+                lu += r;
+            }
+            octets.truncate(lu);
+        }
+        ::close(fd);
+        return versLf(Win1252::decode(octets));
+    }
+    if (errno != ELOOP && errno != ENOENT)
         return {};
     const QString chemin = DossierProgramme::fichier(nom);
     if (!fichierSur(chemin))

@@ -113,6 +113,10 @@ template <int Octets> void trierParCles(QStringList &noms)
     std::vector<unsigned char> tampon;
     std::vector<size_t> debuts;
     debuts.reserve(size_t(n) + 1);
+    size_t unites = 0;
+    for (const QString &nom : std::as_const(noms))
+        unites += size_t(nom.size());
+    tampon.reserve(unites * Octets);
     for (const QString &nom : std::as_const(noms)) {
         debuts.push_back(tampon.size());
         ajouterCle<Octets>(nom, tampon);
@@ -139,15 +143,23 @@ template <int Octets> void trierParCles(QStringList &noms)
 
 void DossierProgramme::trierListing(QStringList &noms)
 {
-    // Without characters beyond the basic plane, each unit folds into two bytes.
-    for (const QString &n : std::as_const(noms))
-        for (const QChar c : n)
+    // Each unit folds into one byte when every name is ASCII, into two
+    // without characters beyond the basic plane.
+    bool ascii = true;
+    for (const QString &n : std::as_const(noms)) {
+        for (const QChar c : n) {
             if (c.isSurrogate())
                 return trierParCles<4>(noms);
-    trierParCles<2>(noms);
+            ascii = ascii && c.unicode() < 0x80;
+        }
+    }
+    if (ascii)
+        trierParCles<1>(noms);
+    else
+        trierParCles<2>(noms);
 }
 
-QStringList DossierProgramme::lister(const QString &pattern)
+QStringList DossierProgramme::lister(const QString &pattern, QSet<QString> *simples)
 {
     const QRegularExpression re(
         QRegularExpression::wildcardToRegularExpression(pattern, QRegularExpression::UnanchoredWildcardConversion)
@@ -174,6 +186,8 @@ QStringList DossierProgramme::lister(const QString &pattern)
         }
         if (fichier)
             out << n;
+        if (simples && e->d_type == DT_REG)
+            simples->insert(n);
     }
     ::closedir(d);
     trierListing(out);

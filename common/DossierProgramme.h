@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -18,7 +19,9 @@ public:
 
     // Names matching a pattern such as "*.bsg", letter case ignored, hidden files
     // left out, sorted as a folder listing (letter case ignored).
-    static QStringList lister(const QString &pattern);
+    // `simples`, when given, receives those that are regular files under
+    // their own name (no link): their exact path is already checked.
+    static QStringList lister(const QString &pattern, QSet<QString> *simples = nullptr);
 
     // A bare name: no separator, no drive, not "." or "..", not empty.
     static bool estNomNu(const QString &name);

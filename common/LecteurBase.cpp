@@ -66,12 +66,17 @@ bool LecteurBase::suivant()
 
 QByteArrayView LecteurBase::enregistrement(int c) const
 {
-    if (c < 0 || c >= Champs || m_slot < m_premierSlot)
+    if (c < 0 || c >= Champs)
         return {};
-    const qint64 off = SlotBytes * (m_slot - m_premierSlot) + qint64(L) * c;
-    if (off >= m_buffer.size())
+    return enregistrementDans(emplacement(), c);
+}
+
+QByteArrayView LecteurBase::enregistrementDans(QByteArrayView octets, qint64 n)
+{
+    const qint64 off = qint64(L) * n;
+    if (n < 0 || off >= octets.size())
         return {};
-    return QByteArrayView(m_buffer).sliced(off, std::min<qint64>(L, m_buffer.size() - off));
+    return octets.sliced(off, std::min<qint64>(L, octets.size() - off));
 }
 
 QByteArrayView LecteurBase::emplacement() const
@@ -99,9 +104,14 @@ QString LecteurBase::texte(Fiche::Champ c) const
 
 Fiche LecteurBase::fiche() const
 {
+    return ficheDans(emplacement());
+}
+
+Fiche LecteurBase::ficheDans(QByteArrayView emplacement)
+{
     Fiche f;
     for (int c = 0; c < Fiche::ChampsDeplaces; ++c)
-        f.champ(Fiche::Champ(c)) = texte(Fiche::Champ(c));
+        f.champ(Fiche::Champ(c)) = Win1252::decode(texteBrut(enregistrementDans(emplacement, c)));
     return f;
 }
 
@@ -112,13 +122,12 @@ EnTeteBase LecteurBase::enTete()
         if (m_file.isOpen() && m_file.seek(0))
             m_enTete = m_file.read(Debut);
     }
-    const auto texte = [this](int n) {
-        const qint64 off = qint64(L) * (n - 1);
-        if (off >= m_enTete.size())
-            return QString();
-        return Win1252::decode(
-            texteBrut(QByteArrayView(m_enTete).sliced(off, std::min<qint64>(L, m_enTete.size() - off))));
-    };
+    return enTeteDans(m_enTete);
+}
+
+EnTeteBase LecteurBase::enTeteDans(QByteArrayView enTete)
+{
+    const auto texte = [enTete](int n) { return Win1252::decode(texteBrut(enregistrementDans(enTete, n - 1))); };
     EnTeteBase e;
     e.auteur = texte(EnTeteBase::EnregistrementAuteur);
     e.motDePasse = texte(EnTeteBase::EnregistrementMotDePasse);

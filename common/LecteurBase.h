@@ -43,6 +43,11 @@ public:
     EnTeteBase enTete();
 
     static QByteArrayView texteBrut(QByteArrayView record);
+    // Record n (from 0) of bytes that start at a record: short or empty at their end.
+    static QByteArrayView enregistrementDans(QByteArrayView octets, qint64 n);
+    // The entry in the bytes of a slot, the header in the bytes before slot 0.
+    static Fiche ficheDans(QByteArrayView emplacement);
+    static EnTeteBase enTeteDans(QByteArrayView enTete);
 
 private:
     QFile m_file;

@@ -59,11 +59,17 @@ int Win1252::toByte(QChar c)
 
 QString Win1252::decode(QByteArrayView bytes)
 {
-    QString out;
-    out.resize(bytes.size());
-    QChar *d = out.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        d[i] = toChar(static_cast<unsigned char>(bytes[i]));
+    // Latin-1 but for bytes 0x80 to 0x9F, which are rare: Qt's fast widening first.
+    QString out = QString::fromLatin1(bytes);
+    const auto *b = reinterpret_cast<const unsigned char *>(bytes.data());
+    QChar *d = nullptr;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if ((b[i] & 0xE0) == 0x80) {
+            if (!d)
+                d = out.data();
+            d[i] = QChar(kHigh[b[i] - 0x80]);
+        }
+    }
     return out;
 }
 

@@ -1,7 +1,7 @@
 #include "ListeFiches.h"
 
 #include "Base.h"
-#include "LecteurBase.h"
+#include "ParcoursBase.h"
 #include "Texte.h"
 
 QList<ListeFiches::Ligne> ListeFiches::remplir(const QString &base)
@@ -9,10 +9,15 @@ QList<ListeFiches::Ligne> ListeFiches::remplir(const QString &base)
     QList<Ligne> lignes;
     if (!Base::existe(base))
         return lignes;
-    // Only the question of each entry is decoded: the row shows nothing else.
-    LecteurBase lecteur(Base::chemin(base));
-    while (lecteur.suivant() && !lecteur.estFinFiches())
-        lignes.append({ texteLigne(lecteur.texte(Fiche::Question)), lecteur.indice() });
+    // Only the question of each entry is read (with the two fields that tell
+    // the end slot): the row shows nothing else.
+    ParcoursBase parcours(Base::chemin(base), Fiche::Question, Fiche::FichierReponse);
+    parcours.parcourir(
+        [&lignes](const ParcoursBase::Champs &champs) {
+            lignes.append({ texteLigne(champs.texte(Fiche::Question)), champs.indice() });
+            return false;
+        },
+        [](int, const Fiche &) { return true; });
     return lignes;
 }
 

@@ -40,6 +40,8 @@ MotifsFichiers::MotifsFichiers(const QString &liste)
     }
     if (m_motifs.isEmpty())
         m_tout = true;
+    for (const Motif &m : std::as_const(m_motifs))
+        m_suffixesAscii = m_suffixesAscii && !m.suffixeOctets.isEmpty();
 }
 
 bool MotifsFichiers::accepte(const QString &nom) const
@@ -59,7 +61,7 @@ bool MotifsFichiers::accepte(const QString &nom) const
     return false;
 }
 
-bool MotifsFichiers::peutAccepter(const QByteArray &nom) const
+bool MotifsFichiers::peutAccepter(QByteArrayView nom) const
 {
     if (m_tout)
         return true;
@@ -82,4 +84,14 @@ bool MotifsFichiers::peutAccepter(const QByteArray &nom) const
             return true;
     }
     return false;
+}
+
+bool MotifsFichiers::accepteAscii(QByteArrayView nom) const
+{
+    if (m_tout)
+        return true;
+    // Letter case of ASCII names folds byte by byte, as the decoded test does.
+    if (m_suffixesAscii)
+        return peutAccepter(nom);
+    return accepte(QString::fromLatin1(nom));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QRegularExpression>
 #include <QString>
@@ -18,7 +19,10 @@ public:
     // The same test on a name's bytes as the file system gives them, without
     // decoding it: true when a suffix pattern ("*.jpg") cannot match, so the
     // name can be passed over cheaply. Never false for a name that matches.
-    bool peutAccepter(const QByteArray &nom) const;
+    bool peutAccepter(QByteArrayView nom) const;
+    // For a name of ASCII bytes only: the whole test, without decoding the
+    // name when every pattern is a suffix of ASCII letters.
+    bool accepteAscii(QByteArrayView nom) const;
 
 private:
     struct Motif {
@@ -28,4 +32,5 @@ private:
     };
     QList<Motif> m_motifs;
     bool m_tout = false;
+    bool m_suffixesAscii = true; // every pattern a suffix of ASCII letters
 };

@@ -4,7 +4,7 @@
 #include "CompositionReponses.h"
 #include "DispositionBase.h"
 #include "DossierProgramme.h"
-#include "LecteurBase.h"
+#include "ParcoursBase.h"
 #include "Texte.h"
 #include "Win1252.h"
 
@@ -113,15 +113,15 @@ private:
     int m_nombre = 0;
 };
 
-// Whether the entry at the reader's slot answers one of the words.
-bool correspond(const LecteurBase &lecteur, const Question &q)
+// Whether the entry of a slot answers one of the words.
+bool correspond(const ParcoursBase::Champs &champs, const Question &q)
 {
     if (q.mots.isEmpty())
         return false;
     // The whole-question test is the same for every word.
-    if (q.entiereValide && egalMinuscule(lecteur.texteBrut(Fiche::Question), q.entiere))
+    if (q.entiereValide && egalMinuscule(champs.texteBrut(Fiche::Question), q.entiere))
         return true;
-    const QByteArrayView texte = lecteur.texteBrut(Fiche::MotsCles);
+    const QByteArrayView texte = champs.texteBrut(Fiche::MotsCles);
     if (texte.isEmpty())
         return false;
     const MotsClesFiche motsCles(texte);
@@ -210,20 +210,27 @@ public:
                     m_suivi.annonce();
             }
             baseTrouvee = true;
-            LecteurBase lecteur(Base::chemin(nom));
-            if (lecteur.enTete().estExclue()) {
+            // Only the question to the keywords of an entry is read, the rest
+            // of it when it answers; its face and sound only for the first answer.
+            ParcoursBase parcours(Base::chemin(nom), Fiche::Question, Fiche::MotsCles, Fiche::Question);
+            if (parcours.enTete().estExclue()) {
                 m_r.baseDesactiveeVue = true;
                 continue;
             }
             if (q.mots.isEmpty())
                 continue; // only stop words: nothing can match
-            while (lecteur.suivant() && !lecteur.estFinFiches()) {
-                if (!correspond(lecteur, q))
-                    continue;
-                if (!donner(lecteur.fiche())) {
-                    m_r.issue = ResultatRecherche::Reponses;
-                    return m_r;
-                }
+            bool arrete = false;
+            parcours.parcourir([&q](const ParcoursBase::Champs &champs) { return correspond(champs, q); },
+                [this, &arrete, &parcours](int indice, const Fiche &fiche) {
+                    if (m_premiereFaite)
+                        return !(arrete = !donner(fiche));
+                    Fiche entiere = fiche;
+                    parcours.completer(indice, entiere);
+                    return !(arrete = !donner(entiere));
+                });
+            if (arrete) {
+                m_r.issue = ResultatRecherche::Reponses;
+                return m_r;
             }
         }
         if (!baseTrouvee)

@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -43,14 +44,28 @@ QString phrase(QRandomGenerator &g, int mots)
     return s + QLatin1Char('.');
 }
 
-// One folder per number of bases, built once.
+// One folder per number of bases, built once; under ZK_BANC_DOSSIER, kept
+// there between runs (for profiling without building it again).
 QString dossier(int bases)
 {
-    static QMap<int, std::shared_ptr<QTemporaryDir>> dossiers;
+    static QMap<int, QString> dossiers;
+    static std::vector<std::unique_ptr<QTemporaryDir>> temporaires;
     if (auto it = dossiers.find(bases); it != dossiers.end())
-        return (*it)->path();
-    auto dir = std::make_shared<QTemporaryDir>();
-    DossierProgramme::definir(dir->path());
+        return *it;
+    QString chemin;
+    if (const QString garde = qEnvironmentVariable("ZK_BANC_DOSSIER"); !garde.isEmpty()) {
+        chemin = garde + QStringLiteral("/%1").arg(bases);
+        QDir().mkpath(chemin);
+    } else {
+        temporaires.push_back(std::make_unique<QTemporaryDir>());
+        chemin = temporaires.back()->path();
+    }
+    dossiers.insert(bases, chemin);
+    DossierProgramme::definir(chemin);
+    // A kept folder is whole once its marker is written.
+    const QString fait = chemin + QStringLiteral("/banc.fait");
+    if (QFile::exists(fait))
+        return chemin;
     QRandomGenerator g(42);
     for (int b = 0; b < bases; ++b) {
         const QString nom = QStringLiteral("Base %1").arg(b, 2, 10, QLatin1Char('0'));
@@ -82,8 +97,8 @@ QString dossier(int bases)
             Base::ajouterFiche(nom, f);
         }
     }
-    dossiers.insert(bases, dir);
-    return dir->path();
+    QFile(fait).open(QIODevice::WriteOnly);
+    return chemin;
 }
 
 // A plain sequential read of every base, the bytes the search walks over.

@@ -407,6 +407,26 @@ int OperationsFichiers::lireDossier(
         }
         if (estDossier ? !dossiers : (!estFichier || !fichiers))
             continue;
+        // Most names are ASCII: tested on their bytes, then widened as they are.
+        const QByteArrayView octets(e->d_name);
+        bool ascii = true;
+        bool representable = true;
+        for (const char c : octets) {
+            const auto u = static_cast<unsigned char>(c);
+            ascii = ascii && u < 0x80;
+            representable = representable && !(u < 32 || u == 127 || c == '\\');
+        }
+        if (ascii) {
+            if (!representable)
+                continue;
+            if (estDossier)
+                dossiers->append(QString::fromLatin1(octets));
+            else if (filtres.accepteAscii(octets))
+                fichiers->append(QString::fromLatin1(octets));
+            continue;
+        }
+        if (!estDossier && !filtres.peutAccepter(octets))
+            continue;
         const QString nom = QFile::decodeName(e->d_name);
         if (!CheminWindows::nomRepresentable(nom))
             continue;

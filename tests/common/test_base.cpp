@@ -1,5 +1,8 @@
 #include "Base.h"
 #include "DossierProgramme.h"
+#include "LecteurBase.h"
+#include "LectureGroupee.h"
+#include "ParcoursBase.h"
 #include "RecordFile.h"
 #include "StatistiquesBases.h"
 #include "TestSupport.h"
@@ -10,9 +13,16 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
+#include <cstddef>
+#include <thread>
 
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 
 namespace
 {
@@ -67,6 +77,93 @@ bool ecrireDans(const QString &nom, const QByteArray &contenu)
 QStringList fichiers(const TempProgramFolder &t)
 {
     return QDir(t.path()).entryList(QDir::Files, QDir::Name);
+}
+
+// What a walk saw: the header, each slot examined with its raw fields, and
+// the entries it wanted (every slot but one in three), read whole.
+struct Vu {
+    QString enTete;
+    QStringList examines;
+    QStringList entieres;
+};
+
+QString ligne(int k, const std::function<QByteArrayView(Fiche::Champ)> &texteBrut)
+{
+    QString l = QString::number(k);
+    for (int c = Fiche::Question; c <= Fiche::MotsCles; ++c)
+        l += QLatin1Char('|') + QString::fromLatin1(texteBrut(Fiche::Champ(c)).toByteArray().toHex());
+    return l;
+}
+
+QString entiere(int k, const Fiche &f)
+{
+    return QString::number(k) + QLatin1Char('|') + f.champs().join(QLatin1Char('|'));
+}
+
+// With `premierEntier` Question, an entry read whole lacks its face and sound
+// until completed. `pendant` runs after each slot examined.
+Vu parcourir(ParcoursBase &p, Fiche::Champ premierEntier, const std::function<void(int)> &pendant = {})
+{
+    Vu vu;
+    const EnTeteBase e = p.enTete();
+    vu.enTete = e.auteur + QLatin1Char('|') + e.motDePasse + QLatin1Char('|') + e.nePasLire;
+    p.parcourir(
+        [&vu, &pendant](const ParcoursBase::Champs &c) {
+            vu.examines << ligne(c.indice(), [&c](Fiche::Champ f) { return c.texteBrut(f); });
+            if (pendant)
+                pendant(c.indice());
+            return c.indice() % 3 != 1;
+        },
+        [&vu, &p, premierEntier](int k, const Fiche &f) {
+            Fiche complete = f;
+            if (premierEntier != Fiche::Visage) {
+                if (!f.visage.isEmpty() || !f.son.isEmpty())
+                    return false;
+                p.completer(k, complete);
+            }
+            vu.entieres << entiere(k, complete);
+            return true;
+        });
+    return vu;
+}
+
+Vu lireSlotParSlot(LecteurBase &l)
+{
+    Vu vu;
+    const EnTeteBase e = l.enTete();
+    vu.enTete = e.auteur + QLatin1Char('|') + e.motDePasse + QLatin1Char('|') + e.nePasLire;
+    while (l.suivant() && !l.estFinFiches()) {
+        vu.examines << ligne(l.indice(), [&l](Fiche::Champ f) { return l.texteBrut(f); });
+        if (l.indice() % 3 != 1)
+            vu.entieres << entiere(l.indice(), l.fiche());
+    }
+    return vu;
+}
+
+// 300 entries (three groups of reads), some odd, and bytes after the end slot.
+QByteArray grandeBase()
+{
+    QByteArray out(4500, '\0');
+    QByteArray enTete;
+    RecordFile::encodeText(QStringLiteral("1"), Base::Longueur, enTete);
+    out.replace(1000, 500, enTete);
+    for (int k = 0; k <= 310; ++k) {
+        Fiche f = ficheDeTest(QStringLiteral("Question %1 ?").arg(k), QStringLiteral("Réponse %1").arg(k),
+            QStringLiteral("mot%1 commun").arg(k % 7));
+        f.photo3 = QStringLiteral("%1.img").arg(k);
+        if (k % 50 == 3)
+            f.question.clear();
+        if (k == 300)
+            f = Fiche(); // the end slot; the slots after it are never read
+        for (const QString &champ : f.champs()) {
+            QByteArray r;
+            RecordFile::encodeText(champ, Base::Longueur, r);
+            out += r;
+        }
+        if (k % 40 == 5)
+            out[out.size() - 7500 + 2500] = char(0xff); // a keyword count beyond its record
+    }
+    return out;
 }
 } // namespace
 
@@ -555,6 +652,178 @@ private slots:
         QVERIFY(QFileInfo(prog + QStringLiteral("lien.txt")).isSymLink());
         QVERIFY(!QFile::exists(prog + QStringLiteral("sure.img")));
         QVERIFY(QFile::exists(QStringLiteral("/etc/passwd")));
+    }
+
+    // Walking a base by runs of fields, many slots per read, sees what a walk
+    // slot by slot sees, through grouped reads and without them: whole
+    // bases, bases cut anywhere (in the header, in a slot's fields, at the
+    // end of a group), damaged bases.
+    void parcoursParGroupes_data()
+    {
+        QTest::addColumn<QByteArray>("octets");
+        const QByteArray grande = grandeBase();
+        QTest::newRow("grande") << grande;
+        const qint64 slot = 7500;
+        for (const qint64 coupe : { qint64(0), qint64(100), qint64(1200), qint64(4500), 4500 + slot * 128,
+                 4500 + slot * 200 + 1200, 4500 + slot * 200 + 2600, 4500 + slot * 255 + 2999 })
+            QTest::newRow(qPrintable(QStringLiteral("coupée à %1").arg(coupe))) << grande.left(coupe);
+        for (const char *n : { "tronquee.bsg", "compte_trop_long.bsg", "annexes_piegees.bsg", "vide.bsg",
+                 "entete_abime.bsg", "mot_de_passe_couteux.bsg" }) {
+            QFile f(QStringLiteral(ZK_TEST_DATA "/bases/") + QString::fromLatin1(n));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QTest::newRow(n) << f.readAll();
+        }
+        QTest::newRow("connue") << baseDuFixture();
+    }
+
+    void parcoursParGroupes()
+    {
+        QFETCH(QByteArray, octets);
+        TempProgramFolder dossier;
+        QVERIFY(dossier.write(QStringLiteral("B.bsg"), octets));
+        const QString chemin = DossierProgramme::fichier(QStringLiteral("B.bsg"));
+        LecteurBase lecteur(chemin, 1);
+        const Vu attendu = lireSlotParSlot(lecteur);
+        const bool groupees = LectureGroupee::duFil() != nullptr;
+        for (const bool permis : { true, false }) {
+            for (const Fiche::Champ premierEntier : { Fiche::Visage, Fiche::Question }) {
+                LectureGroupee::permettre(permis);
+                ParcoursBase p(chemin, Fiche::Question, Fiche::MotsCles, premierEntier);
+                const Vu vu = parcourir(p, premierEntier);
+                QCOMPARE(vu.enTete, attendu.enTete);
+                QCOMPARE(vu.examines, attendu.examines);
+                QCOMPARE(vu.entieres, attendu.entieres);
+            }
+        }
+        LectureGroupee::permettre(true);
+        if (!groupees)
+            ZK_SKIP_UNLESS_POSSIBLE("io_uring is refused here: only plain reads were compared");
+    }
+
+    // Another program cuts or lengthens a base once the search has it open:
+    // the walk sees what a plain read opened at the same time sees.
+    void parcoursDUneBaseChangee_data()
+    {
+        QTest::addColumn<qint64>("taille");
+        QTest::addColumn<int>("entrees");
+        const qint64 slot = 7500;
+        QTest::newRow("vidée") << qint64(0) << 0;
+        QTest::newRow("coupée dans l'en-tête") << qint64(700) << 0;
+        QTest::newRow("coupée dans un emplacement") << 4500 + slot * 150 + 1800 << 0;
+        QTest::newRow("coupée au bout d'un groupe") << 4500 + slot * 128 << 0;
+        // Entries written over the end slot and the bytes after it, then beyond.
+        QTest::newRow("allongée") << qint64(-1) << 340;
+    }
+
+    void parcoursDUneBaseChangee()
+    {
+        QFETCH(qint64, taille);
+        QFETCH(int, entrees);
+        TempProgramFolder dossier;
+        const QByteArray grande = grandeBase();
+        const QString chemin = DossierProgramme::fichier(QStringLiteral("B.bsg"));
+        const auto changer = [&] {
+            QFile f(chemin);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            if (taille >= 0) {
+                QVERIFY(f.resize(taille));
+                return;
+            }
+            QVERIFY(f.seek(4500 + qint64(7500) * 300));
+            for (int k = 300; k < entrees; ++k)
+                for (const QString &champ :
+                    ficheDeTest(QStringLiteral("Nouvelle %1").arg(k), QStringLiteral("R"), QStringLiteral("nouveau"))
+                        .champs()) {
+                    QByteArray r;
+                    RecordFile::encodeText(champ, Base::Longueur, r);
+                    QVERIFY(f.write(r) == r.size());
+                }
+        };
+        for (const bool permis : { true, false }) {
+            for (const Fiche::Champ premierEntier : { Fiche::Visage, Fiche::Question }) {
+                QVERIFY(dossier.write(QStringLiteral("B.bsg"), grande));
+                LectureGroupee::permettre(permis);
+                LecteurBase lecteur(chemin, 1);
+                ParcoursBase p(chemin, Fiche::Question, Fiche::MotsCles, premierEntier);
+                changer();
+                const Vu attendu = lireSlotParSlot(lecteur);
+                const Vu vu = parcourir(p, premierEntier);
+                QCOMPARE(vu.enTete, attendu.enTete);
+                QCOMPARE(vu.examines, attendu.examines);
+                QCOMPARE(vu.entieres, attendu.entieres);
+            }
+        }
+        LectureGroupee::permettre(true);
+    }
+
+    // A system that refuses io_uring (a container's filter, an old kernel):
+    // the walk reads plainly and sees the same, without a word.
+    void parcoursSansIoUring_data()
+    {
+        QTest::addColumn<int>("erreur");
+        QTest::newRow("refusé") << EPERM;
+        QTest::newRow("inconnu") << ENOSYS;
+    }
+
+    void parcoursSansIoUring()
+    {
+        QFETCH(int, erreur);
+        TempProgramFolder dossier;
+        QVERIFY(dossier.write(QStringLiteral("B.bsg"), grandeBase()));
+        const QString chemin = DossierProgramme::fichier(QStringLiteral("B.bsg"));
+        LecteurBase lecteur(chemin, 1);
+        const Vu attendu = lireSlotParSlot(lecteur);
+        // A filter binds only the thread that sets it, and a new thread has no ring yet.
+        bool filtre = false;
+        bool refusee = false;
+        Vu vu;
+        std::thread fil([&] {
+            sock_filter regles[] = {
+                BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+                BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_io_uring_setup, 0, 1),
+                BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (quint32(erreur) & SECCOMP_RET_DATA)),
+                BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+            };
+            const sock_fprog programme { static_cast<unsigned short>(std::size(regles)), regles };
+            filtre = ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0
+                && ::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, 0, &programme) == 0;
+            if (!filtre)
+                return;
+            refusee = LectureGroupee::duFil() == nullptr;
+            ParcoursBase p(chemin, Fiche::Question, Fiche::MotsCles, Fiche::Question);
+            vu = parcourir(p, Fiche::Question);
+        });
+        fil.join();
+        if (!filtre)
+            ZK_SKIP_UNLESS_POSSIBLE("a seccomp filter cannot be set here");
+        QVERIFY(refusee);
+        QCOMPARE(vu.enTete, attendu.enTete);
+        QCOMPARE(vu.examines, attendu.examines);
+        QCOMPARE(vu.entieres, attendu.entieres);
+    }
+
+    // A base emptied while its first group of slots is being examined: the
+    // walk ends after that group, every wanted entry of it handed over.
+    void parcoursDUneBaseVideeEnCours()
+    {
+        TempProgramFolder dossier;
+        const QString chemin = DossierProgramme::fichier(QStringLiteral("B.bsg"));
+        for (const bool permis : { true, false }) {
+            for (const Fiche::Champ premierEntier : { Fiche::Visage, Fiche::Question }) {
+                QVERIFY(dossier.write(QStringLiteral("B.bsg"), grandeBase()));
+                LecteurBase lecteur(chemin, 1);
+                const Vu entiere = lireSlotParSlot(lecteur);
+                LectureGroupee::permettre(permis);
+                ParcoursBase p(chemin, Fiche::Question, Fiche::MotsCles, premierEntier);
+                const Vu vu = parcourir(p, premierEntier, [&chemin](int k) {
+                    if (k == 5)
+                        QFile::resize(chemin, 0);
+                });
+                QCOMPARE(vu.examines, entiere.examines.mid(0, 128));
+                QCOMPARE(vu.entieres.size(), 85); // slots 0 to 127 but one in three
+            }
+        }
+        LectureGroupee::permettre(true);
     }
 
     void statistiques_data()

@@ -26,6 +26,7 @@ class TestProgramFolder : public QObject
 private slots:
     void caseInsensitiveLookup();
     void listingSortedAndFiltered();
+    void listingSortMatchesComparison_data();
     void listingSortMatchesComparison();
     void sideFileNames();
     void sideFileNameClash();
@@ -63,15 +64,28 @@ void TestProgramFolder::listingSortedAndFiltered()
 // The sort folds each name once; it must give the order of the pairwise
 // letter-case-blind comparison, ties broken by the exact names, for names of
 // every kind a folder holds (accents, ß, Greek, digits, characters beyond
-// the basic plane, names that are prefixes of others).
+// the basic plane, names that are prefixes of others), and for folders whose
+// names are all ASCII or all in the basic plane, which fold more cheaply.
+void TestProgramFolder::listingSortMatchesComparison_data()
+{
+    QTest::addColumn<QStringList>("morceaux");
+    const QStringList ascii = { QStringLiteral("a"), QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("_"),
+        QStringLiteral(" "), QStringLiteral("."), QStringLiteral("Z"), QStringLiteral("["), QStringLiteral("`"),
+        QStringLiteral("~"), QStringLiteral("z") };
+    const QStringList plan = ascii
+        + QStringList { QStringLiteral("é"), QStringLiteral("É"), QStringLiteral("ß"), QStringLiteral("ẞ"),
+              QStringLiteral("ss"), QStringLiteral("Σ"), QStringLiteral("σ"), QStringLiteral("ς"), QStringLiteral("İ"),
+              QStringLiteral("ı"), QStringLiteral("µ"), QStringLiteral("Μ"), QStringLiteral("\uFB01"),
+              QStringLiteral("\uFF21"), QStringLiteral("\uFF41") };
+    QTest::newRow("tout") << plan
+            + QStringList { QStringLiteral("\U00010400"), QStringLiteral("\U00010428"), QStringLiteral("\U0001F600") };
+    QTest::newRow("plan de base") << plan;
+    QTest::newRow("ascii") << ascii;
+}
+
 void TestProgramFolder::listingSortMatchesComparison()
 {
-    const QStringList morceaux = { QStringLiteral("a"), QStringLiteral("A"), QStringLiteral("é"), QStringLiteral("É"),
-        QStringLiteral("ß"), QStringLiteral("ẞ"), QStringLiteral("ss"), QStringLiteral("Σ"), QStringLiteral("σ"),
-        QStringLiteral("ς"), QStringLiteral("İ"), QStringLiteral("ı"), QStringLiteral("1"), QStringLiteral("_"),
-        QStringLiteral(" "), QStringLiteral("."), QStringLiteral("Z"), QStringLiteral("µ"), QStringLiteral("Μ"),
-        QStringLiteral("\U00010400"), QStringLiteral("\U00010428"), QStringLiteral("\U0001F600"),
-        QStringLiteral("\uFB01"), QStringLiteral("\uFF21"), QStringLiteral("\uFF41") };
+    QFETCH(QStringList, morceaux);
     QStringList noms;
     QRandomGenerator g(29);
     for (int i = 0; i < 3000; ++i) {

@@ -281,6 +281,12 @@ private slots:
         QTest::newRow("accent") << QString::fromUtf8("*.été") << QString::fromUtf8("x.ÉTÉ") << true;
         QTest::newRow("joker") << "img?.png"
                                << "IMG1.png" << true;
+        QTest::newRow("joker et suffixe") << "img?.png;*.JPG"
+                                          << "vacances.jpg" << true;
+        QTest::newRow("joker refusé") << "img?.png;*.jpg"
+                                      << "img12.png" << false;
+        QTest::newRow("suffixe seul") << "*.bmp;*.jpg"
+                                      << "photo.bmp.txt" << false;
     }
     void motifs()
     {
@@ -288,9 +294,12 @@ private slots:
         QFETCH(QString, nom);
         const MotifsFichiers m(liste);
         QTEST(m.accepte(nom), "accepte");
-        // The cheap test on bytes never turns a match away.
+        // The cheap test on bytes never turns a match away, and decides alone for ASCII names.
         if (m.accepte(nom))
             QVERIFY(m.peutAccepter(QFile::encodeName(nom)));
+        const QByteArray octets = QFile::encodeName(nom);
+        if (QString::fromLatin1(octets) == nom)
+            QCOMPARE(m.accepteAscii(octets), m.accepte(nom));
     }
 };
 

@@ -245,7 +245,9 @@ private slots:
 
     void listes()
     {
-        for (const char *n : { "b.JPG", "A.jpg", "c.jpeg", "Zèbre.jpg", ".cachee.jpg", "LISEZMOI", "a\\b.jpg" })
+        // A tab, a DEL or a backslash cannot stand in a Windows-form name: not listed.
+        for (const char *n :
+            { "b.JPG", "A.jpg", "c.jpeg", "Zèbre.jpg", ".cachee.jpg", "LISEZMOI", "a\\b.jpg", "t\tb.jpg", "d\x7f.jpg" })
             QVERIFY(ecrire(QStringLiteral("liste/") + QString::fromUtf8(n), "x"));
         QDir().mkpath(natif(QStringLiteral("liste/Sous")));
         QDir().mkpath(natif(QStringLiteral("liste/autre")));
