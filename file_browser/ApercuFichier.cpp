@@ -264,13 +264,10 @@ void ApercuFichier::arreterSon()
 // The picture and the play buttons act on a left click released over them.
 bool ApercuFichier::eventFilter(QObject *o, QEvent *e)
 {
-    const QEvent::Type t = e->type();
-    if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick)
-        return true;
-    if (t != QEvent::MouseButtonRelease)
+    const ControlesNavigateur::Souris souris = ControlesNavigateur::clic(o, e);
+    if (souris == ControlesNavigateur::Souris::Autre)
         return QWidget::eventFilter(o, e);
-    auto *m = static_cast<QMouseEvent *>(e);
-    if (m->button() == Qt::LeftButton && static_cast<QWidget *>(o)->rect().contains(m->position().toPoint())) {
+    if (souris == ControlesNavigateur::Souris::Clic) {
         if (o == m_image)
             Picture2_Click();
         else if (o == m_audio)

@@ -4,6 +4,7 @@
 #include "ImagesBoutons.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 
 QColor ControlesNavigateur::texteGris()
 {
@@ -41,4 +42,16 @@ void ControlesNavigateur::fond(QWidget *w, const QColor &c)
     QPalette p = w->palette();
     p.setColor(QPalette::Window, c);
     w->setPalette(p);
+}
+
+ControlesNavigateur::Souris ControlesNavigateur::clic(QObject *o, QEvent *e)
+{
+    const QEvent::Type t = e->type();
+    if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick)
+        return Souris::Prise;
+    if (t != QEvent::MouseButtonRelease)
+        return Souris::Autre;
+    auto *m = static_cast<QMouseEvent *>(e);
+    const bool dessus = static_cast<QWidget *>(o)->rect().contains(m->position().toPoint());
+    return m->button() == Qt::LeftButton && dessus ? Souris::Clic : Souris::Prise;
 }

@@ -4,7 +4,9 @@
 #include <QRect>
 #include <QString>
 
+class QEvent;
 class QLabel;
+class QObject;
 class QWidget;
 
 // The controls the browser's parts build alike: captions, button pictures,
@@ -22,4 +24,9 @@ public:
     static void couleurTexte(QWidget *w, const QColor &c);
     // A background painted by the control itself; its boxes keep theirs.
     static void fond(QWidget *w, const QColor &c);
+
+    // A caption that acts as a button takes its presses and acts on a left
+    // button released over it; every other event goes on.
+    enum class Souris { Autre, Prise, Clic };
+    static Souris clic(QObject *o, QEvent *e);
 };

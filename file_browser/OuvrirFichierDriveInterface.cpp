@@ -646,19 +646,15 @@ bool OuvrirFichierDriveInterface::eventFilter(QObject *o, QEvent *e)
     if (cliquable(o, { m_arretImage, assistant })) {
         if (t == QEvent::MouseMove && o == assistant)
             m_recherche->Image24_MouseMove();
-        if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick)
-            return true;
-        if (t == QEvent::MouseButtonRelease) {
-            auto *m = static_cast<QMouseEvent *>(e);
-            auto *w = static_cast<QWidget *>(o);
-            if (m->button() == Qt::LeftButton && w->rect().contains(m->position().toPoint())) {
-                if (o == m_arretImage)
-                    Arret_Click();
-                else if (o == assistant)
-                    m_recherche->Image24_Click();
-            }
-            return true;
+        const ControlesNavigateur::Souris souris = ControlesNavigateur::clic(o, e);
+        if (souris == ControlesNavigateur::Souris::Clic) {
+            if (o == m_arretImage)
+                Arret_Click();
+            else if (o == assistant)
+                m_recherche->Image24_Click();
         }
+        if (souris != ControlesNavigateur::Souris::Autre)
+            return true;
     }
     // The grids and the search panel's boxes keep every pointer event (scroll
     // bars, selection, the level buttons); only the keys go through the window first.

@@ -186,13 +186,10 @@ void PanneauLecteur::imagesNormales()
 // The label, the icon and the button act on a left click released over them.
 bool PanneauLecteur::eventFilter(QObject *o, QEvent *e)
 {
-    const QEvent::Type t = e->type();
-    if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick)
-        return true;
-    if (t != QEvent::MouseButtonRelease)
+    const ControlesNavigateur::Souris souris = ControlesNavigateur::clic(o, e);
+    if (souris == ControlesNavigateur::Souris::Autre)
         return QWidget::eventFilter(o, e);
-    auto *m = static_cast<QMouseEvent *>(e);
-    if (m->button() == Qt::LeftButton && static_cast<QWidget *>(o)->rect().contains(m->position().toPoint())) {
+    if (souris == ControlesNavigateur::Souris::Clic) {
         if (o == m_retourC)
             Label19_Click();
         else

@@ -343,14 +343,10 @@ bool PanneauRecherche::touche(QKeyEvent *e)
 
 bool PanneauRecherche::eventFilter(QObject *o, QEvent *e)
 {
-    const QEvent::Type t = e->type();
-    if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick)
-        return true;
-    if (t != QEvent::MouseButtonRelease)
+    const ControlesNavigateur::Souris souris = ControlesNavigateur::clic(o, e);
+    if (souris == ControlesNavigateur::Souris::Autre)
         return QWidget::eventFilter(o, e);
-    auto *m = static_cast<QMouseEvent *>(e);
-    auto *w = static_cast<QWidget *>(o);
-    if (m->button() == Qt::LeftButton && w->rect().contains(m->position().toPoint())) {
+    if (souris == ControlesNavigateur::Souris::Clic) {
         if (o == m_ok)
             Command2_Click();
         else if (o == m_stopRecherche)

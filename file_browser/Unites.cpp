@@ -1,6 +1,7 @@
 #include "Unites.h"
 
 #include "Apparence.h"
+#include "ControlesNavigateur.h"
 #include "Couleur.h"
 #include "Dialogues.h"
 #include "DossierProgramme.h"
@@ -283,16 +284,12 @@ bool Unites::eventFilter(QObject *o, QEvent *e)
     for (int k = 1; k <= m_lignes.size(); ++k) {
         if (o != m_rangees.at(k - 1).denomination)
             continue;
-        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)
-            return true;
-        if (e->type() == QEvent::MouseButtonRelease) {
-            auto *m = static_cast<QMouseEvent *>(e);
-            auto *w = static_cast<QWidget *>(o);
-            if (m->button() == Qt::LeftButton && w->rect().contains(m->position().toPoint()))
-                Denomination_Click(k);
-            return true;
-        }
-        break;
+        const ControlesNavigateur::Souris souris = ControlesNavigateur::clic(o, e);
+        if (souris == ControlesNavigateur::Souris::Autre)
+            break;
+        if (souris == ControlesNavigateur::Souris::Clic)
+            Denomination_Click(k);
+        return true;
     }
     return BoiteMessage::eventFilter(o, e);
 }
