@@ -119,18 +119,10 @@ bool LectureGroupee::lire(int fd, const Plage *plages, int nombre)
         soumises += r;
     }
     bool refus = false;
-    for (int recues = 0; recues < nombre;) {
-        io_uring_cqe *cqe = nullptr;
-        const int r = io_uring_wait_cqe(&a.anneau, &cqe);
-        if (r == -EINTR)
-            continue;
-        if (r < 0) {
-            // Reads may still be under way into the buffer: it is never freed.
-            m_anneau.release();
-            t_lecteur.release();
-            t_refusee = true;
+    for (int recues = 0; recues < nombre; ++recues) {
+        io_uring_cqe *cqe = suivante();
+        if (!cqe)
             return false;
-        }
         const quint64 i = cqe->user_data;
         if (i < quint64(nombre)) {
             if (cqe->res < 0 && estRefus(-cqe->res))
@@ -138,7 +130,6 @@ bool LectureGroupee::lire(int fd, const Plage *plages, int nombre)
             a.lus[size_t(i)] = cqe->res;
         }
         io_uring_cqe_seen(&a.anneau, cqe);
-        ++recues;
     }
     if (refus) {
         abandonner(0);
@@ -148,16 +139,8 @@ bool LectureGroupee::lire(int fd, const Plage *plages, int nombre)
     // so that it ends as a plain read would: at the end of the file or on its error.
     for (int i = 0; i < nombre; ++i) {
         int &lus = a.lus[size_t(i)];
-        lus = std::max(lus, 0);
-        while (lus < plages[i].taille) {
-            const ssize_t r = ::pread(fd, a.tampon.data() + a.debuts[size_t(i)] + lus, size_t(plages[i].taille - lus),
-                plages[i].position + lus);
-            if (r < 0 && errno == EINTR)
-                continue;
-            if (r <= 0)
-                break;
-            lus += int(r);
-        }
+        lus = int(completer(
+            fd, a.tampon.data() + a.debuts[size_t(i)], plages[i].position, plages[i].taille, std::max(lus, 0)));
     }
     a.nombre = nombre;
     return true;
@@ -165,24 +148,45 @@ bool LectureGroupee::lire(int fd, const Plage *plages, int nombre)
 
 void LectureGroupee::abandonner(int enVol)
 {
-    Anneau &a = *m_anneau;
-    for (int recues = 0; recues < enVol;) {
-        io_uring_cqe *cqe = nullptr;
-        const int r = io_uring_wait_cqe(&a.anneau, &cqe);
-        if (r == -EINTR)
-            continue;
-        if (r < 0) {
-            m_anneau.release();
-            t_lecteur.release();
-            t_refusee = true;
+    for (int recues = 0; recues < enVol; ++recues) {
+        io_uring_cqe *cqe = suivante();
+        if (!cqe)
             return;
-        }
-        io_uring_cqe_seen(&a.anneau, cqe);
-        ++recues;
+        io_uring_cqe_seen(&m_anneau->anneau, cqe);
     }
     // Nothing is in flight any more: the ring and its queued requests go.
     t_refusee = true;
     t_lecteur.reset();
+}
+
+io_uring_cqe *LectureGroupee::suivante()
+{
+    for (;;) {
+        io_uring_cqe *cqe = nullptr;
+        const int r = io_uring_wait_cqe(&m_anneau->anneau, &cqe);
+        if (r == -EINTR)
+            continue;
+        if (r >= 0)
+            return cqe;
+        // Reads may still be under way into the buffer: it is never freed.
+        m_anneau.release();
+        t_lecteur.release();
+        t_refusee = true;
+        return nullptr;
+    }
+}
+
+qint64 LectureGroupee::completer(int fd, char *dest, qint64 position, qint64 taille, qint64 deja)
+{
+    while (deja < taille) {
+        const ssize_t r = ::pread(fd, dest + deja, size_t(taille - deja), position + deja);
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            break;
+        deja += r;
+    }
+    return deja;
 }
 
 QByteArrayView LectureGroupee::resultat(int i) const

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+struct io_uring_cqe;
+
 // Many small reads of one file handed to the kernel in one go (io_uring), so
 // that reading a few records of each of hundreds of slots costs one system
 // call instead of hundreds, and copies only those records. Where the system
@@ -33,6 +35,9 @@ public:
     // The bytes of range i of the last group: short at the end of the file,
     // empty beyond it or where the read failed.
     QByteArrayView resultat(int i) const;
+    // Reads plainly into `dest` the bytes `deja`… `taille` of the range at
+    // `position`, up to the end of the file or an error; gives how many are there.
+    static qint64 completer(int fd, char *dest, qint64 position, qint64 taille, qint64 deja = 0);
     // Changes at every group read of the thread, so that results kept aside can be known stale.
     quint64 generation() const { return m_generation; }
 
@@ -45,6 +50,9 @@ private:
     LectureGroupee();
     // Waits for the reads under way, then gives the ring up for this thread.
     void abandonner(int enVol);
+    // The next read that is back; nullptr when the ring failed, which is then
+    // given up for this thread.
+    io_uring_cqe *suivante();
     std::unique_ptr<Anneau> m_anneau;
     quint64 m_generation = 0;
 };

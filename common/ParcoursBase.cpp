@@ -8,7 +8,6 @@
 #include <QFile>
 
 #include <algorithm>
-#include <cerrno>
 #include <vector>
 
 #include <fcntl.h>
@@ -27,16 +26,7 @@ constexpr int OctetsFiche = L * Fiche::ChampsDeplaces; // the twelve fields of a
 void lireDans(int fd, qint64 position, qint64 taille, QByteArray &octets)
 {
     octets.resize(taille);
-    qint64 lu = 0;
-    while (lu < taille) {
-        const ssize_t r = ::pread(fd, octets.data() + lu, size_t(taille - lu), position + lu);
-        if (r < 0 && errno == EINTR)
-            continue;
-        if (r <= 0)
-            break;
-        lu += r;
-    }
-    octets.truncate(lu);
+    octets.truncate(LectureGroupee::completer(fd, octets.data(), position, taille));
 }
 
 QByteArray lireA(int fd, qint64 position, qint64 taille)
