@@ -172,8 +172,33 @@ void BoiteMessage::fermerBoite(bool parClic)
     done(QDialog::Accepted);
 }
 
+void BoiteMessage::ajouterBoutonTexte(QLabel *l)
+{
+    l->setAlignment(Qt::AlignCenter);
+    l->setFont(Apparence::dosis(18));
+    m_boutonsTexte << l;
+    colorerBoutonsTexte(nullptr);
+    rendreCliquable(l);
+}
+
+// The word under the pointer takes the box's colour, the others are grey.
+void BoiteMessage::colorerBoutonsTexte(const QWidget *sous)
+{
+    for (QLabel *l : std::as_const(m_boutonsTexte)) {
+        QPalette pl = l->palette();
+        pl.setColor(QPalette::WindowText, l == sous ? m_couleur : QColor(128, 128, 128));
+        l->setPalette(pl);
+    }
+}
+
 void BoiteMessage::survol(QWidget *sous)
 {
+    if (m_boutonsTexte.contains(sous)) {
+        colorerBoutonsTexte(sous);
+        return;
+    }
+    if (sous == this)
+        colorerBoutonsTexte(nullptr);
     if (sous == m_fermer) {
         m_fermer->setPixmap(imageCadre(QStringLiteral("Fermer"), true, 40));
         m_deplacement->setPixmap(imageCadre(QStringLiteral("Deplacement"), false, 40));

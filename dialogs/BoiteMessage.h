@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QDialog>
+#include <QList>
 #include <QPoint>
 #include <QPointer>
 #include <QSet>
@@ -38,6 +39,9 @@ protected:
     static QRect rectTwips(int x, int y, int largeur, int hauteur);
     // A control that reacts to the pointer: hover, clicks, the hand pointer.
     void rendreCliquable(QWidget *w);
+    // A word that answers the box ("Oui", "Valider"...): grey, in the box's
+    // colour while the pointer is over it, and clickable.
+    void ajouterBoutonTexte(QLabel *l);
 
     // The message area of the five message boxes: Label1, and the rich-text
     // box Text1 for texts over 190 characters.
@@ -84,8 +88,10 @@ protected:
 private:
     QWidget *controle(QObject *o) const;
     void centrer();
+    void colorerBoutonsTexte(const QWidget *sous);
 
     QSet<QWidget *> m_cliquables;
+    QList<QLabel *> m_boutonsTexte;
     bool m_sortie = false;
     bool m_parClic = false;
     bool m_centre = false;

@@ -1,6 +1,5 @@
 #include "MessageQuestion.h"
 
-#include "Apparence.h"
 #include "EchangeMessage.h"
 
 #include <QKeyEvent>
@@ -9,7 +8,6 @@
 
 namespace
 {
-const QColor kGris(128, 128, 128);
 const QColor kSarcelle(0, 128, 128);
 } // namespace
 
@@ -45,23 +43,12 @@ void MessageQuestion::construire(const QString *texte)
     m_non = new QLabel(QStringLiteral("Non"), this);
     m_non->setObjectName(QStringLiteral("Command2"));
     m_non->setGeometry(rectTwips(3780, 3885, 855, 525));
-    for (QLabel *l : { m_oui, m_non }) {
-        l->setAlignment(Qt::AlignCenter);
-        l->setFont(Apparence::dosis(18));
-        colorer(l, false);
-        rendreCliquable(l);
-    }
+    ajouterBoutonTexte(m_oui);
+    ajouterBoutonTexte(m_non);
 
     afficherTexteMessage(m_texte, true);
 
     m_erreurChargement = erreur;
-}
-
-void MessageQuestion::colorer(QLabel *l, bool survole)
-{
-    QPalette pl = l->palette();
-    pl.setColor(QPalette::WindowText, survole ? kSarcelle : kGris);
-    l->setPalette(pl);
 }
 
 void MessageQuestion::ecrireReponse(const QString &mot)
@@ -97,22 +84,6 @@ bool MessageQuestion::touche(QKeyEvent *e)
         return true;
     }
     return false;
-}
-
-void MessageQuestion::survol(QWidget *sous)
-{
-    if (sous == m_oui || sous == m_non) {
-        colorer(m_oui, sous == m_oui);
-        colorer(m_non, sous == m_non);
-        return;
-    }
-    if (sous == this) {
-        colorer(m_oui, false);
-        colorer(m_non, false);
-        imagesNormales();
-        return;
-    }
-    BoiteMessage::survol(sous);
 }
 
 void MessageQuestion::clic(QWidget *w)

@@ -25,7 +25,6 @@ protected:
 
     void sortieAnnulation() override;
     bool touche(QKeyEvent *e) override;
-    void survol(QWidget *sous) override;
     void clic(QWidget *w) override;
     // Writes the answer records; the ticked box adds the tick.
     virtual void ecrireReponse(const QString &mot);
@@ -39,5 +38,4 @@ protected:
 
 private:
     void construire(const QString *texte);
-    void colorer(QLabel *l, bool survole);
 };

@@ -15,7 +15,6 @@
 namespace
 {
 const QColor kBleu(67, 128, 173);
-const QColor kGris(128, 128, 128);
 
 // Only what a record can hold may be typed.
 class ValidateurWin1252 : public QValidator
@@ -130,12 +129,8 @@ void MessageValidation::construire(const EchangeMessage::Requete &r, int erreur)
     m_annuler = new QLabel(QStringLiteral("Annuler"), this);
     m_annuler->setObjectName(QStringLiteral("Command2"));
     m_annuler->setGeometry(rectTwips(3390, haut, 1155, 585));
-    for (QLabel *l : { m_valider, m_annuler }) {
-        l->setAlignment(Qt::AlignCenter);
-        l->setFont(Apparence::dosis(18));
-        colorer(l, false);
-        rendreCliquable(l);
-    }
+    ajouterBoutonTexte(m_valider);
+    ajouterBoutonTexte(m_annuler);
 
     setFocusProxy(multi ? static_cast<QWidget *>(m_multi) : static_cast<QWidget *>(m_ligne));
     (multi ? static_cast<QWidget *>(m_multi) : static_cast<QWidget *>(m_ligne))->setFocus();
@@ -197,13 +192,6 @@ void MessageValidation::limiterMultiLigne()
     m_multi->setTextCursor(c);
 }
 
-void MessageValidation::colorer(QLabel *l, bool survole)
-{
-    QPalette pl = l->palette();
-    pl.setColor(QPalette::WindowText, survole ? kBleu : kGris);
-    l->setPalette(pl);
-}
-
 void MessageValidation::valider(bool parClic)
 {
     if (sortieFaite())
@@ -241,22 +229,6 @@ bool MessageValidation::touche(QKeyEvent *e)
         return true;
     }
     return false;
-}
-
-void MessageValidation::survol(QWidget *sous)
-{
-    if (sous == m_valider || sous == m_annuler) {
-        colorer(m_valider, sous == m_valider);
-        colorer(m_annuler, sous == m_annuler);
-        return;
-    }
-    if (sous == this) {
-        colorer(m_valider, false);
-        colorer(m_annuler, false);
-        imagesNormales();
-        return;
-    }
-    BoiteMessage::survol(sous);
 }
 
 void MessageValidation::clic(QWidget *w)

@@ -27,7 +27,6 @@ public:
 protected:
     void sortieAnnulation() override;
     bool touche(QKeyEvent *e) override;
-    void survol(QWidget *sous) override;
     void clic(QWidget *w) override;
     void setVisible(bool visible) override;
 
@@ -36,7 +35,6 @@ private:
     void construire(const EchangeMessage::Requete &r, int erreur);
     void valider(bool parClic);
     void annuler(bool parClic);
-    void colorer(QLabel *l, bool survole);
     void limiterMultiLigne();
 
     RequeteValidation m_requete;

@@ -7,6 +7,7 @@
 #include "MessageInformationNpa.h"
 #include "MessageQuestion.h"
 #include "MessageQuestionNpa.h"
+#include "MessageValidation.h"
 #include "TestSupport.h"
 
 #include <QLabel>
@@ -75,7 +76,8 @@ private slots:
     void questionExits_data();
     void questionExits();
     void heldEnterNeverConfirms();
-    void questionHoverColours();
+    void wordButtonsHoverColours_data();
+    void wordButtonsHoverColours();
     void frameHoverPictures();
     void dragHandleMovesAndRightButtonCentres();
     void questionNpaExitsWriteAnswerAndTick_data();
@@ -220,26 +222,43 @@ void TestMessageBoxes::heldEnterNeverConfirms()
     QCOMPARE(EchangeMessage::lireTexte(), QStringLiteral("Effacer ?"));
 }
 
-void TestMessageBoxes::questionHoverColours()
+void TestMessageBoxes::wordButtonsHoverColours_data()
 {
+    QTest::addColumn<bool>("validation");
+    QTest::addColumn<QColor>("couleur");
+    QTest::newRow("question") << false << QColor(0, 128, 128);
+    QTest::newRow("validation") << true << QColor(67, 128, 173);
+}
+
+void TestMessageBoxes::wordButtonsHoverColours()
+{
+    QFETCH(bool, validation);
+    QFETCH(QColor, couleur);
     TempProgramFolder dossier;
-    EchangeMessage::ecrireTexte(QStringLiteral("Question ?"));
-    MessageQuestion b;
-    b.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&b));
-    auto *oui = b.findChild<QLabel *>(QStringLiteral("Command1"));
-    auto *non = b.findChild<QLabel *>(QStringLiteral("Command2"));
-    const QColor gris(128, 128, 128), sarcelle(0, 128, 128);
+    std::unique_ptr<QDialog> b;
+    if (validation) {
+        EchangeMessage::ecrireRequete({ QStringLiteral("030Nom ?"), QString(), QString() });
+        b = std::make_unique<MessageValidation>();
+    } else {
+        EchangeMessage::ecrireTexte(QStringLiteral("Question ?"));
+        b = std::make_unique<MessageQuestion>();
+    }
+    b->show();
+    QVERIFY(QTest::qWaitForWindowExposed(b.get()));
+    auto *oui = b->findChild<QLabel *>(QStringLiteral("Command1"));
+    auto *non = b->findChild<QLabel *>(QStringLiteral("Command2"));
+    const QColor gris(128, 128, 128);
+    QCOMPARE(couleurTexte(oui), gris);
     QTest::mouseMove(oui);
-    QCOMPARE(couleurTexte(oui), sarcelle);
-    QTest::mouseMove(b.findChild<QLabel *>(QStringLiteral("Label1")));
-    QCOMPARE(couleurTexte(oui), sarcelle); // the question leaves the colours
+    QCOMPARE(couleurTexte(oui), couleur);
+    QTest::mouseMove(b->findChild<QLabel *>(QStringLiteral("Label1")));
+    QCOMPARE(couleurTexte(oui), couleur); // the question leaves the colours
     QTest::mouseMove(non);
     QCOMPARE(couleurTexte(oui), gris);
-    QCOMPARE(couleurTexte(non), sarcelle);
-    QTest::mouseMove(b.findChild<QLabel *>(QStringLiteral("Image1")));
-    QCOMPARE(couleurTexte(non), sarcelle); // the frame pictures leave them too
-    QTest::mouseMove(&b, QPoint(5, 200));
+    QCOMPARE(couleurTexte(non), couleur);
+    QTest::mouseMove(b->findChild<QLabel *>(QStringLiteral("Image1")));
+    QCOMPARE(couleurTexte(non), couleur); // the frame pictures leave them too
+    QTest::mouseMove(b.get(), QPoint(5, 200));
     QCOMPARE(couleurTexte(oui), gris);
     QCOMPARE(couleurTexte(non), gris);
 }
