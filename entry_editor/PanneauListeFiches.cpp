@@ -5,6 +5,7 @@
 #include "BoutonImage.h"
 #include "Dialogues.h"
 #include "EtatZoubiko.h"
+#include "NomBase.h"
 #include "PanneauFenetre.h"
 #include "PanneauFiche.h"
 #include "ParametresFiches.h"
@@ -75,7 +76,7 @@ PanneauListeFiches::PanneauListeFiches(ServicesFenetre &services, ParametresFich
 void PanneauListeFiches::Label27_Click()
 {
     const QString base = m_parametres.baseConcernee();
-    if (base.isEmpty() || base == ParametresFiches::aucuneBase())
+    if (base.isEmpty() || base == NomBase::aucuneBase())
         return;
     m_parametres.masquerListeBases();
     move(Twips::versPixels(QPoint(135, 1890)));

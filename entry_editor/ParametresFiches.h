@@ -10,7 +10,7 @@ class ParametresFiches
 public:
     virtual ~ParametresFiches() = default;
 
-    // The caption of Label22: the base the panel concerns, "Aucune base" when none.
+    // The caption of Label22: the base the panel concerns, NomBase::aucuneBase() when none.
     virtual QString baseConcernee() const = 0;
     // The base buttons Image70, Image71 and Image80 (list, deletion, renaming).
     virtual void afficherBoutonsBase(bool visibles) = 0;
@@ -20,6 +20,4 @@ public:
     virtual void masquerListeBases() = 0;
     // The settings panel itself, in which the entry list lies.
     virtual QWidget *conteneur() = 0;
-
-    static QString aucuneBase() { return QStringLiteral("Aucune base"); }
 };

@@ -9,6 +9,7 @@
 #include "EchangeOuvrir.h"
 #include "EmplacementImage.h"
 #include "MotDePasseEnClair.h"
+#include "NomBase.h"
 #include "OuvrirFichier.h"
 #include "PanneauFiche.h"
 #include "PanneauListeFiches.h"
@@ -149,7 +150,7 @@ private slots:
     void ouvertureDeLaListe()
     {
         // No base concerned: nothing at all.
-        m_parametres->base = ParametresFiches::aucuneBase();
+        m_parametres->base = NomBase::aucuneBase();
         m_liste->Label27_Click();
         QVERIFY(m_liste->isHidden());
         QCOMPARE(m_parametres->masquages, 0);
