@@ -11,18 +11,11 @@
 #include <cstddef>
 #include <cstdint>
 
-// What every harness shares: Qt kept quiet (its warnings on bad input would
-// drown libFuzzer's output) and a program folder of its own, emptied before
-// each input.
+// What every harness shares: Qt kept quiet (FuzzSupport.cpp: its warnings on
+// bad input would drown libFuzzer's output) and a program folder of its own,
+// emptied before each input.
 namespace fuzz
 {
-inline void ignorer(QtMsgType, const QMessageLogContext &, const QString &) { }
-
-inline void preparer()
-{
-    qInstallMessageHandler(ignorer);
-}
-
 inline QTemporaryDir &dossier()
 {
     static QTemporaryDir d;

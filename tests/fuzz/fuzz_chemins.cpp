@@ -18,7 +18,6 @@ QString racine(const QString &nom)
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    fuzz::preparer();
     fuzz::viderDossier();
     const QString maison = racine(QStringLiteral("maison"));
     racine(QStringLiteral("maison/Images/Vacances"));

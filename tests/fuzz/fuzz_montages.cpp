@@ -4,12 +4,6 @@
 #include "Lecteurs.h"
 #include "Montage.h"
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    fuzz::preparer();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray texte = fuzz::octets(data, size);

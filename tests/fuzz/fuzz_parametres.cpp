@@ -2,12 +2,6 @@
 #include "FuzzSupport.h"
 #include "Parametres.h"
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    fuzz::preparer();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     fuzz::viderDossier();

@@ -3,12 +3,6 @@
 #include "FuzzSupport.h"
 #include "RecordFile.h"
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    fuzz::preparer();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static const int longueurs[] = { 1, 2, 3, 4, 10, 100, 250, 300, 500, 1000, 2500 };
