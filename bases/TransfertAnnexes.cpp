@@ -3,6 +3,7 @@
 #include "DispositionBase.h"
 #include "DossierProgramme.h"
 #include "LecteurBase.h"
+#include "OperationsFichiers.h"
 #include "RecordFile.h"
 
 #include <QSet>
@@ -10,9 +11,8 @@
 namespace
 {
 // Walks every slot up to and with the one that ends the entries.
-template <typename Visiteur> void parcourir(const QString &cheminBase, Visiteur visiteur)
+template <typename Visiteur> void parcourir(LecteurBase &lecteur, Visiteur visiteur)
 {
-    LecteurBase lecteur(cheminBase);
     while (lecteur.suivant()) {
         for (Fiche::Champ c : Fiche::ChampsAnnexes)
             if (!lecteur.texteBrut(c).isEmpty())
@@ -21,13 +21,12 @@ template <typename Visiteur> void parcourir(const QString &cheminBase, Visiteur 
             return;
     }
 }
-} // namespace
 
-QStringList TransfertAnnexes::nommees(const QString &cheminBase)
+QStringList nommeesPar(LecteurBase &lecteur)
 {
     QStringList out;
     QSet<QString> vus;
-    parcourir(cheminBase, [&](int, Fiche::Champ, const QString &nom) {
+    parcourir(lecteur, [&](int, Fiche::Champ, const QString &nom) {
         const QString cle = nom.toLower();
         if (!vus.contains(cle)) {
             vus.insert(cle);
@@ -36,15 +35,33 @@ QStringList TransfertAnnexes::nommees(const QString &cheminBase)
     });
     return out;
 }
+} // namespace
+
+QStringList TransfertAnnexes::nommees(const QString &cheminBase)
+{
+    LecteurBase lecteur(cheminBase);
+    return nommeesPar(lecteur);
+}
+
+QStringList TransfertAnnexes::nommees(const DossierOuvert &dossier, const QString &nom)
+{
+    int fd = -1;
+    OperationsFichiers::ouvrirLecture(dossier, nom, &fd);
+    LecteurBase lecteur(fd);
+    return nommeesPar(lecteur);
+}
 
 bool TransfertAnnexes::renommer(const QString &cheminBase, const QHash<QString, QString> &renommes, QString *erreur)
 {
     QList<QPair<int, QString>> ecritures;
-    parcourir(cheminBase, [&](int k, Fiche::Champ c, const QString &nom) {
-        const auto it = renommes.constFind(nom.toLower());
-        if (it != renommes.cend())
-            ecritures.append({ DispositionBase::enregistrement(k, c), *it });
-    });
+    {
+        LecteurBase lecteur(cheminBase);
+        parcourir(lecteur, [&](int k, Fiche::Champ c, const QString &nom) {
+            const auto it = renommes.constFind(nom.toLower());
+            if (it != renommes.cend())
+                ecritures.append({ DispositionBase::enregistrement(k, c), *it });
+        });
+    }
     if (ecritures.isEmpty())
         return true;
     RecordFile f(cheminBase, DispositionBase::Longueur);

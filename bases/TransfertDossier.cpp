@@ -1,17 +1,16 @@
 #include "TransfertDossier.h"
 
+#include "DossierOuvert.h"
 #include "DossierProgramme.h"
+#include "ErreursSysteme.h"
+#include "OperationsFichiers.h"
 #include "RacineOuverte.h"
 #include "RecordFile.h"
 #include "Texte.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
-
-#include <sys/stat.h>
 
 QString TransfertDossier::litteral(Genre genre)
 {
@@ -24,33 +23,43 @@ QString TransfertDossier::chemin(const QString &lecteur, Genre genre)
     return lecteur.left(2) + QLatin1Char('\\') + litteral(genre);
 }
 
-QString TransfertDossier::natif(const RacineOuverte &racine, Genre genre)
+QString TransfertDossier::nomSurLecteur(const RacineOuverte &racine, Genre genre)
 {
-    if (!racine.ouverte())
-        return {};
-    return racine.natif(chemin(QString(racine.lettre()) + QLatin1Char(':'), genre));
+    const QString nom = racine.racine().entree(litteral(genre));
+    return racine.racine().nature(nom) == DossierOuvert::Nature::Absente ? QString() : nom;
 }
 
-QList<TransfertDossier::Entree> TransfertDossier::lister(const QString &dossierNatif)
+int TransfertDossier::ouvrir(const RacineOuverte &racine, Genre genre, DossierOuvert &dossier)
+{
+    dossier = DossierOuvert();
+    if (!racine.ouverte())
+        return ErreursSysteme::PeripheriqueNonDisponible;
+    const QString nom = nomSurLecteur(racine, genre);
+    if (nom.isEmpty())
+        return ErreursSysteme::CheminIntrouvable;
+    return racine.racine().sousDossier(nom, dossier);
+}
+
+QList<TransfertDossier::Entree> TransfertDossier::lister(const DossierOuvert &dossier)
 {
     QList<Entree> out;
-    if (dossierNatif.isEmpty())
-        return out;
-    const QDir dir(dossierNatif);
-    const QStringList noms = dir.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
-    for (const QString &nom : noms) {
+    for (const QString &nom : dossier.noms()) {
         if (nom.startsWith(QLatin1Char('.')))
             continue;
-        struct stat st;
         Entree e;
         e.nom = nom;
-        if (::lstat(QFile::encodeName(dir.filePath(nom)).constData(), &st) == 0) {
-            if (S_ISLNK(st.st_mode))
-                e.type = Entree::Type::Lien;
-            else if (S_ISREG(st.st_mode))
-                e.type = Entree::Type::Fichier;
-            else if (S_ISDIR(st.st_mode))
-                e.type = Entree::Type::Dossier;
+        switch (dossier.nature(nom)) {
+        case DossierOuvert::Nature::Lien:
+            e.type = Entree::Type::Lien;
+            break;
+        case DossierOuvert::Nature::Fichier:
+            e.type = Entree::Type::Fichier;
+            break;
+        case DossierOuvert::Nature::Dossier:
+            e.type = Entree::Type::Dossier;
+            break;
+        default:
+            break;
         }
         out << e;
     }
@@ -73,21 +82,21 @@ QString TransfertDossier::trouverFichier(const QList<Entree> &entrees, const QSt
     return approche;
 }
 
-bool TransfertDossier::estUtilisable(const QString &dossierNatif)
+bool TransfertDossier::estUtilisable(const DossierOuvert &dossier)
 {
-    struct stat st;
-    if (dossierNatif.isEmpty() || ::lstat(QFile::encodeName(dossierNatif).constData(), &st) != 0
-        || !S_ISDIR(st.st_mode))
+    if (!dossier.ouvert())
         return false;
-    const QList<Entree> entrees = lister(dossierNatif);
+    const QList<Entree> entrees = lister(dossier);
     return std::any_of(entrees.cbegin(), entrees.cend(),
         [](const Entree &e) { return e.type == Entree::Type::Fichier && e.nom == marqueur(); });
 }
 
-QString TransfertDossier::lireNomExporte(const QString &dossierNatif)
+QString TransfertDossier::lireNomExporte(const DossierOuvert &dossier)
 {
-    return Texte::sansBlancs(
-        RecordFile::read(QDir(dossierNatif).filePath(marqueur()), LongueurMarqueur, 1, RecordFile::Mode::ReadOnly));
+    QFile f;
+    if (OperationsFichiers::ouvrirLecture(dossier, marqueur(), f) != 0)
+        return QString();
+    return Texte::sansBlancs(RecordFile::decodeText(f.read(LongueurMarqueur)));
 }
 
 bool TransfertDossier::preparerMarqueur(QString *erreur)

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+class DossierOuvert;
 class RacineOuverte;
 
 // The two transfer folders at the root of a drive and their marker
@@ -22,15 +23,18 @@ public:
     static QString litteral(Genre genre);
     // "E:\Export base Zoubiko" for the drive "E:".
     static QString chemin(const QString &lecteur, Genre genre);
-    // The native folder on the drive's open root, as it stands there
-    // (whatever its letter case); "" when nothing is open.
-    static QString natif(const RacineOuverte &racine, Genre genre);
+    // The name of the folder at the drive's root as it stands there (whatever
+    // its letter case); "" when there is none.
+    static QString nomSurLecteur(const RacineOuverte &racine, Genre genre);
+    // That folder, opened from the drive's open root: never a link, never
+    // another mount. 0, or the error number (ErreursSysteme::AtteintParUnLien
+    // for a link, SurUnAutreLecteur for a volume mounted there).
+    static int ouvrir(const RacineOuverte &racine, Genre genre, DossierOuvert &dossier);
 
-    // A real folder (not a link) holding a regular file named exactly
-    // "Setup.bsd", letter case counting.
-    static bool estUtilisable(const QString &dossierNatif);
+    // The folder holds a regular file named exactly "Setup.bsd", letter case counting.
+    static bool estUtilisable(const DossierOuvert &dossier);
     // Record 1 of the folder's marker, blanks trimmed; never creates it.
-    static QString lireNomExporte(const QString &dossierNatif);
+    static QString lireNomExporte(const DossierOuvert &dossier);
 
     // The program folder's marker: created empty when missing (the backup
     // copies it as it is), or given the name of the exported base.
@@ -44,7 +48,7 @@ public:
         QString nom;
         Type type = Type::Autre;
     };
-    static QList<Entree> lister(const QString &dossierNatif);
+    static QList<Entree> lister(const DossierOuvert &dossier);
     // The regular file of the list with this name: the exact name first, then
     // letter case ignored. "" when there is none.
     static QString trouverFichier(const QList<Entree> &entrees, const QString &nom);

@@ -1,136 +1,90 @@
 #include "TransfertEcriture.h"
 
 #include "Base.h"
+#include "DossierOuvert.h"
 #include "DossierProgramme.h"
 #include "ErreursSysteme.h"
 #include "LecteurChoisi.h"
 #include "NomBase.h"
 #include "OperationsFichiers.h"
+#include "RacineOuverte.h"
 #include "TransfertAnnexes.h"
 #include "TransfertErreur.h"
 #include "TransfertTravail.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-
-#include <cerrno>
-
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace
 {
 using Genre = TransfertDossier::Genre;
+using Nature = DossierOuvert::Nature;
 
-QByteArray enc(const QString &chemin)
+// A folder this job made, a name of `dossier`: its files (never what a link
+// points at), then itself.
+void supprimerDossierFait(const DossierOuvert &dossier, const QString &nom)
 {
-    return QFile::encodeName(chemin);
-}
-
-enum class Nature { Absent, Dossier, Autre };
-
-Nature nature(const QString &chemin)
-{
-    struct stat st;
-    if (::lstat(enc(chemin).constData(), &st) != 0)
-        return errno == ENOENT ? Nature::Absent : Nature::Autre;
-    return S_ISDIR(st.st_mode) ? Nature::Dossier : Nature::Autre;
-}
-
-// Every name of a folder, hidden ones included.
-QStringList tout(const QString &dossier)
-{
-    return QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    DossierOuvert fait;
+    if (nom.isEmpty() || dossier.sousDossier(nom, fait) != 0)
+        return;
+    for (const QString &n : fait.noms())
+        if (fait.nature(n) != Nature::Dossier)
+            OperationsFichiers::supprimer(fait, n);
+    OperationsFichiers::supprimerDossier(dossier, nom);
 }
 
 // The entry of the drive's root that is the transfer folder, whatever its letter case.
-QString existant(const QString &racine, const QString &litteral)
+QString existant(const DossierOuvert &racine, const QString &litteral)
 {
-    const QDir dir(racine);
-    if (nature(dir.filePath(litteral)) != Nature::Absent)
-        return dir.filePath(litteral);
-    for (const QString &n : tout(racine))
-        if (n.compare(litteral, Qt::CaseInsensitive) == 0)
-            return dir.filePath(n);
-    return {};
+    const QString nom = racine.entree(litteral);
+    return racine.nature(nom) == Nature::Absente ? QString() : nom;
 }
 
 // A name of the root that nothing uses: "x", else "x-2", "x-3"...
-QString libre(const QString &racine, const QString &nom)
+QString libre(const DossierOuvert &racine, const QString &nom)
 {
-    const QDir dir(racine);
     for (int n = 1; n < 1000; ++n) {
-        const QString c = dir.filePath(n == 1 ? nom : nom + QStringLiteral("-%1").arg(n));
-        if (nature(c) == Nature::Absent)
+        const QString c = n == 1 ? nom : nom + QStringLiteral("-%1").arg(n);
+        if (racine.nature(c) == Nature::Absente)
             return c;
     }
     return {};
 }
 
-// A folder this job made: its files (never what a link points at), then itself.
-void supprimerDossierFait(const QString &dossier)
-{
-    if (dossier.isEmpty() || nature(dossier) != Nature::Dossier)
-        return;
-    const QDir dir(dossier);
-    for (const QString &n : tout(dossier))
-        if (nature(dir.filePath(n)) != Nature::Dossier)
-            ::unlink(enc(dir.filePath(n)).constData());
-    ::rmdir(enc(dossier).constData());
-}
-
 // After the swap: the previous folder's files go, as a renewal empties the
 // folder; its subfolders and hidden entries move into the new folder.
-void finirRemplacement(const QString &ancien, const QString &nouveau)
+void finirRemplacement(const DossierOuvert &racine, const QString &ancien, const QString &nouveau)
 {
-    const QDir a(ancien);
-    const QDir n(nouveau);
-    for (const QString &nom : tout(ancien)) {
-        const QString c = a.filePath(nom);
-        if (nature(c) == Nature::Dossier || nom.startsWith(QLatin1Char('.'))) {
-            if (nature(n.filePath(nom)) == Nature::Absent)
-                ::rename(enc(c).constData(), enc(n.filePath(nom)).constData());
+    DossierOuvert a;
+    DossierOuvert n;
+    if (racine.sousDossier(ancien, a) != 0 || racine.sousDossier(nouveau, n) != 0)
+        return;
+    for (const QString &nom : a.noms()) {
+        if (a.nature(nom) == Nature::Dossier || nom.startsWith(QLatin1Char('.'))) {
+            if (n.nature(nom) == Nature::Absente)
+                OperationsFichiers::renommer(a, nom, n, nom);
         } else {
-            ::unlink(enc(c).constData());
+            OperationsFichiers::supprimer(a, nom);
         }
     }
-    ::rmdir(enc(ancien).constData());
+    OperationsFichiers::supprimerDossier(racine, ancien);
 }
 
 // What an earlier job left when the drive went away: an unfinished new copy
 // goes; a previous folder set aside comes back, or is finished with.
-void reprendre(const QString &racine, Genre genre)
+void reprendre(const DossierOuvert &racine, Genre genre)
 {
-    const QDir dir(racine);
     const QString litteral = TransfertDossier::litteral(genre);
-    for (const QString &n : tout(racine)) {
-        const QString c = dir.filePath(n);
-        if (nature(c) != Nature::Dossier)
+    for (const QString &n : racine.noms()) {
+        if (racine.nature(n) != Nature::Dossier)
             continue;
         if (n.startsWith(TransfertEcriture::prefixeNouveau(genre))) {
-            supprimerDossierFait(c);
+            supprimerDossierFait(racine, n);
         } else if (n.startsWith(TransfertEcriture::prefixeAncien(genre))) {
             const QString f = existant(racine, litteral);
             if (f.isEmpty())
-                ::rename(enc(c).constData(), enc(dir.filePath(litteral)).constData());
-            else if (nature(f) == Nature::Dossier)
-                finirRemplacement(c, f);
+                OperationsFichiers::renommer(racine, n, racine, litteral);
+            else if (racine.nature(f) == Nature::Dossier)
+                finirRemplacement(racine, n, f);
         }
     }
-}
-
-// The transfer folder would hold the program folder, or be it.
-bool couvreProgramme(const QString &dossier)
-{
-    const QString c = QFileInfo(dossier).canonicalFilePath();
-    const QString programme = QDir(DossierProgramme::chemin()).canonicalPath();
-    return !c.isEmpty() && (programme == c || programme.startsWith(c + QLatin1Char('/')));
-}
-
-int numeroErrno(int err)
-{
-    return ErreursSysteme::depuisErrno(err, true);
 }
 
 // The chosen mount was gone or replaced when the job began: nothing touched.
@@ -156,9 +110,8 @@ QString TransfertEcriture::prefixeAncien(Genre genre)
 void TransfertEcriture::ajouterBase(
     const QString &nomBase, QList<Copie> &plan, QStringList &nonCopies, QSet<QString> &vus)
 {
-    const QString source = Base::chemin(nomBase);
-    plan.append({ source, QFileInfo(source).fileName(), {} });
-    for (const QString &annexe : TransfertAnnexes::nommees(source)) {
+    plan.append({ Base::nomFichier(nomBase), Base::nomFichier(nomBase), {} });
+    for (const QString &annexe : TransfertAnnexes::nommees(Base::chemin(nomBase))) {
         const QString cle = annexe.toLower();
         if (vus.contains(cle))
             continue;
@@ -167,7 +120,7 @@ void TransfertEcriture::ajouterBase(
         if (!TransfertAnnexes::nomPermis(annexe) || !Base::estAnnexeSure(annexe))
             nonCopies << annexe;
         else
-            plan.append({ DossierProgramme::fichier(annexe), annexe, {} });
+            plan.append({ annexe, annexe, {} });
     }
 }
 
@@ -193,10 +146,10 @@ ResultatTransfert TransfertEcriture::sauvegarder(const LecteurChoisi &lecteur, c
     }
     // No settings file means the default settings: there is nothing to copy.
     if (Base::estAnnexeSure(TransfertDossier::parametres()))
-        plan.append({ DossierProgramme::fichier(TransfertDossier::parametres()), TransfertDossier::parametres(), {} });
+        plan.append({ TransfertDossier::parametres(), TransfertDossier::parametres(), {} });
     TransfertDossier::preparerMarqueur();
     if (Base::estAnnexeSure(TransfertDossier::marqueur()))
-        plan.append({ DossierProgramme::fichier(TransfertDossier::marqueur()), TransfertDossier::marqueur(), {} });
+        plan.append({ TransfertDossier::marqueur(), TransfertDossier::marqueur(), {} });
     else
         nonCopies << TransfertDossier::marqueur();
     if (suivi.ouvrir)
@@ -222,7 +175,7 @@ ResultatTransfert TransfertEcriture::exporter(
     QSet<QString> vus;
     ajouterBase(nomBase, plan, nonCopies, vus);
     // The program folder keeps the marker of the last export.
-    plan.append({ DossierProgramme::fichier(TransfertDossier::marqueur()), TransfertDossier::marqueur(),
+    plan.append({ TransfertDossier::marqueur(), TransfertDossier::marqueur(),
         [nomBase] { return TransfertDossier::ecrireNomExporte(nomBase); } });
     if (suivi.ouvrir)
         suivi.ouvrir(int(plan.size()));
@@ -237,12 +190,16 @@ ResultatTransfert TransfertEcriture::ecrire(const LecteurChoisi &lecteur, const 
     r.nonCopies = nonCopies;
     TransfertErreur::Contexte contexte;
     contexte.versLecteur = true;
+    // Every step goes through the root opened as the job began and through
+    // the folders reached from it by name: never through a link, never onto
+    // another mount.
+    const DossierOuvert &racine = ouverte.racine();
     QString nouveau;
     const auto echec = [&](int numero) {
         // A folder of ours that vanished means the drive went away.
-        if (!nouveau.isEmpty() && nature(nouveau) != Nature::Dossier)
+        if (!nouveau.isEmpty() && racine.nature(nouveau) != Nature::Dossier)
             contexte.dossierDisparu = true;
-        supprimerDossierFait(nouveau);
+        supprimerDossierFait(racine, nouveau);
         r.erreur = numero ? numero : int(ErreursSysteme::ErreurEntreeSortie);
         r.texteErreur = TransfertErreur::texte(r.erreur, contexte);
         return r;
@@ -252,58 +209,69 @@ ResultatTransfert TransfertEcriture::ecrire(const LecteurChoisi &lecteur, const 
 
     contexte.optique = lecteur.lecteur().type == Lecteur::Optique;
     contexte.lectureSeule = lecteur.lecteur().lectureSeule;
-    const QString racine = ouverte.chemin();
     const QString litteral = TransfertDossier::litteral(genre);
 
     reprendre(racine, genre);
-    QString dossier = existant(racine, litteral);
+    const QString dossier = existant(racine, litteral);
     const bool precedent = !dossier.isEmpty();
-    if (precedent && (nature(dossier) != Nature::Dossier || couvreProgramme(dossier)))
-        return echec(ErreursSysteme::AccesCheminFichier);
-    if (precedent && TransfertDossier::estUtilisable(dossier))
-        contexte.precedente = notePrecedente;
+    if (precedent) {
+        // The previous folder is renewed in place: a link or a volume mounted
+        // there is never written through.
+        DossierOuvert ancien;
+        if (const int n = racine.sousDossier(dossier, ancien))
+            return echec(n == ErreursSysteme::CheminIntrouvable ? int(ErreursSysteme::AccesCheminFichier) : n);
+        if (ancien.contient(DossierProgramme::chemin()))
+            return echec(ErreursSysteme::AccesCheminFichier);
+        if (TransfertDossier::estUtilisable(ancien))
+            contexte.precedente = notePrecedente;
+    }
 
+    DossierOuvert programme;
+    if (const int n = DossierOuvert::ouvrir(DossierProgramme::chemin(), programme))
+        return echec(n);
     const QString fait = libre(racine, prefixeNouveau(genre));
-    if (fait.isEmpty() || ::mkdir(enc(fait).constData(), 0755) != 0)
-        return echec(fait.isEmpty() ? int(ErreursSysteme::FichierExisteDeja) : numeroErrno(errno));
+    if (fait.isEmpty())
+        return echec(ErreursSysteme::FichierExisteDeja);
+    if (const int n = OperationsFichiers::creerDossier(racine, fait))
+        return echec(n);
     nouveau = fait;
+    DossierOuvert copie;
+    if (const int n = racine.sousDossier(fait, copie))
+        return echec(n);
 
     OperationsFichiers::OptionsCopie options;
     options.synchroniserChaqueFichier = false; // one flush of the drive below
     for (const Copie &c : plan) {
         if (c.avant && !c.avant())
-            return echec(ErreursSysteme::ouverture(c.source));
-        const QString source = c.source;
-        const QString cible = QDir(nouveau).filePath(c.nom);
-        const int n = attendre([source, cible, options] { return OperationsFichiers::copier(source, cible, options); });
+            return echec(ErreursSysteme::ouverture(DossierProgramme::fichier(c.source)));
+        const int n = attendre([&programme, source = c.source, &copie, nom = c.nom, options] {
+            return OperationsFichiers::copier(programme, source, copie, nom, options);
+        });
         if (n)
             return echec(n);
         if (suivi.avancer)
             suivi.avancer();
     }
-    const QString aSynchroniser = nouveau;
-    if (const int n = attendre([aSynchroniser] { return OperationsFichiers::synchroniser(aSynchroniser); }))
+    if (const int n = attendre([&copie] { return OperationsFichiers::synchroniser(copie); }))
         return echec(n);
 
     // The new copy is complete on the drive: it takes the folder's place.
-    const QString final = QDir(racine).filePath(litteral);
     QString ancien;
     if (precedent) {
         ancien = libre(racine, prefixeAncien(genre));
         if (ancien.isEmpty())
             return echec(ErreursSysteme::FichierExisteDeja);
-        if (::rename(enc(dossier).constData(), enc(ancien).constData()) != 0)
-            return echec(numeroErrno(errno));
+        if (const int n = OperationsFichiers::renommer(racine, dossier, racine, ancien))
+            return echec(n);
     }
-    if (::rename(enc(nouveau).constData(), enc(final).constData()) != 0) {
-        const int err = errno;
+    if (const int n = OperationsFichiers::renommer(racine, nouveau, racine, litteral)) {
         if (precedent)
-            ::rename(enc(ancien).constData(), enc(dossier).constData());
-        return echec(numeroErrno(err));
+            OperationsFichiers::renommer(racine, ancien, racine, dossier);
+        return echec(n);
     }
     nouveau.clear();
     if (precedent)
-        finirRemplacement(ancien, final);
-    attendre([final] { return OperationsFichiers::synchroniser(final); });
+        finirRemplacement(racine, ancien, litteral);
+    attendre([&racine] { return OperationsFichiers::synchroniser(racine); });
     return r;
 }

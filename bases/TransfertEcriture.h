@@ -35,7 +35,7 @@ public:
 
 private:
     struct Copie {
-        QString source; // native path
+        QString source; // its name in the program folder
         QString nom; // name in the transfer folder
         std::function<bool()> avant; // runs just before the copy (false: the job stops)
     };

@@ -1,12 +1,14 @@
 #include "TransfertLecture.h"
 
 #include "Disque.h"
+#include "DossierOuvert.h"
 #include "DossierProgramme.h"
 #include "ErreursSysteme.h"
 #include "LecteurChoisi.h"
 #include "NomBase.h"
 #include "NomFichierAnnexe.h"
 #include "OperationsFichiers.h"
+#include "RacineOuverte.h"
 #include "TransfertAnnexes.h"
 #include "TransfertErreur.h"
 #include "TransfertTravail.h"
@@ -34,7 +36,7 @@ QByteArray enc(const QString &chemin)
 
 struct Annexe {
     QString nom; // as the entries name it
-    QString source; // native path on the drive
+    QString source; // its name in the folder on the drive
 };
 
 struct Entrante {
@@ -43,12 +45,14 @@ struct Entrante {
     QList<Annexe> annexes; // the side files to copy before it
 };
 
-// 1 when both regular files hold the same bytes, 0 when not (or unreadable).
-int memesOctets(const QString &a, const QString &b)
+// 1 when a file of the drive's folder and a local regular file hold the same
+// bytes, 0 when not (or unreadable).
+int memesOctets(const DossierOuvert &dossier, const QString &source, const QString &local)
 {
-    QFile fa(a);
-    QFile fb(b);
-    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly) || fa.size() != fb.size())
+    QFile fa;
+    QFile fb(local);
+    if (OperationsFichiers::ouvrirLecture(dossier, source, fa) != 0 || !fb.open(QIODevice::ReadOnly)
+        || fa.size() != fb.size())
         return 0;
     constexpr qint64 Bloc = 1 << 16;
     while (!fa.atEnd()) {
@@ -61,12 +65,13 @@ int memesOctets(const QString &a, const QString &b)
 
 // The first of these files that holds the same bytes as `source`, "" when none.
 template <typename Attendre>
-QString memeFichier(const QString &source, const QStringList &candidats, const Attendre &attendre)
+QString memeFichier(
+    const DossierOuvert &dossier, const QString &source, const QStringList &candidats, const Attendre &attendre)
 {
-    const qint64 taille = QFileInfo(source).size();
+    const qint64 taille = dossier.taille(source);
     for (const QString &c : candidats)
         if (QFileInfo(c).size() == taille && c.endsWith(source.right(4), Qt::CaseInsensitive)
-            && attendre([source, c] { return memesOctets(source, c); }) == 1)
+            && attendre([&dossier, source, c] { return memesOctets(dossier, source, c); }) == 1)
             return c;
     return {};
 }
@@ -98,8 +103,9 @@ TransfertLecture::Import TransfertLecture::verifierImport(const LecteurChoisi &l
         i.perdu = true;
         return i;
     }
-    const QString dossier = TransfertDossier::natif(racine, Genre::Export);
-    if (!TransfertDossier::estUtilisable(dossier))
+    // Never through a link, never on another mount.
+    DossierOuvert dossier;
+    if (TransfertDossier::ouvrir(racine, Genre::Export, dossier) != 0 || !TransfertDossier::estUtilisable(dossier))
         return i;
     i.nomBase = TransfertDossier::lireNomExporte(dossier);
     if (i.nomBase.isEmpty())
@@ -118,7 +124,9 @@ bool TransfertLecture::verifierRestauration(const LecteurChoisi &lecteur, bool *
     const bool ouverte = lecteur.ouvrir(racine) == 0;
     if (perdu)
         *perdu = !ouverte;
-    return ouverte && TransfertDossier::estUtilisable(TransfertDossier::natif(racine, Genre::Sauvegarde));
+    DossierOuvert dossier;
+    return ouverte && TransfertDossier::ouvrir(racine, Genre::Sauvegarde, dossier) == 0
+        && TransfertDossier::estUtilisable(dossier);
 }
 
 ResultatTransfert TransfertLecture::importer(
@@ -144,35 +152,47 @@ ResultatTransfert TransfertLecture::lire(
         r.texteErreur = TransfertErreur::perdu();
         return r;
     }
-    const QString dossier = TransfertDossier::natif(racine, genre);
-    const QDir source(dossier);
-    const QDir programme(DossierProgramme::chemin());
+    // The folder on the drive, reached from its root through no link and
+    // into no other mount; every file is read through it by name.
+    DossierOuvert source;
+    const int ouverture = TransfertDossier::ouvrir(racine, genre, source);
+    const QString nomDossier = TransfertDossier::nomSurLecteur(racine, genre);
+    DossierOuvert programme;
+    DossierOuvert::ouvrir(DossierProgramme::chemin(), programme);
+    const QDir dossierProgramme(DossierProgramme::chemin());
     QStringList crees; // side files written for the base not yet in place
     QString enCours; // that base, staged under a hidden name
     const auto echec = [&](int numero) {
         for (const QString &c : std::as_const(crees))
-            ::unlink(enc(c).constData());
+            OperationsFichiers::supprimer(programme, c);
         if (!enCours.isEmpty())
-            ::unlink(enc(enCours).constData());
-        contexte.dossierDisparu = dossier.isEmpty() || !QFileInfo(dossier).isDir();
+            OperationsFichiers::supprimer(programme, enCours);
+        contexte.dossierDisparu = !source.present() || nomDossier.isEmpty()
+            || racine.racine().nature(nomDossier) != DossierOuvert::Nature::Dossier;
         r.erreur = numero ? numero : int(ErreursSysteme::ErreurEntreeSortie);
         r.texteErreur = TransfertErreur::texte(r.erreur, contexte);
         return r;
     };
     const auto attendre
         = [&](const std::function<int()> &travail) { return TransfertTravail::executer(travail, suivi.laisserPasser); };
-    if (!TransfertDossier::estUtilisable(dossier))
+    if (ouverture == ErreursSysteme::AtteintParUnLien || ouverture == ErreursSysteme::SurUnAutreLecteur) {
+        // Never read through a link, nor from another mount: said as such.
+        r.erreur = ouverture;
+        r.texteErreur = TransfertErreur::texte(r.erreur, contexte);
+        return r;
+    }
+    if (ouverture != 0 || !TransfertDossier::estUtilisable(source))
         return echec(ErreursSysteme::PeripheriqueNonDisponible);
 
     // What will be copied, and so the true number of files.
-    const QList<TransfertDossier::Entree> entrees = TransfertDossier::lister(dossier);
+    const QList<TransfertDossier::Entree> entrees = TransfertDossier::lister(source);
     QSet<QString> pris;
     QList<Entrante> bases;
     if (genre == Genre::Export) {
         const QString f = TransfertDossier::trouverFichier(entrees, nomBase + QStringLiteral(".bsg"));
         if (f.isEmpty() || !NomBase::verifier(nomBase).isEmpty())
             return echec(ErreursSysteme::FichierIntrouvable);
-        bases.append({ nomBase, source.filePath(f), {} });
+        bases.append({ nomBase, f, {} });
         pris.insert(f);
     } else {
         QSet<QString> noms;
@@ -184,7 +204,7 @@ ResultatTransfert TransfertLecture::lire(
             if (!NomBase::verifier(nom).isEmpty() || noms.contains(nom.toLower()))
                 continue;
             noms.insert(nom.toLower());
-            bases.append({ nom, source.filePath(e.nom), {} });
+            bases.append({ nom, e.nom, {} });
             pris.insert(e.nom);
         }
     }
@@ -192,7 +212,7 @@ ResultatTransfert TransfertLecture::lire(
     QSet<QString> annexesVues;
     for (Entrante &b : bases) {
         ++total;
-        for (const QString &annexe : TransfertAnnexes::nommees(b.source)) {
+        for (const QString &annexe : TransfertAnnexes::nommees(source, b.source)) {
             if (annexesVues.contains(annexe.toLower()))
                 continue;
             annexesVues.insert(annexe.toLower());
@@ -202,7 +222,7 @@ ResultatTransfert TransfertLecture::lire(
                 r.nonCopies << annexe;
                 continue;
             }
-            b.annexes.append({ annexe, source.filePath(f) });
+            b.annexes.append({ annexe, f });
             pris.insert(f);
             ++total;
         }
@@ -252,10 +272,10 @@ ResultatTransfert TransfertLecture::lire(
             if (!existe(local)) {
                 cible = a.nom;
             } else if (estFichierOrdinaire(local)
-                && attendre([s = a.source, local] { return memesOctets(s, local); }) == 1) {
+                && attendre([&source, s = a.source, local] { return memesOctets(source, s, local); }) == 1) {
                 avancer(); // already here, byte for byte
                 continue;
-            } else if (const QString meme = memeFichier(a.source, dejaLa, attendre); !meme.isEmpty()) {
+            } else if (const QString meme = memeFichier(source, a.source, dejaLa, attendre); !meme.isEmpty()) {
                 renommes.insert(a.nom.toLower(), QFileInfo(meme).fileName());
                 avancer();
                 continue;
@@ -266,47 +286,51 @@ ResultatTransfert TransfertLecture::lire(
                     return echec(ErreursSysteme::FichierExisteDeja);
                 renommes.insert(a.nom.toLower(), cible);
             }
-            const QString chemin = programme.filePath(cible);
-            const int n
-                = attendre([s = a.source, chemin, neuf] { return OperationsFichiers::copier(s, chemin, neuf); });
+            const int n = attendre([&source, s = a.source, &programme, cible, neuf] {
+                return OperationsFichiers::copier(source, s, programme, cible, neuf);
+            });
             if (n)
                 return echec(n);
-            crees << chemin;
+            crees << cible;
             avancer();
         }
 
         // The base, staged under a hidden name, its fields set, then put in place in one step.
-        enCours = programme.filePath(QLatin1Char('.') + b.nom + QStringLiteral(".bsg.transfert"));
-        for (int k = 2; existe(enCours) && k < 1000; ++k)
-            enCours = programme.filePath(QLatin1Char('.') + b.nom + QStringLiteral(".bsg.transfert-%1").arg(k));
-        const QString etape = enCours;
-        if (const int n = attendre([s = b.source, etape, neuf] { return OperationsFichiers::copier(s, etape, neuf); }))
+        enCours = QLatin1Char('.') + b.nom + QStringLiteral(".bsg.transfert");
+        for (int k = 2; existe(dossierProgramme.filePath(enCours)) && k < 1000; ++k)
+            enCours = QLatin1Char('.') + b.nom + QStringLiteral(".bsg.transfert-%1").arg(k);
+        const QString etape = dossierProgramme.filePath(enCours);
+        if (const int n = attendre([&source, s = b.source, &programme, e = enCours, neuf] {
+                return OperationsFichiers::copier(source, s, programme, e, neuf);
+            }))
             return echec(n);
         if (!renommes.isEmpty()) {
-            if (!TransfertAnnexes::renommer(enCours, renommes))
-                return echec(ErreursSysteme::ouverture(enCours));
+            if (!TransfertAnnexes::renommer(etape, renommes))
+                return echec(ErreursSysteme::ouverture(etape));
             if (const int n = attendre([etape] { return synchroniserFichier(etape); }))
                 return echec(n);
         }
         const QString cible = DossierProgramme::fichier(b.nom + QStringLiteral(".bsg"));
-        if (::rename(enc(enCours).constData(), enc(cible).constData()) != 0)
+        if (::rename(enc(etape).constData(), enc(cible).constData()) != 0)
             return echec(ErreursSysteme::depuisErrno(errno));
         enCours.clear();
         crees.clear();
-        synchroniserFichier(programme.path());
+        synchroniserFichier(dossierProgramme.path());
         avancer();
     }
 
     if (!parametres.isEmpty()) {
-        const QString s = source.filePath(parametres);
-        const QString c = DossierProgramme::fichier(TransfertDossier::parametres());
-        if (const int n = attendre([s, c, remplace] { return OperationsFichiers::copier(s, c, remplace); }))
+        if (const int n = attendre([&source, parametres, &programme, remplace] {
+                return OperationsFichiers::copier(
+                    source, parametres, programme, TransfertDossier::parametres(), remplace);
+            }))
             return echec(n);
         avancer();
     }
-    const QString s = source.filePath(TransfertDossier::marqueur());
-    const QString c = DossierProgramme::fichier(TransfertDossier::marqueur());
-    if (const int n = attendre([s, c, remplace] { return OperationsFichiers::copier(s, c, remplace); }))
+    if (const int n = attendre([&source, &programme, remplace] {
+            return OperationsFichiers::copier(
+                source, TransfertDossier::marqueur(), programme, TransfertDossier::marqueur(), remplace);
+        }))
         return echec(n);
     avancer();
     return r;

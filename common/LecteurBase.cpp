@@ -5,6 +5,8 @@
 
 #include <QtEndian>
 
+#include <unistd.h>
+
 namespace
 {
 constexpr int L = DispositionBase::Longueur;
@@ -29,6 +31,17 @@ LecteurBase::LecteurBase(const QString &chemin, int slotsParLecture)
     m_buffer.resize(0);
     if (m_file.open(QIODevice::ReadOnly))
         m_taille = m_file.size();
+}
+
+LecteurBase::LecteurBase(int fd, int slotsParLecture)
+    : m_slotsParLecture(std::max(1, slotsParLecture))
+{
+    m_buffer.swap(t_reserve);
+    m_buffer.resize(0);
+    if (fd >= 0 && m_file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        m_taille = m_file.size();
+    else if (fd >= 0)
+        ::close(fd);
 }
 
 bool LecteurBase::suivant()

@@ -15,6 +15,9 @@ class LecteurBase
 public:
     // `chemin` must already be a checked native path; a missing file has no slot.
     explicit LecteurBase(const QString &chemin, int slotsParLecture = 128);
+    // A base already open for reading (a descriptor it takes over and closes;
+    // -1 has no slot).
+    explicit LecteurBase(int fd, int slotsParLecture = 128);
     ~LecteurBase();
     LecteurBase(const LecteurBase &) = delete;
     LecteurBase &operator=(const LecteurBase &) = delete;

@@ -1,11 +1,15 @@
 #include "EffacementDossier.h"
 
 #include "CheminWindows.h"
+#include "DossierOuvert.h"
 #include "ErreursSysteme.h"
 #include "RacineOuverte.h"
 #include "SuppressionArborescence.h"
+#include "TextesOperations.h"
 
 #include <QChar>
+
+#include <memory>
 
 QString EffacementDossier::question(const QString &dossier)
 {
@@ -25,15 +29,29 @@ EffacementDossier::Resultat EffacementDossier::effacer(
     const RacineOuverte &racine, const QString &dossier, const std::function<bool()> &pompe)
 {
     Resultat r;
-    const bool lecteur = CheminWindows::estRacine(dossier);
-    const QString natif = racine.natif(dossier);
-    SuppressionArborescence suppression(natif, lecteur);
-    r.erreur = natif.isEmpty() ? int(ErreursSysteme::CheminIntrouvable) : suppression.ouvrir();
+    // The folder itself, then the one that holds it, each reached from the
+    // root through no link and into no other mount: only then does anything go.
+    DossierOuvert cible;
+    r.erreur = racine.ouvrirDossier(dossier, cible);
+    if (r.erreur)
+        return r;
+    std::unique_ptr<SuppressionArborescence> suppression;
+    if (CheminWindows::estRacine(dossier)) {
+        suppression = std::make_unique<SuppressionArborescence>(cible);
+    } else {
+        DossierOuvert parent;
+        r.erreur = racine.ouvrirDossier(CheminWindows::parent(dossier), parent);
+        if (r.erreur)
+            return r;
+        suppression = std::make_unique<SuppressionArborescence>(
+            parent, parent.entree(CheminWindows::dernierComposant(dossier)));
+    }
+    r.erreur = suppression->ouvrir();
     if (r.erreur)
         return r;
     for (;;) {
         ++r.passes;
-        const SuppressionArborescence::Bilan b = suppression.passe(pompe);
+        const SuppressionArborescence::Bilan b = suppression->passe(pompe);
         if (b.arretee) {
             r.arrete = true;
             return r;
@@ -68,6 +86,8 @@ QString EffacementDossier::texteRefuse(const QString &dossierBloque)
 
 QString EffacementDossier::texteFin(const Resultat &r)
 {
+    if (TextesOperations::estHorsDuLecteur(r.erreur))
+        return TextesOperations::effacementDossier(r.erreur);
     if (r.erreur)
         return QStringLiteral("Ce répertoire ne peut être ouvert : rien n'a été effacé (")
             + ErreursSysteme::texte(r.erreur) + QStringLiteral(").");

@@ -2,6 +2,7 @@
 
 #include "CheminWindows.h"
 #include "Dialogues.h"
+#include "DossierOuvert.h"
 #include "EchangeMessage.h"
 #include "EffacementDossier.h"
 #include "ErreursSysteme.h"
@@ -50,8 +51,18 @@ Issue OperationsNavigateur::echec(int erreur, const QString &texte)
     return avertir(texte, erreur == ErreursSysteme::PeripheriqueNonDisponible ? Suite::RetourC : Suite::Aucune);
 }
 
+QString OperationsNavigateur::refusHorsDuLecteur(const QString &cible, Texte texte) const
+{
+    RacineOuverte racine;
+    if (m_services.lecteurChoisi().ouvrir(racine) != 0)
+        return QString(); // said once the question is answered
+    DossierOuvert dossier;
+    const int erreur = racine.ouvrirDossier(cible, dossier);
+    return TextesOperations::estHorsDuLecteur(erreur) ? texte(erreur) : QString();
+}
+
 bool OperationsNavigateur::cibleIntacte(
-    RacineOuverte &racine, const QString &cible, bool dossier, const QString &chemin, Issue &issue)
+    const QString &cible, Texte texte, RacineOuverte &racine, DossierOuvert &dossier, Issue &issue)
 {
     if (m_services.lecteurChoisi().ouvrir(racine) != 0) {
         issue = avertir(TextesOperations::perdu(), Suite::RetourC);
@@ -63,15 +74,27 @@ bool OperationsNavigateur::cibleIntacte(
         issue = avertir(QString::fromUtf8("Le répertoire affiché a changé : l'opération n'a pas été faite."));
         return false;
     }
-    const QString natif = racine.natif(chemin);
-    const bool present = !natif.isEmpty()
-        && (dossier ? OperationsFichiers::estDossier(natif)
-                    : (OperationsFichiers::existe(natif) && !OperationsFichiers::estDossier(natif)));
-    if (!present) {
-        issue = avertir(dossier
-                ? QString::fromUtf8("Ce répertoire n'est plus disponible : l'opération n'a pas été faite.")
-                : QString::fromUtf8("Ce fichier n'est plus disponible : l'opération n'a pas été faite."),
+    // Reached from the root name by name: a folder that a link leads to, or
+    // that lies on another mount, is refused whatever the act.
+    const int erreur = racine.ouvrirDossier(cible, dossier);
+    if (erreur == ErreursSysteme::CheminIntrouvable || erreur == ErreursSysteme::FichierIntrouvable) {
+        issue = avertir(QString::fromUtf8("Ce répertoire n'est plus disponible : l'opération n'a pas été faite."),
             Suite::Rafraichir);
+        return false;
+    }
+    if (erreur) {
+        issue = echec(erreur, texte(erreur));
+        return false;
+    }
+    return true;
+}
+
+bool OperationsNavigateur::fichierIntact(const DossierOuvert &dossier, const QString &nom, Issue &issue)
+{
+    const DossierOuvert::Nature n = dossier.nature(dossier.entree(nom), true);
+    if (n == DossierOuvert::Nature::Absente || n == DossierOuvert::Nature::Dossier) {
+        issue = avertir(
+            QString::fromUtf8("Ce fichier n'est plus disponible : l'opération n'a pas été faite."), Suite::Rafraichir);
         return false;
     }
     return true;
@@ -82,6 +105,8 @@ Issue OperationsNavigateur::creerDossier()
     if (m_services.occupe())
         return {};
     const QString dossier = m_services.dossier();
+    if (const QString refus = refusHorsDuLecteur(dossier, &TextesOperations::creationDossier); !refus.isEmpty())
+        return avertir(refus);
     const QString montre = CheminWindows::estRacine(dossier) ? dossier.left(2) + QLatin1Char('\\')
                                                              : CheminWindows::dernierComposant(dossier).trimmed();
     QString saisi;
@@ -96,15 +121,17 @@ Issue OperationsNavigateur::creerDossier()
     const QString nom = saisi.trimmed();
     if (!valide || nom.isEmpty())
         return {};
-    // The drive as it was chosen, held open until the folder is made.
+    // The drive as it was chosen, and the folder reached from its root.
     RacineOuverte racine;
-    if (Issue i; !cibleIntacte(racine, dossier, true, dossier, i))
+    DossierOuvert courant;
+    if (Issue i; !cibleIntacte(dossier, &TextesOperations::creationDossier, racine, courant, i))
         return i;
     const QString nouveau = CheminWindows::joindre(dossier, nom);
     // A typed name never leads elsewhere: no separator, no "..", nothing Windows refuses.
     if (!NomSaisi::valide(nom) || nouveau.size() > CheminWindows::LongueurMax)
         return avertir(TextesOperations::nomDossierIncorrect());
-    if (const int erreur = OperationsFichiers::creerDossier(racine.natif(nouveau)))
+    // A name taken in other letters counts as taken.
+    if (const int erreur = OperationsFichiers::creerDossier(courant, courant.entree(nom)))
         return echec(erreur, TextesOperations::creationDossier(erreur));
     return suivre(Suite::Rafraichir);
 }
@@ -117,6 +144,8 @@ Issue OperationsNavigateur::renommerDossier()
     if (CheminWindows::estRacine(dossier))
         return {};
     const QString nom = CheminWindows::dernierComposant(dossier).trimmed();
+    if (const QString refus = refusHorsDuLecteur(dossier, &TextesOperations::renommageDossier); !refus.isEmpty())
+        return avertir(refus);
     if (const QString refus = ProtectionsDossier::refusRenommage(dossier); !refus.isEmpty())
         return avertir(refus);
     QString saisi;
@@ -134,14 +163,23 @@ Issue OperationsNavigateur::renommerDossier()
     if (saisi.compare(nom, Qt::CaseInsensitive) == 0)
         return avertir(TextesOperations::identiques());
     RacineOuverte racine;
-    if (Issue i; !cibleIntacte(racine, dossier, true, dossier, i))
+    DossierOuvert courant;
+    if (Issue i; !cibleIntacte(dossier, &TextesOperations::renommageDossier, racine, courant, i))
         return i;
     const QString nouveau = CheminWindows::joindre(CheminWindows::parent(dossier), saisi);
     if (!NomSaisi::valide(saisi) || nouveau.size() > CheminWindows::LongueurMax)
         return avertir(TextesOperations::renommageDossier(ErreursSysteme::NomFichierIncorrect));
     if (const QString refus = ProtectionsDossier::refusRenommage(dossier); !refus.isEmpty())
         return avertir(refus);
-    if (const int erreur = OperationsFichiers::renommer(racine.natif(dossier), racine.natif(nouveau)))
+    // The folder is renamed in the one that holds it, reached the same way.
+    DossierOuvert parent;
+    if (const int erreur = racine.ouvrirDossier(CheminWindows::parent(dossier), parent))
+        return echec(erreur, TextesOperations::renommageDossier(erreur));
+    const QString ancien = parent.entree(CheminWindows::dernierComposant(dossier));
+    if (parent.nature(ancien) != DossierOuvert::Nature::Dossier)
+        return avertir(QString::fromUtf8("Ce répertoire n'est plus disponible : l'opération n'a pas été faite."),
+            Suite::Rafraichir);
+    if (const int erreur = OperationsFichiers::renommer(parent, ancien, parent, parent.entree(saisi)))
         return echec(erreur, TextesOperations::renommageDossier(erreur));
     return suivre(Suite::Ouvrir, nouveau);
 }
@@ -154,6 +192,8 @@ Issue OperationsNavigateur::effacerDossier()
     // A drive gone since it was chosen is said as such, not refused as another kind of drive.
     if (RacineOuverte avant; m_services.lecteurChoisi().ouvrir(avant) != 0)
         return avertir(TextesOperations::perdu(), Suite::RetourC);
+    if (const QString refus = refusHorsDuLecteur(cible, &TextesOperations::effacementDossier); !refus.isEmpty())
+        return avertir(refus);
     if (const QString refus = ProtectionsDossier::refusEffacement(cible); !refus.isEmpty())
         return avertir(refus);
     bool oui = false;
@@ -166,7 +206,8 @@ Issue OperationsNavigateur::effacerDossier()
     // The target as it was asked about, on the mount it was chosen on, tested
     // again now that the box is closed; that mount stays held until the end.
     RacineOuverte racine;
-    if (Issue i; !cibleIntacte(racine, cible, true, cible, i))
+    DossierOuvert courant;
+    if (Issue i; !cibleIntacte(cible, &TextesOperations::effacementDossier, racine, courant, i))
         return i;
     if (const QString refus = ProtectionsDossier::refusEffacement(cible); !refus.isEmpty())
         return avertir(refus);
@@ -197,7 +238,8 @@ Issue OperationsNavigateur::renommerFichier(const QString &nom)
     if (nom.isEmpty())
         return {};
     const QString dossier = m_services.dossier();
-    const QString chemin = CheminWindows::joindre(dossier, nom);
+    if (const QString refus = refusHorsDuLecteur(dossier, &TextesOperations::renommageFichier); !refus.isEmpty())
+        return avertir(refus);
     const NomSaisi::Parties parties = NomSaisi::separer(nom);
     QString saisi;
     bool valide = false;
@@ -216,12 +258,16 @@ Issue OperationsNavigateur::renommerFichier(const QString &nom)
     if (nouveauNom.compare(nom, Qt::CaseInsensitive) == 0)
         return avertir(TextesOperations::identiques());
     RacineOuverte racine;
-    if (Issue i; !cibleIntacte(racine, dossier, false, chemin, i))
+    DossierOuvert courant;
+    if (Issue i; !cibleIntacte(dossier, &TextesOperations::renommageFichier, racine, courant, i))
+        return i;
+    if (Issue i; !fichierIntact(courant, nom, i))
         return i;
     const QString nouveau = CheminWindows::joindre(dossier, nouveauNom);
     if (!NomSaisi::valide(saisi) || !NomSaisi::valide(nouveauNom) || nouveau.size() > CheminWindows::LongueurMax)
         return avertir(TextesOperations::formatFichier());
-    if (const int erreur = OperationsFichiers::renommer(racine.natif(chemin), racine.natif(nouveau)))
+    if (const int erreur
+        = OperationsFichiers::renommer(courant, courant.entree(nom), courant, courant.entree(nouveauNom)))
         return echec(erreur, TextesOperations::renommageFichier(erreur));
     return suivre(Suite::Rafraichir);
 }
@@ -234,7 +280,8 @@ Issue OperationsNavigateur::effacerFichier(const QString &nom)
     if (nom.isEmpty())
         return {};
     const QString dossier = m_services.dossier();
-    const QString chemin = CheminWindows::joindre(dossier, nom);
+    if (const QString refus = refusHorsDuLecteur(dossier, &TextesOperations::effacementFichier); !refus.isEmpty())
+        return avertir(refus);
     bool oui = false;
     {
         GardeBoite g(m_services);
@@ -244,9 +291,13 @@ Issue OperationsNavigateur::effacerFichier(const QString &nom)
     if (!oui)
         return {};
     RacineOuverte racine;
-    if (Issue i; !cibleIntacte(racine, dossier, false, chemin, i))
+    DossierOuvert courant;
+    if (Issue i; !cibleIntacte(dossier, &TextesOperations::effacementFichier, racine, courant, i))
         return i;
-    if (const int erreur = OperationsFichiers::supprimer(racine.natif(chemin)))
+    if (Issue i; !fichierIntact(courant, nom, i))
+        return i;
+    // A link goes itself, never what it leads to.
+    if (const int erreur = OperationsFichiers::supprimer(courant, courant.entree(nom)))
         return echec(erreur, TextesOperations::effacementFichier(erreur));
     return suivre(Suite::Rafraichir);
 }

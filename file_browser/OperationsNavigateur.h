@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class DossierOuvert;
 class RacineOuverte;
 class ServicesNavigateur;
 
@@ -42,10 +43,18 @@ public:
     Issue menuFichier(const QString &nom);
 
 private:
+    // The texts of an operation, by the error number of its failed step.
+    using Texte = QString (*)(int);
+    // Before the question: the operation's refusal when the folder shown is
+    // reached through a link or lies on another mount ("" when it is not).
+    QString refusHorsDuLecteur(const QString &cible, Texte texte) const;
     // Right after the question: the drive opened as it was chosen, the folder
-    // shown still `cible`, the target (`chemin`, Windows form) still there.
-    // False, with the issue that says why, when the operation must not go on.
-    bool cibleIntacte(RacineOuverte &racine, const QString &cible, bool dossier, const QString &chemin, Issue &issue);
+    // shown still `cible` and reached from the root through no link and into
+    // no other mount (`dossier` then holds it). False, with the issue that
+    // says why, when the operation must not go on.
+    bool cibleIntacte(const QString &cible, Texte texte, RacineOuverte &racine, DossierOuvert &dossier, Issue &issue);
+    // The file `nom` of that folder is still there.
+    static bool fichierIntact(const DossierOuvert &dossier, const QString &nom, Issue &issue);
     // A failed step: its text, and back to C: when the drive went away.
     static Issue echec(int erreur, const QString &texte);
 

@@ -8,7 +8,6 @@
 #include "GardeBoite.h"
 #include "ImagesBoutons.h"
 #include "Lecteurs.h"
-#include "OperationsFichiers.h"
 #include "ServicesNavigateur.h"
 #include "TextesOperations.h"
 #include "Twips.h"
@@ -141,7 +140,7 @@ void PanneauLecteur::Timer1_Timer()
     RacineOuverte racine;
     int erreur = m_lecteur.ouvrir(racine);
     if (!erreur)
-        erreur = OperationsFichiers::lireDossier(racine.natif(dossier), QString(), nullptr, nullptr);
+        erreur = racine.verifierLecture(dossier);
     if (!erreur) {
         m_dossierSignale.clear();
         return;

@@ -26,6 +26,8 @@ QString choisir(int erreur, const Table &t)
         return QString();
     if (erreur == ErreursSysteme::PeripheriqueNonDisponible)
         return TextesOperations::perdu();
+    if (TextesOperations::estHorsDuLecteur(erreur))
+        return t.fait + kLf + kLf + TextesOperations::horsDuLecteur(erreur);
     for (const auto &[numeros, texte] : t.propres) {
         if (numeros.contains(erreur))
             return texte;
@@ -40,6 +42,18 @@ QString choisir(int erreur, const Table &t)
 bool TextesOperations::estRefus(int erreur)
 {
     return erreur == ErreursSysteme::PermissionRefusee || erreur == ErreursSysteme::AutorisationObjetRefusee;
+}
+
+bool TextesOperations::estHorsDuLecteur(int erreur)
+{
+    return erreur == ErreursSysteme::AtteintParUnLien || erreur == ErreursSysteme::SurUnAutreLecteur;
+}
+
+QString TextesOperations::horsDuLecteur(int erreur)
+{
+    return erreur == ErreursSysteme::SurUnAutreLecteur
+        ? QStringLiteral("Ce répertoire se trouve sur un autre lecteur : rien n'a été modifié.")
+        : QStringLiteral("Ce répertoire est atteint par un lien vers un autre emplacement : rien n'a été modifié.");
 }
 
 QString TextesOperations::nomDossierIncorrect()
@@ -116,5 +130,13 @@ QString TextesOperations::effacementFichier(int erreur)
     };
     t.fait = QStringLiteral("Ce fichier ne peut être effacé.");
     t.action = QStringLiteral("d'effacer ce fichier");
+    return choisir(erreur, t);
+}
+
+QString TextesOperations::effacementDossier(int erreur)
+{
+    Table t;
+    t.fait = QStringLiteral("Ce dossier ne peut être effacé.");
+    t.action = QStringLiteral("d'effacer ce dossier");
     return choisir(erreur, t);
 }

@@ -19,10 +19,16 @@ public:
     // A folder that cannot be reached: perdu() when its drive went away.
     static QString inaccessible(int erreur);
 
+    // The folder of an act is reached through a symbolic link, or lies on
+    // another mount than its drive's root: nothing is done there.
+    static bool estHorsDuLecteur(int erreur);
+    static QString horsDuLecteur(int erreur);
+
     static QString creationDossier(int erreur);
     static QString renommageDossier(int erreur);
     static QString renommageFichier(int erreur);
     static QString effacementFichier(int erreur);
+    static QString effacementDossier(int erreur);
 
     // A refused change: a read-only medium, or no right to change it.
     static bool estRefus(int erreur);

@@ -62,6 +62,10 @@ QString ErreursSysteme::texte(int numero)
         return QStringLiteral("Autorisation d'utiliser l'objet refusée");
     case 481:
         return QStringLiteral("Image incorrecte");
+    case AtteintParUnLien:
+        return QStringLiteral("Chemin d'accès passant par un lien");
+    case SurUnAutreLecteur:
+        return QStringLiteral("Chemin d'accès passant par un autre lecteur");
     default:
         return QStringLiteral("Erreur définie par l'application ou par l'objet");
     }

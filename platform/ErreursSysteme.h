@@ -28,6 +28,10 @@ public:
         CheminIntrouvable = 76,
         AutorisationObjetRefusee = 419,
         ImageIncorrecte = 481,
+        // The program's own: a folder to act on that a symbolic link leads
+        // to, or that lies on another mount than its drive's root.
+        AtteintParUnLien = 1001,
+        SurUnAutreLecteur = 1002,
     };
 
     static QString texte(int numero);

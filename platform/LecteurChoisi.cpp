@@ -65,7 +65,7 @@ int LecteurChoisi::ouvrir(RacineOuverte &racine) const
         ::close(fd);
         return ErreursSysteme::PeripheriqueNonDisponible;
     }
-    racine = RacineOuverte(fd, m_lecteur.lettre, m_lecteur.racine);
+    racine = RacineOuverte(fd, m_lecteur.lettre);
     return 0;
 }
 

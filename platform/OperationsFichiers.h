@@ -6,6 +6,9 @@
 
 #include <functional>
 
+class DossierOuvert;
+class QFile;
+
 // File operations of the logic. Paths are Windows-form ("E:\Export base
 // Zoubiko\x.bsg"), native absolute, or bare names of the program folder.
 // Each operation returns 0 or the error number of ErreursSysteme (53 file not
@@ -48,6 +51,24 @@ public:
     static int rendreNormal(const QString &chemin);
     // Pushes written data of the drive to the medium (before "you can remove it").
     static int synchroniser(const QString &chemin);
+
+    // The same acts on the names of open folders (DossierOuvert), with the
+    // same rules and numbers: each name is taken as it stands in its folder,
+    // a link as such (a copy follows a source link unless it asks for
+    // regular files only); a folder not open is "path not found".
+    static int copier(const DossierOuvert &dossierSource, const QString &source, const DossierOuvert &dossierCible,
+        const QString &cible, const OptionsCopie &options);
+    static int renommer(const DossierOuvert &dossier, const QString &ancien, const DossierOuvert &dossierNouveau,
+        const QString &nouveau);
+    static int supprimer(const DossierOuvert &dossier, const QString &fichier);
+    static int creerDossier(const DossierOuvert &dossier, const QString &nom);
+    static int supprimerDossier(const DossierOuvert &dossier, const QString &nom);
+    static int synchroniser(const DossierOuvert &dossier);
+    // Opens a regular file of the folder for reading, never through a link:
+    // 0 and *fd (the caller closes it), or the error number.
+    static int ouvrirLecture(const DossierOuvert &dossier, const QString &fichier, int *fd);
+    // The same, read through `fichier` (closed first).
+    static int ouvrirLecture(const DossierOuvert &dossier, const QString &nom, QFile &fichier);
 
     // Names (not paths) of a folder's files matching a pattern such as "*.jpg"
     // or "*.*", letter case ignored, hidden names and names a Windows-form

@@ -1,64 +1,46 @@
 #include "RacineOuverte.h"
 
 #include "CheminWindows.h"
+#include "ErreursSysteme.h"
 
-#include <QFile>
+#include <QStringList>
 
 #include <utility>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-RacineOuverte::RacineOuverte(int fd, QChar lettre, const QString &racine)
-    : m_fd(fd)
+RacineOuverte::RacineOuverte(int fd, QChar lettre)
+    : m_racine(fd)
     , m_lettre(lettre)
 {
-    // /proc/self/fd/N leads to the folder the descriptor holds, on its own
-    // mount. Without /proc, the mount point (checked just before) stands in.
-    const QString parDescripteur = QStringLiteral("/proc/self/fd/%1").arg(fd);
-    struct stat viaChemin {
-    };
-    struct stat ouvert {
-    };
-    const bool procUtilisable = ::stat(QFile::encodeName(parDescripteur).constData(), &viaChemin) == 0
-        && ::fstat(fd, &ouvert) == 0 && viaChemin.st_dev == ouvert.st_dev && viaChemin.st_ino == ouvert.st_ino;
-    m_chemin = procUtilisable ? parDescripteur : racine;
 }
 
-RacineOuverte::~RacineOuverte()
+int RacineOuverte::parcourir(const QString &cheminWindows, DossierOuvert &dossier, bool suivreLiens) const
 {
-    fermer();
-}
-
-RacineOuverte::RacineOuverte(RacineOuverte &&autre) noexcept
-    : m_fd(std::exchange(autre.m_fd, -1))
-    , m_lettre(std::exchange(autre.m_lettre, QChar()))
-    , m_chemin(std::exchange(autre.m_chemin, QString()))
-{
-}
-
-RacineOuverte &RacineOuverte::operator=(RacineOuverte &&autre) noexcept
-{
-    if (this != &autre) {
-        fermer();
-        m_fd = std::exchange(autre.m_fd, -1);
-        m_lettre = std::exchange(autre.m_lettre, QChar());
-        m_chemin = std::exchange(autre.m_chemin, QString());
+    dossier = DossierOuvert();
+    const QString n = CheminWindows::normaliser(cheminWindows);
+    if (!ouverte() || n.isEmpty() || n.at(0) != m_lettre.toUpper())
+        return ErreursSysteme::CheminIntrouvable;
+    DossierOuvert courant = m_racine.copie();
+    if (!courant.ouvert())
+        return ErreursSysteme::TropDeFichiers;
+    for (const QString &nom : n.mid(3).split(QLatin1Char('\\'), Qt::SkipEmptyParts)) {
+        DossierOuvert sous;
+        if (const int erreur = courant.sousDossier(courant.entree(nom), sous, suivreLiens))
+            return erreur;
+        courant = std::move(sous);
     }
-    return *this;
+    dossier = std::move(courant);
+    return 0;
 }
 
-void RacineOuverte::fermer()
+int RacineOuverte::ouvrirDossier(const QString &cheminWindows, DossierOuvert &dossier) const
 {
-    if (m_fd >= 0)
-        ::close(m_fd);
-    m_fd = -1;
-    m_chemin.clear();
+    return parcourir(cheminWindows, dossier, false);
 }
 
-QString RacineOuverte::natif(const QString &cheminWindows) const
+int RacineOuverte::verifierLecture(const QString &cheminWindows) const
 {
-    if (m_fd < 0 || CheminWindows::lecteur(cheminWindows) != QString(m_lettre) + QLatin1Char(':'))
-        return QString();
-    return CheminWindows::natifSous(m_chemin, cheminWindows);
+    DossierOuvert dossier;
+    if (const int erreur = parcourir(cheminWindows, dossier, true))
+        return erreur;
+    return dossier.verifierLecture();
 }

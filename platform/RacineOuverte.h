@@ -1,38 +1,40 @@
 #pragma once
 
+#include "DossierOuvert.h"
+
 #include <QChar>
 #include <QString>
 
 // The root folder of a chosen drive, held open while an action runs on it
-// (LecteurChoisi::ouvrir). The paths it gives lead through the open folder
-// itself, never through its mount point, so an action stays on that very
-// mount whatever is mounted or unmounted meanwhile.
+// (LecteurChoisi::ouvrir). Every folder an action needs is reached from it
+// one name at a time, never through the mount point, so an action stays on
+// that very mount whatever is mounted or unmounted meanwhile.
 class RacineOuverte
 {
 public:
     RacineOuverte() = default;
-    ~RacineOuverte();
-    RacineOuverte(RacineOuverte &&autre) noexcept;
-    RacineOuverte &operator=(RacineOuverte &&autre) noexcept;
-    RacineOuverte(const RacineOuverte &) = delete;
-    RacineOuverte &operator=(const RacineOuverte &) = delete;
 
-    bool ouverte() const { return m_fd >= 0; }
+    bool ouverte() const { return m_racine.ouvert(); }
     QChar lettre() const { return m_lettre; }
-    // The root as a native path, "" when nothing is open.
-    QString chemin() const { return m_chemin; }
-    // The native path of a Windows-form path on this drive; "" when it names
-    // another drive or nothing is open.
-    QString natif(const QString &cheminWindows) const;
+    const DossierOuvert &racine() const { return m_racine; }
+
+    // The folder of a Windows-form path on this drive, for an act there:
+    // reached from the root name by name (each name as it stands, else one
+    // differing in letter case), through no symbolic link and into no other
+    // mount. 0, or AtteintParUnLien, SurUnAutreLecteur, or the error number
+    // of the step that failed (76 for a path of another drive).
+    int ouvrirDossier(const QString &cheminWindows, DossierOuvert &dossier) const;
+    // Whether a folder shown can be read, links followed as the listing
+    // follows them: 0, or the error number.
+    int verifierLecture(const QString &cheminWindows) const;
 
 private:
     friend class LecteurChoisi;
-    // Takes the folder descriptor; `racine` is its mount point, used only
-    // where the system offers no path through the descriptor.
-    RacineOuverte(int fd, QChar lettre, const QString &racine);
-    void fermer();
+    // Takes the root folder's descriptor.
+    RacineOuverte(int fd, QChar lettre);
 
-    int m_fd = -1;
+    int parcourir(const QString &cheminWindows, DossierOuvert &dossier, bool suivreLiens) const;
+
+    DossierOuvert m_racine;
     QChar m_lettre;
-    QString m_chemin;
 };

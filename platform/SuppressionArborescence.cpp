@@ -1,12 +1,11 @@
 #include "SuppressionArborescence.h"
 
+#include "DossierOuvert.h"
 #include "DossierProgramme.h"
 #include "ErreursSysteme.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
@@ -66,9 +65,16 @@ bool racineDeMontage(int fd)
 }
 } // namespace
 
-SuppressionArborescence::SuppressionArborescence(const QString &natif, bool contenuSeulement)
-    : m_natif(QDir::cleanPath(natif))
-    , m_contenuSeulement(contenuSeulement)
+SuppressionArborescence::SuppressionArborescence(const DossierOuvert &parent, const QString &nom)
+    : m_contenuSeulement(false)
+    , m_parent(parent.ouvert() ? ::fcntl(parent.descripteur(), F_DUPFD_CLOEXEC, 0) : -1)
+    , m_nom(QFile::encodeName(nom))
+{
+}
+
+SuppressionArborescence::SuppressionArborescence(const DossierOuvert &racine)
+    : m_contenuSeulement(true)
+    , m_parent(racine.ouvert() ? ::fcntl(racine.descripteur(), F_DUPFD_CLOEXEC, 0) : -1)
 {
 }
 
@@ -82,23 +88,16 @@ SuppressionArborescence::~SuppressionArborescence()
 
 int SuppressionArborescence::ouvrir()
 {
-    if (m_natif.isEmpty() || !QDir::isAbsolutePath(m_natif))
+    if (m_parent < 0)
         return ErreursSysteme::CheminIntrouvable;
-    const QByteArray chemin = QFile::encodeName(m_natif);
     struct stat st {
     };
-    if (m_contenuSeulement || m_natif == QLatin1String("/")) {
-        // A drive root: it stays, only what it holds goes. Its path is a mount
-        // point or the path through an open root folder (/proc/self/fd/N),
-        // which is a link to be followed.
-        m_contenuSeulement = true;
-        m_cible = ::open(chemin.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_contenuSeulement) {
+        // A drive root: it stays, only what it holds goes.
+        m_cible = ::openat(m_parent, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     } else {
-        const QFileInfo info(m_natif);
-        m_nom = QFile::encodeName(info.fileName());
-        m_parent = ::open(QFile::encodeName(info.absolutePath()).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-        if (m_parent < 0)
-            return ErreursSysteme::depuisErrno(errno, true);
+        if (m_nom.isEmpty() || m_nom.contains('/') || m_nom == "." || m_nom == "..")
+            return ErreursSysteme::CheminIntrouvable;
         if (::fstatat(m_parent, m_nom.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
             return ErreursSysteme::depuisErrno(errno, true);
         if (S_ISLNK(st.st_mode)) {
@@ -116,6 +115,15 @@ int SuppressionArborescence::ouvrir()
         return ErreursSysteme::depuisErrno(errno, true);
     if (::fstat(m_cible, &st) != 0)
         return ErreursSysteme::depuisErrno(errno, true);
+    struct stat parent {
+    };
+    if (!m_contenuSeulement
+        && (::fstat(m_parent, &parent) != 0 || parent.st_dev != st.st_dev || racineDeMontage(m_cible))) {
+        // A volume mounted there: never entered.
+        ::close(m_cible);
+        m_cible = -1;
+        return ErreursSysteme::SurUnAutreLecteur;
+    }
     m_peripherique = st.st_dev;
     m_inode = st.st_ino;
     rendreNormal(m_cible, st);

@@ -8,6 +8,8 @@
 
 #include <sys/types.h>
 
+class DossierOuvert;
+
 // Deletes a folder and what it holds, one pass at a time, as the file
 // browser's folder deletion asks. The walk works on open folders, never
 // follows a symbolic link (a link is removed, never what it points at) and
@@ -37,14 +39,17 @@ public:
         bool refuse = false;
     };
 
-    // contenuSeulement: the target is a drive root; only its content goes.
-    SuppressionArborescence(const QString &natif, bool contenuSeulement);
+    // The folder `nom` of an open folder, and all it holds.
+    SuppressionArborescence(const DossierOuvert &parent, const QString &nom);
+    // A drive's root: only what it holds goes, the root stays.
+    explicit SuppressionArborescence(const DossierOuvert &racine);
     ~SuppressionArborescence();
     SuppressionArborescence(const SuppressionArborescence &) = delete;
     SuppressionArborescence &operator=(const SuppressionArborescence &) = delete;
 
-    // 0, or the error number of opening the target (ErreursSysteme). The
-    // target is held open from here on, so a pass always works on it.
+    // 0, or the error number of opening the target (ErreursSysteme;
+    // SurUnAutreLecteur for a volume mounted there). The target is held open
+    // from here on, so a pass always works on it.
     int ouvrir();
     Bilan passe(const Rappel &rappel);
 
@@ -55,7 +60,6 @@ private:
     void echec(const QString &relatif, Bilan &bilan, int err = 0);
     bool encorePresent() const;
 
-    QString m_natif;
     bool m_contenuSeulement;
     int m_parent = -1;
     int m_cible = -1;

@@ -1,6 +1,7 @@
 #include "OperationsFichiers.h"
 
 #include "CheminWindows.h"
+#include "DossierOuvert.h"
 #include "DossierProgramme.h"
 #include "ErreursSysteme.h"
 #include "MotifsFichiers.h"
@@ -58,20 +59,6 @@ long ecrire(int fd, const char *d, unsigned long n)
     if (ecriture())
         return ecriture()(fd, d, n);
     return long(::write(fd, d, n));
-}
-
-QByteArray nomTemporaire(const QByteArray &destination)
-{
-    const QFileInfo info(QFile::decodeName(destination));
-    for (int essai = 0; essai < 1000; ++essai) {
-        const QString nom = info.absolutePath() + QStringLiteral("/.") + info.fileName()
-            + QStringLiteral(".copie-%1-%2").arg(::getpid()).arg(essai);
-        const QByteArray n = QFile::encodeName(nom);
-        struct stat st;
-        if (::lstat(n.constData(), &st) != 0)
-            return n;
-    }
-    return QByteArray();
 }
 } // namespace
 
@@ -136,20 +123,86 @@ int transferer(int in, int out)
 }
 } // namespace
 
+namespace
+{
+// A name of an open folder as the system takes it; "" when it is no bare name.
+QByteArray nomNu(const QString &nom)
+{
+    const QByteArray n = QFile::encodeName(nom);
+    if (n.isEmpty() || n.contains('/') || n == "." || n == "..")
+        return QByteArray();
+    return n;
+}
+
+// errno of a failure on a name of an open folder: a missing name whose
+// folder is gone too is "path not found".
+int erreurDans(const DossierOuvert &dossier, int err)
+{
+    if (err == ENOENT && !dossier.present())
+        return ErreursSysteme::CheminIntrouvable;
+    return ErreursSysteme::depuisErrno(err);
+}
+
+QByteArray nomTemporaire(const DossierOuvert &dossier, const QByteArray &destination)
+{
+    for (int essai = 0; essai < 1000; ++essai) {
+        const QByteArray n = QByteArray(".") + destination + ".copie-" + QByteArray::number(::getpid()) + '-'
+            + QByteArray::number(essai);
+        struct stat st;
+        if (::fstatat(dossier.descripteur(), n.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+            return n;
+    }
+    return QByteArray();
+}
+
+// The folder of a path, opened by its path, and the last name: the path
+// forms of the operations act through the same code as the open forms. A
+// folder that cannot be opened stays closed (then "path not found").
+struct Parent {
+    DossierOuvert dossier;
+    QString nom;
+};
+
+Parent parentDe(const QByteArray &chemin)
+{
+    Parent p;
+    const QFileInfo info(QFile::decodeName(chemin));
+    p.nom = info.fileName();
+    DossierOuvert::ouvrir(info.absolutePath(), p.dossier);
+    return p;
+}
+} // namespace
+
 int OperationsFichiers::copier(const QString &source, const QString &destination, const OptionsCopie &options)
 {
-    const bool remplacer = options.remplacer;
     const QByteArray src = natif(source);
     const QByteArray dst = natif(destination);
     if (src.isEmpty() || dst.isEmpty())
         return ErreursSysteme::CheminIntrouvable;
+    const Parent s = parentDe(src);
+    if (!s.dossier.ouvert())
+        return ErreursSysteme::CheminIntrouvable;
+    const Parent d = parentDe(dst);
+    return copier(s.dossier, s.nom, d.dossier, d.nom, options);
+}
+
+int OperationsFichiers::copier(const DossierOuvert &dossierSource, const QString &source,
+    const DossierOuvert &dossierCible, const QString &cible, const OptionsCopie &options)
+{
+    const bool remplacer = options.remplacer;
+    const QByteArray src = nomNu(source);
+    const QByteArray dst = nomNu(cible);
+    if (!dossierSource.ouvert() || src.isEmpty() || dst.isEmpty())
+        return ErreursSysteme::CheminIntrouvable;
+    const int ds = dossierSource.descripteur();
+    const int dd = dossierCible.descripteur();
     struct stat stSrc;
-    if ((options.fichierOrdinaireSeulement ? ::lstat(src.constData(), &stSrc) : ::stat(src.constData(), &stSrc)) != 0)
-        return erreurSur(src, errno);
+    if (::fstatat(ds, src.constData(), &stSrc, options.fichierOrdinaireSeulement ? AT_SYMLINK_NOFOLLOW : 0) != 0)
+        return erreurDans(dossierSource, errno);
     if (S_ISDIR(stSrc.st_mode) || (options.fichierOrdinaireSeulement && !S_ISREG(stSrc.st_mode)))
         return ErreursSysteme::AccesCheminFichier;
     struct stat stDst;
-    if (::stat(dst.constData(), &stDst) == 0) {
+    if (dossierCible.ouvert() && ::fstatat(dd, dst.constData(), &stDst, 0) == 0) {
         if (stDst.st_dev == stSrc.st_dev && stDst.st_ino == stSrc.st_ino)
             return 0; // onto itself
         if (S_ISDIR(stDst.st_mode))
@@ -157,24 +210,27 @@ int OperationsFichiers::copier(const QString &source, const QString &destination
         if (!remplacer)
             return ErreursSysteme::FichierExisteDeja;
     }
-    if (!dossierParentExiste(dst))
+    if (!dossierCible.ouvert())
         return ErreursSysteme::CheminIntrouvable;
 
-    const int in = ::open(src.constData(), O_RDONLY | O_CLOEXEC | (options.fichierOrdinaireSeulement ? O_NOFOLLOW : 0));
+    const int in
+        = ::openat(ds, src.constData(), O_RDONLY | O_CLOEXEC | (options.fichierOrdinaireSeulement ? O_NOFOLLOW : 0));
     if (in < 0)
-        return erreurSur(src, errno);
+        return erreurDans(dossierSource, errno);
     struct stat stOuvert;
     if (options.fichierOrdinaireSeulement
         && (::fstat(in, &stOuvert) != 0 || !S_ISREG(stOuvert.st_mode) || stOuvert.st_ino != stSrc.st_ino)) {
         ::close(in);
         return ErreursSysteme::AccesCheminFichier;
     }
-    const QByteArray tmp = nomTemporaire(dst);
-    const int out = tmp.isEmpty() ? -1 : ::open(tmp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const QByteArray tmp = nomTemporaire(dossierCible, dst);
+    const int out = tmp.isEmpty()
+        ? -1
+        : ::openat(dd, tmp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (out < 0) {
         const int err = tmp.isEmpty() ? EEXIST : errno;
         ::close(in);
-        return erreurSur(dst, err);
+        return erreurDans(dossierCible, err);
     }
 
     int err = transferer(in, out);
@@ -199,21 +255,21 @@ int OperationsFichiers::copier(const QString &source, const QString &destination
         err = errFermer;
     if (!err) {
         if (remplacer) {
-            if (::rename(tmp.constData(), dst.constData()) != 0)
+            if (::renameat(dd, tmp.constData(), dd, dst.constData()) != 0)
                 err = errno;
-        } else if (::link(tmp.constData(), dst.constData()) == 0) {
-            ::unlink(tmp.constData());
+        } else if (::linkat(dd, tmp.constData(), dd, dst.constData(), 0) == 0) {
+            ::unlinkat(dd, tmp.constData(), 0);
         } else if (errno == EEXIST) {
-            ::unlink(tmp.constData());
+            ::unlinkat(dd, tmp.constData(), 0);
             return ErreursSysteme::FichierExisteDeja;
-        } else if (::rename(tmp.constData(), dst.constData()) != 0) {
+        } else if (::renameat(dd, tmp.constData(), dd, dst.constData()) != 0) {
             // File systems without hard links (vfat): a plain rename after the check above.
             err = errno;
         }
     }
     if (err) {
-        ::unlink(tmp.constData());
-        return erreurSur(dst, err);
+        ::unlinkat(dd, tmp.constData(), 0);
+        return erreurDans(dossierCible, err);
     }
     return 0;
 }
@@ -224,31 +280,47 @@ int OperationsFichiers::renommer(const QString &ancien, const QString &nouveau)
     const QByteArray n = natif(nouveau);
     if (a.isEmpty() || n.isEmpty())
         return ErreursSysteme::CheminIntrouvable;
+    const Parent pa = parentDe(a);
+    if (!pa.dossier.ouvert())
+        return ErreursSysteme::CheminIntrouvable;
+    const Parent pn = parentDe(n);
+    return renommer(pa.dossier, pa.nom, pn.dossier, pn.nom);
+}
+
+int OperationsFichiers::renommer(
+    const DossierOuvert &dossier, const QString &ancien, const DossierOuvert &dossierNouveau, const QString &nouveau)
+{
+    const QByteArray a = nomNu(ancien);
+    const QByteArray n = nomNu(nouveau);
+    if (!dossier.ouvert() || a.isEmpty() || n.isEmpty())
+        return ErreursSysteme::CheminIntrouvable;
+    const int da = dossier.descripteur();
+    const int dn = dossierNouveau.descripteur();
     struct stat st;
-    if (::lstat(a.constData(), &st) != 0)
-        return erreurSur(a, errno);
+    if (::fstatat(da, a.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return erreurDans(dossier, errno);
     struct stat stN;
-    if (::lstat(n.constData(), &stN) == 0) {
+    if (dossierNouveau.ouvert() && ::fstatat(dn, n.constData(), &stN, AT_SYMLINK_NOFOLLOW) == 0) {
         // Only a change of letter case of the same entry may rename onto "itself".
         if (!(stN.st_dev == st.st_dev && stN.st_ino == st.st_ino))
             return ErreursSysteme::FichierExisteDeja;
     }
-    if (!dossierParentExiste(n))
+    if (!dossierNouveau.ouvert())
         return ErreursSysteme::CheminIntrouvable;
-    if (::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, n.constData(), RENAME_NOREPLACE) == 0)
+    if (::renameat2(da, a.constData(), dn, n.constData(), RENAME_NOREPLACE) == 0)
         return 0;
     if (errno == EEXIST) {
-        if (::lstat(n.constData(), &stN) == 0 && stN.st_ino == st.st_ino && stN.st_dev == st.st_dev
-            && ::rename(a.constData(), n.constData()) == 0)
+        if (::fstatat(dn, n.constData(), &stN, AT_SYMLINK_NOFOLLOW) == 0 && stN.st_ino == st.st_ino
+            && stN.st_dev == st.st_dev && ::renameat(da, a.constData(), dn, n.constData()) == 0)
             return 0;
         return ErreursSysteme::FichierExisteDeja;
     }
     if (errno == EINVAL || errno == ENOSYS) {
         // No atomic no-replace on this file system: checked just above.
-        if (::rename(a.constData(), n.constData()) == 0)
+        if (::renameat(da, a.constData(), dn, n.constData()) == 0)
             return 0;
     }
-    return erreurSur(n, errno);
+    return erreurDans(dossierNouveau, errno);
 }
 
 int OperationsFichiers::supprimer(const QString &fichier)
@@ -256,12 +328,21 @@ int OperationsFichiers::supprimer(const QString &fichier)
     const QByteArray f = natif(fichier);
     if (f.isEmpty())
         return ErreursSysteme::CheminIntrouvable;
+    const Parent p = parentDe(f);
+    return supprimer(p.dossier, p.nom);
+}
+
+int OperationsFichiers::supprimer(const DossierOuvert &dossier, const QString &fichier)
+{
+    const QByteArray f = nomNu(fichier);
+    if (!dossier.ouvert() || f.isEmpty())
+        return ErreursSysteme::CheminIntrouvable;
     struct stat st;
-    if (::lstat(f.constData(), &st) != 0)
-        return erreurSur(f, errno);
+    if (::fstatat(dossier.descripteur(), f.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return erreurDans(dossier, errno);
     if (S_ISDIR(st.st_mode))
         return ErreursSysteme::AccesCheminFichier;
-    return ::unlink(f.constData()) == 0 ? 0 : erreurSur(f, errno);
+    return ::unlinkat(dossier.descripteur(), f.constData(), 0) == 0 ? 0 : erreurDans(dossier, errno);
 }
 
 int OperationsFichiers::creerDossier(const QString &dossier)
@@ -290,6 +371,78 @@ int OperationsFichiers::supprimerDossier(const QString &dossier)
     if (::rmdir(d.constData()) == 0)
         return 0;
     return ErreursSysteme::depuisErrno(errno, true);
+}
+
+int OperationsFichiers::creerDossier(const DossierOuvert &dossier, const QString &nom)
+{
+    const QByteArray d = nomNu(nom);
+    if (!dossier.ouvert() || d.isEmpty())
+        return ErreursSysteme::CheminIntrouvable;
+    if (::mkdirat(dossier.descripteur(), d.constData(), 0755) == 0)
+        return 0;
+    const int err = errno;
+    if (err == ENOENT)
+        return ErreursSysteme::CheminIntrouvable;
+    return ErreursSysteme::depuisErrno(err, true);
+}
+
+int OperationsFichiers::supprimerDossier(const DossierOuvert &dossier, const QString &nom)
+{
+    const QByteArray d = nomNu(nom);
+    if (!dossier.ouvert() || d.isEmpty())
+        return ErreursSysteme::CheminIntrouvable;
+    struct stat st;
+    if (::fstatat(dossier.descripteur(), d.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return ErreursSysteme::depuisErrno(errno, true);
+    if (!S_ISDIR(st.st_mode))
+        return ErreursSysteme::CheminIntrouvable;
+    if (::unlinkat(dossier.descripteur(), d.constData(), AT_REMOVEDIR) == 0)
+        return 0;
+    return ErreursSysteme::depuisErrno(errno, true);
+}
+
+int OperationsFichiers::synchroniser(const DossierOuvert &dossier)
+{
+    // A descriptor that only names the folder cannot be flushed: the folder
+    // itself is opened through it.
+    const int fd = dossier.ouvert() ? ::openat(dossier.descripteur(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
+    if (fd < 0)
+        return dossier.ouvert() ? ErreursSysteme::depuisErrno(errno, true) : int(ErreursSysteme::CheminIntrouvable);
+    const int r = ::syncfs(fd);
+    const int err = r == 0 ? 0 : errno;
+    ::close(fd);
+    return err ? ErreursSysteme::depuisErrno(err) : 0;
+}
+
+int OperationsFichiers::ouvrirLecture(const DossierOuvert &dossier, const QString &fichier, int *fd)
+{
+    *fd = -1;
+    const QByteArray f = nomNu(fichier);
+    if (!dossier.ouvert() || f.isEmpty())
+        return ErreursSysteme::CheminIntrouvable;
+    const int n = ::openat(dossier.descripteur(), f.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (n < 0)
+        return errno == ELOOP ? int(ErreursSysteme::AccesCheminFichier) : erreurDans(dossier, errno);
+    struct stat st;
+    if (::fstat(n, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(n);
+        return ErreursSysteme::AccesCheminFichier;
+    }
+    *fd = n;
+    return 0;
+}
+
+int OperationsFichiers::ouvrirLecture(const DossierOuvert &dossier, const QString &nom, QFile &fichier)
+{
+    fichier.close();
+    int fd = -1;
+    if (const int erreur = ouvrirLecture(dossier, nom, &fd))
+        return erreur;
+    if (!fichier.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return ErreursSysteme::ErreurEntreeSortie;
+    }
+    return 0;
 }
 
 bool OperationsFichiers::existe(const QString &chemin)

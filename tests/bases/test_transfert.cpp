@@ -2,6 +2,7 @@
 // that are temporary folders (the drive through the fake mount table).
 #include "Base.h"
 #include "DispositionBase.h"
+#include "DossierAilleurs.h"
 #include "DossierProgramme.h"
 #include "ErreursSysteme.h"
 #include "LecteurChoisi.h"
@@ -702,6 +703,88 @@ private slots:
         QCOMPARE(OperationsFichiers::copier(cle(QStringLiteral("vrai.img")), prog(QStringLiteral("vrai.img")), o), 0);
         QCOMPARE(lire(prog(QStringLiteral("vrai.img"))), QByteArray("dedans"));
         QCOMPARE(QDir(m_programme->path()).entryList(QDir::Files | QDir::Hidden), QStringList { "vrai.img" });
+    }
+
+    // The backup or export folder on the stick is a link to a folder
+    // elsewhere (on another mount, or on the stick's own file system), on a
+    // stick and (root) on a real tmpfs: nothing is written through it, nor
+    // read from it; the job says why, and the folder the link leads to, the
+    // stick and the program folder stay as they were.
+    void dossierDeTransfertLien_data()
+    {
+        QTest::addColumn<int>("travail");
+        QTest::addColumn<bool>("ailleurs");
+        QTest::addColumn<bool>("reelle");
+        const QStringList travaux { QStringLiteral("sauvegarde"), QStringLiteral("exportation"),
+            QStringLiteral("restauration"), QStringLiteral("importation") };
+        for (const bool reelle : { false, true })
+            for (int t = 0; t < travaux.size(); ++t)
+                for (const bool ailleurs : { true, false })
+                    QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3")
+                                                 .arg(QLatin1String(reelle ? "cle tmpfs" : "cle"), travaux.at(t),
+                                                     QLatin1String(ailleurs ? "autre montage" : "meme systeme"))))
+                        << t << ailleurs << reelle;
+    }
+    void dossierDeTransfertLien()
+    {
+        QFETCH(int, travail);
+        QFETCH(bool, ailleurs);
+        QFETCH(bool, reelle);
+        std::unique_ptr<MontageTmpfs> tmpfs;
+        if (reelle) {
+            if (::geteuid() != 0)
+                ZK_SKIP_UNLESS_POSSIBLE("mounting a tmpfs needs root");
+            tmpfs = std::make_unique<MontageTmpfs>(m_racine.filePath(QStringLiteral("reelle")));
+            if (!tmpfs->monte())
+                ZK_SKIP_UNLESS_POSSIBLE(QStringLiteral("tmpfs cannot be mounted: ") + tmpfs->erreur());
+            m_cle = tmpfs->dossier();
+            Montage m = tmpfs->montage();
+            m.systemeFichiers = QStringLiteral("vfat");
+            m.amovible = true;
+            Lecteurs::remplacer(m_racine.filePath(QStringLiteral("maison")), { montageRacine(), m });
+        }
+        const DossierAilleurs autre(m_racine.path());
+        QString cible = m_racine.filePath(QStringLiteral("dehors-%1").arg(QRandomGenerator::global()->generate()));
+        if (reelle && !ailleurs)
+            cible = cle(QStringLiteral("Ailleurs"));
+        else if (!reelle && ailleurs) {
+            if (!autre.pret())
+                ZK_SKIP_UNLESS_POSSIBLE(autre.erreur());
+            cible = autre.chemin() + QStringLiteral("/cible");
+        }
+        remplirProgramme();
+        // What the link leads to looks like a backup and an export.
+        QVERIFY(ecrire(cible + QStringLiteral("/Setup.bsd"), textRecord("Partage", 100)));
+        ecrireBase(cible + QStringLiteral("/Partage.bsg"), { entree(QStringLiteral("dehors")) });
+        QVERIFY(ecrire(cible + QStringLiteral("/Mes photos/a.jpg"), "a"));
+        const QString lien = cle(travail == 0 || travail == 2 ? Sauvegarde : Export);
+        QVERIFY(QFile::link(cible, lien));
+        const QMap<QString, QByteArray> avantCible = arborescence(cible);
+        const QMap<QString, QByteArray> avantCle = arborescence(m_cle);
+        const QMap<QString, QByteArray> avantProgramme = arborescence(m_programme->path());
+        const LecteurChoisi choisi = LecteurChoisi::actuel(QStringLiteral("E:"));
+
+        ResultatTransfert res;
+        if (travail == 0) {
+            res = TransfertEcriture::sauvegarder(choisi, {});
+        } else if (travail == 1) {
+            res = TransfertEcriture::exporter(choisi, QStringLiteral("Plantes"), {});
+        } else if (travail == 2) {
+            QVERIFY(!TransfertLecture::verifierRestauration(choisi));
+            res = TransfertLecture::restaurer(choisi, {});
+        } else {
+            QVERIFY(!TransfertLecture::verifierImport(choisi).trouve);
+            res = TransfertLecture::importer(choisi, QStringLiteral("Partage"), {});
+        }
+        QCOMPARE(res.erreur, int(ErreursSysteme::AtteintParUnLien));
+        QCOMPARE(res.texteErreur,
+            QString::fromUtf8("L'opération a été interrompue, car le dossier de Zoubiko sur ce périphérique est un "
+                              "lien vers un autre emplacement."));
+        QCOMPARE(arborescence(cible), avantCible);
+        QCOMPARE(arborescence(m_cle), avantCle);
+        if (travail >= 2)
+            QCOMPARE(arborescence(m_programme->path()), avantProgramme);
+        QVERIFY(QFileInfo(lien).isSymLink());
     }
 
     // The transfer folder may never be the program folder or hold it.

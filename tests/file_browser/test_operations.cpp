@@ -5,6 +5,7 @@
 #include "CheminWindows.h"
 #include "Dialogues.h"
 #include "DialoguesFactices.h"
+#include "DossierAilleurs.h"
 #include "DossierProgramme.h"
 #include "EchangeMessage.h"
 #include "EchangeOuvrir.h"
@@ -45,6 +46,18 @@ const QString kIncorrect
     = QString::fromUtf8("Le nom de ce répertoire est incorrect.\n\nVous ne devez mettre aucun signe "
                         "dans ce nom. Seul le signe [-] (moins) est accepté.");
 const QString kExiste = QString::fromUtf8("Ce nom de répertoire existe déjà. Trouvez un autre nom.");
+
+// What each act of `operer` says when its folder is reached through a link.
+QString refusParUnLien(int acte)
+{
+    const QStringList faits { QString::fromUtf8("Ce dossier ne peut être effacé."),
+        QString::fromUtf8("Ce fichier ne peut être effacé."), QString(),
+        QString::fromUtf8("Ce dossier ne peut être renommé."), QString::fromUtf8("Ce fichier ne peut être renommé."),
+        QString::fromUtf8("Ce dossier ne peut être créé.") };
+    return faits.at(acte)
+        + QString::fromUtf8(
+            "\n\nCe répertoire est atteint par un lien vers un autre emplacement : rien n'a été modifié.");
+}
 } // namespace
 
 class TestOperations : public QObject
@@ -553,6 +566,155 @@ private slots:
         }
         for (auto it = avant.cbegin(); it != avant.cend(); ++it)
             QCOMPARE(arborescence(it.key()), it.value());
+    }
+
+    // A folder reached through a symbolic link is shown, but no act is done
+    // there: the link as the folder itself, as a folder above it, or right
+    // at the drive's root, leading to a folder on another mount or on the
+    // same file system; on a stick, on C: and (root) on a real tmpfs stick.
+    // Each act is refused before its question with its own words, and the
+    // link and what it leads to stay byte for byte.
+    void acteParUnLien_data()
+    {
+        QTest::addColumn<int>("lecteur");
+        QTest::addColumn<int>("acte");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<bool>("ailleurs");
+        const QStringList lecteurs { QStringLiteral("cle"), QStringLiteral("C:"), QStringLiteral("cle tmpfs") };
+        const QStringList actes { QStringLiteral("effacer le dossier"), QStringLiteral("effacer le fichier"), QString(),
+            QStringLiteral("renommer le dossier"), QStringLiteral("renommer le fichier"),
+            QStringLiteral("creer un dossier") };
+        const QStringList positions { QStringLiteral("le dossier"), QStringLiteral("un parent"),
+            QStringLiteral("a la racine") };
+        for (int l = 0; l < lecteurs.size(); ++l)
+            for (const int a : { 0, 1, 3, 4, 5 })
+                for (int p = 0; p < positions.size(); ++p)
+                    for (const bool ailleurs : { true, false })
+                        QTest::newRow(qPrintable(QStringLiteral("%1, %2, lien %3, %4")
+                                                     .arg(lecteurs.at(l), actes.at(a), positions.at(p),
+                                                         QLatin1String(ailleurs ? "autre montage" : "meme systeme"))))
+                            << l << a << p << ailleurs;
+    }
+    void acteParUnLien()
+    {
+        QFETCH(int, lecteur);
+        QFETCH(int, acte);
+        QFETCH(int, position);
+        QFETCH(bool, ailleurs);
+        std::unique_ptr<MontageTmpfs> tmpfs;
+        QString racine = lecteur == 1 ? c() : e();
+        if (lecteur == 2) {
+            if (::geteuid() != 0)
+                ZK_SKIP_UNLESS_POSSIBLE("mounting a tmpfs needs root");
+            tmpfs = std::make_unique<MontageTmpfs>(m_base.filePath(QStringLiteral("reel")));
+            if (!tmpfs->monte())
+                ZK_SKIP_UNLESS_POSSIBLE(QStringLiteral("tmpfs cannot be mounted: ") + tmpfs->erreur());
+            racine = tmpfs->dossier();
+            Lecteurs::remplacer(c(), { montageRacine(), cleReelle(*tmpfs) });
+        }
+        // Elsewhere: another mount than the drive's, or a folder of its own file system.
+        const DossierAilleurs autre(m_base.path());
+        QString cible = m_base.filePath(QStringLiteral("dehors"));
+        if (lecteur == 2 && !ailleurs)
+            cible = racine + QStringLiteral("/Ailleurs");
+        else if (lecteur != 2 && ailleurs) {
+            if (!autre.pret())
+                ZK_SKIP_UNLESS_POSSIBLE(autre.erreur());
+            cible = autre.chemin() + QStringLiteral("/cible");
+        }
+        QVERIFY(fichier(cible + QStringLiteral("/photo.jpg"), "photo"));
+        QVERIFY(fichier(cible + QStringLiteral("/sub/photo.jpg"), "photo du dessous"));
+        QVERIFY(fichier(cible + QStringLiteral("/sub/Vacances/plage.jpg"), "plage"));
+        QVERIFY(QDir().mkpath(racine + QStringLiteral("/Photos")));
+        const QString lien = racine + (position == 2 ? QStringLiteral("/Lien") : QStringLiteral("/Photos/Lien"));
+        QVERIFY(QFile::link(cible, lien));
+        const QString lettre = lecteur == 1 ? QStringLiteral("C:") : QStringLiteral("E:");
+        const QString dossier = lettre
+            + QStringList { QStringLiteral("\\Photos\\Lien"), QStringLiteral("\\Photos\\Lien\\sub"),
+                  QStringLiteral("\\Lien") }
+                  .at(position);
+        const QMap<QString, QByteArray> avant = arborescence(cible);
+
+        auto d = ouvrir(dossier);
+        QCOMPARE(d->dossier(), dossier); // shown and entered
+        QCOMPARE(lignes(grille(*d, "Tableau2")).contains(QStringLiteral("photo.jpg")), true);
+        operer(*d, acte);
+        QCOMPARE(avertissements(), QStringList { refusParUnLien(acte) });
+        QCOMPARE(m_boites->boites(), QStringList { QStringLiteral("MessageCritique") }); // nothing asked first
+        QCOMPARE(d->dossier(), dossier);
+        QCOMPARE(arborescence(cible), avant);
+        QVERIFY(QFileInfo(lien).isSymLink());
+        QCOMPARE(QFileInfo(lien).symLinkTarget(), cible);
+    }
+
+    // A volume mounted inside a drive (root): what lies in it is on
+    // another drive, and no act is done there.
+    void acteSurUnAutreMontage()
+    {
+        if (::geteuid() != 0)
+            ZK_SKIP_UNLESS_POSSIBLE("mounting a tmpfs needs root");
+        MontageTmpfs t(c(QStringLiteral("Montage")));
+        if (!t.monte())
+            ZK_SKIP_UNLESS_POSSIBLE(QStringLiteral("tmpfs cannot be mounted: ") + t.erreur());
+        QVERIFY(fichier(t.dossier() + QStringLiteral("/DCIM/photo.jpg"), "photo"));
+        QVERIFY(fichier(t.dossier() + QStringLiteral("/DCIM/Vacances/plage.jpg"), "plage"));
+        const QMap<QString, QByteArray> avant = arborescence(t.dossier());
+        auto d = ouvrir(QStringLiteral("C:\\Montage\\DCIM"));
+        QCOMPARE(d->dossier(), QStringLiteral("C:\\Montage\\DCIM"));
+        const QString suite
+            = QString::fromUtf8("\n\nCe répertoire se trouve sur un autre lecteur : rien n'a été modifié.");
+        QStringList attendus;
+        for (const int acte : { 0, 1, 3, 4, 5 }) {
+            operer(*d, acte);
+            attendus << refusParUnLien(acte).section(QLatin1Char('\n'), 0, 0) + suite;
+        }
+        QCOMPARE(avertissements(), attendus);
+        QCOMPARE(arborescence(t.dossier()), avant);
+    }
+
+    // "Effacer ce lecteur" on a stick holding links, at its root and below:
+    // the links go, never what they lead to, and nothing is said.
+    void effacementDuLecteurAvecDesLiens_data()
+    {
+        QTest::addColumn<bool>("reelle");
+        QTest::addColumn<bool>("ailleurs");
+        QTest::newRow("cle, autre montage") << false << true;
+        QTest::newRow("cle, meme systeme") << false << false;
+        QTest::newRow("cle tmpfs, autre montage") << true << true;
+    }
+    void effacementDuLecteurAvecDesLiens()
+    {
+        QFETCH(bool, reelle);
+        QFETCH(bool, ailleurs);
+        std::unique_ptr<MontageTmpfs> tmpfs;
+        QString racine = e();
+        if (reelle) {
+            if (::geteuid() != 0)
+                ZK_SKIP_UNLESS_POSSIBLE("mounting a tmpfs needs root");
+            tmpfs = std::make_unique<MontageTmpfs>(m_base.filePath(QStringLiteral("reel")));
+            if (!tmpfs->monte())
+                ZK_SKIP_UNLESS_POSSIBLE(QStringLiteral("tmpfs cannot be mounted: ") + tmpfs->erreur());
+            racine = tmpfs->dossier();
+            Lecteurs::remplacer(c(), { montageRacine(), cleReelle(*tmpfs) });
+        }
+        const DossierAilleurs autre(m_base.path());
+        QString cible = m_base.filePath(QStringLiteral("dehors"));
+        if (ailleurs && !reelle) {
+            if (!autre.pret())
+                ZK_SKIP_UNLESS_POSSIBLE(autre.erreur());
+            cible = autre.chemin() + QStringLiteral("/cible");
+        }
+        QVERIFY(fichier(cible + QStringLiteral("/sub/photo.jpg"), "photo"));
+        QVERIFY(fichier(racine + QStringLiteral("/Photos/a.jpg")));
+        QVERIFY(QFile::link(cible, racine + QStringLiteral("/Lien")));
+        QVERIFY(QFile::link(cible, racine + QStringLiteral("/Photos/Lien")));
+        const QMap<QString, QByteArray> avant = arborescence(cible);
+        auto d = ouvrir(QStringLiteral("E:\\"));
+        operer(*d, 2);
+        QCOMPARE(avertissements(), QStringList());
+        QCOMPARE(QDir(racine).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+            QStringList());
+        QCOMPARE(arborescence(cible), avant);
     }
 
     // The watchdog tells a stick pulled or replaced at its mount point, even

@@ -2,6 +2,7 @@
 // protections, and the walk of the file search. On temporary folders, with a
 // fake drive table whose C: (the home folder) and E: (a stick) are folders
 // of the test.
+#include "DossierOuvert.h"
 #include "DossierProgramme.h"
 #include "Lecteurs.h"
 #include "MotifsFichiers.h"
@@ -14,6 +15,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 #include <sys/stat.h>
 
@@ -52,12 +55,22 @@ private:
         return m_base.filePath(QStringLiteral("dehors/") + relatif);
     }
 
+    // The deletion of a folder given by its path, through the folder that
+    // holds it (lecteur: a drive's root, its content only).
+    static std::unique_ptr<SuppressionArborescence> suppression(const QString &natif, bool lecteur = false)
+    {
+        DossierOuvert d;
+        DossierOuvert::ouvrir(lecteur ? natif : QFileInfo(natif).absolutePath(), d);
+        if (lecteur)
+            return std::make_unique<SuppressionArborescence>(d);
+        return std::make_unique<SuppressionArborescence>(d, QFileInfo(natif).fileName());
+    }
     static SuppressionArborescence::Bilan toutEffacer(const QString &natif, bool lecteur = false)
     {
-        SuppressionArborescence s(natif, lecteur);
-        if (s.ouvrir() != 0)
+        const auto s = suppression(natif, lecteur);
+        if (s->ouvrir() != 0)
             return {};
-        return s.passe([] { return false; });
+        return s->passe([] { return false; });
     }
 
 private slots:
@@ -191,10 +204,10 @@ private slots:
             QVERIFY(fichier(c(QStringLiteral("T/%1/b.txt").arg(QLatin1String(s)))));
         }
         QVERIFY(fichier(c(QStringLiteral("T/propre.txt"))));
-        SuppressionArborescence s(c(QStringLiteral("T")), false);
-        QCOMPARE(s.ouvrir(), 0);
+        const auto s = suppression(c(QStringLiteral("T")));
+        QCOMPARE(s->ouvrir(), 0);
         int appels = 0;
-        const auto b = s.passe([&] { return ++appels >= 3; });
+        const auto b = s->passe([&] { return ++appels >= 3; });
         QVERIFY(b.arretee);
         QVERIFY(b.resteQuelqueChose);
         QCOMPARE(appels, 3); // T, s1, s2
@@ -207,8 +220,7 @@ private slots:
 
     void cibleIntrouvable()
     {
-        SuppressionArborescence s(c(QStringLiteral("absent")), false);
-        QVERIFY(s.ouvrir() != 0);
+        QVERIFY(suppression(c(QStringLiteral("absent")))->ouvrir() != 0);
         QVERIFY(QFileInfo(c()).isDir());
     }
 

@@ -1,7 +1,9 @@
 #include "CheminWindows.h"
+#include "DossierOuvert.h"
 #include "ErreursSysteme.h"
 #include "LecteurChoisi.h"
 #include "Lecteurs.h"
+#include "OperationsFichiers.h"
 
 #include <QDir>
 #include <QFile>
@@ -234,15 +236,15 @@ private slots:
 
         RacineOuverte ouverte;
         QCOMPARE(e.ouvrir(ouverte), 0);
-        QCOMPARE(ouverte.natif(QStringLiteral("F:\\x")), QString());
+        DossierOuvert dossier;
+        QCOMPARE(ouverte.ouvrirDossier(QStringLiteral("F:\\x"), dossier), int(ErreursSysteme::CheminIntrouvable));
         // Another folder takes the mount point while the root is open: what
         // is written through the open root lands on the first one.
         const QString ailleurs = m_racine.filePath(QStringLiteral("choix/ancienne"));
         QVERIFY(QDir().rename(cle.racine, ailleurs));
         QVERIFY(QDir().mkpath(cle.racine));
-        QFile f(ouverte.natif(QStringLiteral("E:\\note.txt")));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.close();
+        QCOMPARE(ouverte.ouvrirDossier(QStringLiteral("e:\\"), dossier), 0);
+        QCOMPARE(OperationsFichiers::creerDossier(dossier, QStringLiteral("note.txt")), 0);
         QVERIFY(QFileInfo::exists(ailleurs + QStringLiteral("/note.txt")));
         QVERIFY(!QFileInfo::exists(cle.racine + QStringLiteral("/note.txt")));
         QCOMPARE(e.verifier(), int(ErreursSysteme::PeripheriqueNonDisponible));

@@ -1,17 +1,23 @@
 #include "CheminWindows.h"
+#include "DossierAilleurs.h"
+#include "DossierOuvert.h"
 #include "ErreursSysteme.h"
+#include "LecteurChoisi.h"
 #include "Lecteurs.h"
+#include "MontageTmpfs.h"
 #include "OperationsFichiers.h"
 #include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <cerrno>
 
+#include <sys/mount.h>
 #include <unistd.h>
 
 // Windows-form paths on C:, which the fake table puts in a temporary folder.
@@ -241,6 +247,119 @@ private slots:
         QVERIFY(QFile::link(natif(QStringLiteral("src/a.bsg")), natif(QStringLiteral("dst/lien"))));
         QCOMPARE(OperationsFichiers::supprimer(c(QStringLiteral("dst\\lien"))), 0);
         QCOMPARE(lire(QStringLiteral("src/a.bsg")), QByteArray("contenu de la base"));
+    }
+
+    // A folder to act in is reached from the drive's root one name at a
+    // time: a symbolic link on the way (the folder itself, a folder above
+    // it, a child of the root), to a folder on another mount or on the same
+    // one, is refused, with openat2 and with the walk that stands in for it.
+    // What is only shown still follows the link. The folder above the link
+    // is reached, and there an act on the link's name never reaches the
+    // target, which stays byte for byte.
+    void dossierAtteintParUnLien_data()
+    {
+        QTest::addColumn<bool>("openat2");
+        QTest::addColumn<QString>("lien");
+        QTest::addColumn<QString>("dossier");
+        QTest::addColumn<bool>("ailleurs");
+        const QList<std::pair<const char *, std::pair<QString, QString>>> positions {
+            { "le dossier lui-meme", { QStringLiteral("Photos/Lien"), QStringLiteral("C:\\Photos\\Lien") } },
+            { "un parent", { QStringLiteral("Photos/Lien"), QStringLiteral("C:\\Photos\\Lien\\sub") } },
+            { "enfant de la racine", { QStringLiteral("Lien"), QStringLiteral("c:\\LIEN") } },
+        };
+        for (const bool openat2 : { true, false })
+            for (const auto &[position, chemins] : positions)
+                for (const bool ailleurs : { true, false })
+                    QTest::newRow(
+                        qPrintable(QStringLiteral("%1, %2, %3")
+                                       .arg(QLatin1String(openat2 ? "openat2" : "parcours"), QLatin1String(position),
+                                           QLatin1String(ailleurs ? "autre montage" : "meme systeme"))))
+                        << openat2 << chemins.first << chemins.second << ailleurs;
+    }
+    void dossierAtteintParUnLien()
+    {
+        QFETCH(bool, openat2);
+        QFETCH(QString, lien);
+        QFETCH(QString, dossier);
+        QFETCH(bool, ailleurs);
+        const DossierAilleurs autre(m_home.path());
+        if (ailleurs && !autre.pret())
+            ZK_SKIP_UNLESS_POSSIBLE(autre.erreur());
+        const QString cible = ailleurs ? autre.chemin() + QStringLiteral("/cible") : natif(QStringLiteral("dehors"));
+        QVERIFY(ecrireFichier(cible + QStringLiteral("/sub/a.txt"), "a"));
+        QVERIFY(ecrireFichier(cible + QStringLiteral("/b.txt"), "b"));
+        QVERIFY(QDir().mkpath(natif(QStringLiteral("Photos"))));
+        QVERIFY(QFile::link(cible, natif(lien)));
+        const QMap<QString, QByteArray> avant = arborescence(cible);
+        DossierOuvert::utiliserOpenat2(openat2);
+        const auto retour = qScopeGuard([] { DossierOuvert::utiliserOpenat2(true); });
+
+        RacineOuverte racine;
+        QCOMPARE(LecteurChoisi::actuel(QStringLiteral("C:")).ouvrir(racine), 0);
+        DossierOuvert d;
+        QCOMPARE(racine.ouvrirDossier(dossier, d), int(ErreursSysteme::AtteintParUnLien));
+        QVERIFY(!d.ouvert());
+        QCOMPARE(racine.verifierLecture(dossier), 0);
+        const QString dessus = QFileInfo(lien).path() == QLatin1String(".")
+            ? QStringLiteral("C:\\")
+            : QStringLiteral("C:\\") + QFileInfo(lien).path();
+        DossierOuvert parent;
+        QCOMPARE(racine.ouvrirDossier(dessus, parent), 0);
+        const QString nom = QFileInfo(lien).fileName();
+        QCOMPARE(parent.nature(nom), DossierOuvert::Nature::Lien);
+        QCOMPARE(OperationsFichiers::supprimerDossier(parent, nom), 76);
+        QCOMPARE(OperationsFichiers::creerDossier(parent, nom), 75);
+        QCOMPARE(OperationsFichiers::copier(parent, nom, parent, QStringLiteral("copie"), {}), 75);
+        QCOMPARE(arborescence(cible), avant);
+        QVERIFY(QFileInfo(natif(lien)).isSymLink());
+    }
+
+    // A volume mounted inside a drive (root): a folder in it is another
+    // mount, refused by both ways of walking; so is a folder of the same
+    // file system mounted a second time (a bind mount).
+    void dossierSurUnAutreMontage_data()
+    {
+        QTest::addColumn<bool>("openat2");
+        QTest::addColumn<bool>("lie");
+        QTest::newRow("openat2, tmpfs") << true << false;
+        QTest::newRow("parcours, tmpfs") << false << false;
+        QTest::newRow("openat2, meme systeme monte ailleurs") << true << true;
+        QTest::newRow("parcours, meme systeme monte ailleurs") << false << true;
+    }
+    void dossierSurUnAutreMontage()
+    {
+        QFETCH(bool, openat2);
+        QFETCH(bool, lie);
+        if (::geteuid() != 0)
+            ZK_SKIP_UNLESS_POSSIBLE("mounting needs root");
+        QVERIFY(ecrireFichier(natif(QStringLiteral("dehors/a.txt")), "a"));
+        std::unique_ptr<MontageTmpfs> tmpfs;
+        const QString point = natif(QStringLiteral("Montage"));
+        QVERIFY(QDir().mkpath(point));
+        if (lie) {
+            QCOMPARE(::mount(QFile::encodeName(natif(QStringLiteral("dehors"))).constData(),
+                         QFile::encodeName(point).constData(), nullptr, MS_BIND, nullptr),
+                0);
+        } else {
+            tmpfs = std::make_unique<MontageTmpfs>(point);
+            if (!tmpfs->monte())
+                ZK_SKIP_UNLESS_POSSIBLE(QStringLiteral("tmpfs cannot be mounted: ") + tmpfs->erreur());
+            QVERIFY(ecrireFichier(point + QStringLiteral("/a.txt"), "a"));
+        }
+        const auto demonter = qScopeGuard([&] {
+            if (lie)
+                ::umount2(QFile::encodeName(point).constData(), MNT_DETACH);
+            DossierOuvert::utiliserOpenat2(true);
+        });
+        QVERIFY(QDir().mkpath(point + QStringLiteral("/sous")));
+        DossierOuvert::utiliserOpenat2(openat2);
+        RacineOuverte racine;
+        QCOMPARE(LecteurChoisi::actuel(QStringLiteral("C:")).ouvrir(racine), 0);
+        DossierOuvert d;
+        QCOMPARE(racine.ouvrirDossier(QStringLiteral("C:\\Montage"), d), int(ErreursSysteme::SurUnAutreLecteur));
+        QCOMPARE(racine.ouvrirDossier(QStringLiteral("C:\\Montage\\sous"), d), int(ErreursSysteme::SurUnAutreLecteur));
+        QCOMPARE(racine.verifierLecture(QStringLiteral("C:\\Montage\\sous")), 0);
+        QCOMPARE(racine.ouvrirDossier(QStringLiteral("C:\\dehors"), d), 0);
     }
 
     void listes()

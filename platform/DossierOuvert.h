@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// A folder held by its descriptor. The acts on what it holds go through it
+// by name (the twins of OperationsFichiers that take a DossierOuvert), never
+// through a path that the system would resolve again through whatever lies
+// above it. A folder of a drive is reached from the drive's open root one
+// name at a time (RacineOuverte::ouvrirDossier): no symbolic link is
+// followed and no other mount entered on the way.
+class DossierOuvert
+{
+public:
+    enum class Nature { Absente, Fichier, Dossier, Lien, Autre };
+
+    DossierOuvert() = default;
+    // Takes over the descriptor of a folder (O_PATH or not).
+    explicit DossierOuvert(int fd);
+    ~DossierOuvert();
+    DossierOuvert(DossierOuvert &&autre) noexcept;
+    DossierOuvert &operator=(DossierOuvert &&autre) noexcept;
+    DossierOuvert(const DossierOuvert &) = delete;
+    DossierOuvert &operator=(const DossierOuvert &) = delete;
+
+    // A folder of the program's own by its native path (the program folder),
+    // links followed: 0 or the error number (ErreursSysteme).
+    static int ouvrir(const QString &natif, DossierOuvert &dossier);
+
+    bool ouvert() const { return m_fd >= 0; }
+    int descripteur() const { return m_fd; }
+    // A second descriptor of the same folder; not open when that fails.
+    DossierOuvert copie() const;
+
+    // Its subfolder `nom`, the name taken as it stands: 0, AtteintParUnLien
+    // when the name is a symbolic link, SurUnAutreLecteur when another mount
+    // lies there, or the error number. suivreLiens: a link is followed and a
+    // mount entered, for what is only shown, never acted on.
+    int sousDossier(const QString &nom, DossierOuvert &sous, bool suivreLiens = false) const;
+    // 0 when its names can be read, else the error number.
+    int verifierLecture() const;
+
+    // What the name is here; suivreLien: what a link leads to.
+    Nature nature(const QString &nom, bool suivreLien = false) const;
+    // The size of a regular file here (a link is not one), -1 otherwise.
+    qint64 taille(const QString &nom) const;
+    // The name as it stands here: the exact one, else the first that differs
+    // only in letter case; `nom` itself when there is none.
+    QString entree(const QString &nom) const;
+    // Every name it holds, hidden ones included, "." and ".." left out, sorted.
+    QStringList noms() const;
+    // Still a folder of its file system (false once it was deleted).
+    bool present() const;
+    // It is the folder at this native path or one of that folder's ancestors.
+    bool contient(const QString &natif) const;
+
+    // For tests: the walk without openat2, as on a kernel that lacks it.
+    static void utiliserOpenat2(bool oui);
+
+private:
+    void fermer();
+
+    int m_fd = -1;
+};
