@@ -19,20 +19,10 @@
 #include <QHash>
 #include <QSet>
 
-#include <cerrno>
-
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace
 {
 using Genre = TransfertDossier::Genre;
 using Type = TransfertDossier::Entree::Type;
-
-QByteArray enc(const QString &chemin)
-{
-    return QFile::encodeName(chemin);
-}
 
 struct Annexe {
     QString nom; // as the entries name it
@@ -74,18 +64,6 @@ QString memeFichier(
             && attendre([&dossier, source, c] { return memesOctets(dossier, source, c); }) == 1)
             return c;
     return {};
-}
-
-bool estFichierOrdinaire(const QString &chemin)
-{
-    struct stat st;
-    return ::lstat(enc(chemin).constData(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-bool existe(const QString &chemin)
-{
-    struct stat st;
-    return ::lstat(enc(chemin).constData(), &st) == 0;
 }
 
 int synchroniserFichier(const QString &chemin)
@@ -261,17 +239,20 @@ ResultatTransfert TransfertLecture::lire(
         // The side files of the local base this one replaces: a picture that
         // came in under a fresh name the last time is found again there.
         QStringList dejaLa;
-        const QString remplacee = DossierProgramme::fichier(b.nom + QStringLiteral(".bsg"));
-        if (estFichierOrdinaire(remplacee))
-            for (const QString &n : TransfertAnnexes::nommees(remplacee))
-                if (TransfertAnnexes::nomPermis(n) && estFichierOrdinaire(DossierProgramme::fichier(n)))
-                    dejaLa << DossierProgramme::fichier(n);
+        const QString remplacee = programme.entree(b.nom + QStringLiteral(".bsg"));
+        if (programme.nature(remplacee) == DossierOuvert::Nature::Fichier)
+            for (const QString &n : TransfertAnnexes::nommees(dossierProgramme.filePath(remplacee)))
+                if (TransfertAnnexes::nomPermis(n)
+                    && programme.nature(programme.entree(n)) == DossierOuvert::Nature::Fichier)
+                    dejaLa << dossierProgramme.filePath(programme.entree(n));
         for (const Annexe &a : b.annexes) {
-            const QString local = DossierProgramme::fichier(a.nom);
+            const QString ici = programme.entree(a.nom);
+            const DossierOuvert::Nature nature = programme.nature(ici);
+            const QString local = dossierProgramme.filePath(ici);
             QString cible;
-            if (!existe(local)) {
+            if (nature == DossierOuvert::Nature::Absente) {
                 cible = a.nom;
-            } else if (estFichierOrdinaire(local)
+            } else if (nature == DossierOuvert::Nature::Fichier
                 && attendre([&source, s = a.source, local] { return memesOctets(source, s, local); }) == 1) {
                 avancer(); // already here, byte for byte
                 continue;
@@ -297,7 +278,7 @@ ResultatTransfert TransfertLecture::lire(
 
         // The base, staged under a hidden name, its fields set, then put in place in one step.
         enCours = QLatin1Char('.') + b.nom + QStringLiteral(".bsg.transfert");
-        for (int k = 2; existe(dossierProgramme.filePath(enCours)) && k < 1000; ++k)
+        for (int k = 2; programme.nature(enCours) != DossierOuvert::Nature::Absente && k < 1000; ++k)
             enCours = QLatin1Char('.') + b.nom + QStringLiteral(".bsg.transfert-%1").arg(k);
         const QString etape = dossierProgramme.filePath(enCours);
         if (const int n = attendre([&source, s = b.source, &programme, e = enCours, neuf] {
@@ -310,9 +291,9 @@ ResultatTransfert TransfertLecture::lire(
             if (const int n = attendre([etape] { return synchroniserFichier(etape); }))
                 return echec(n);
         }
-        const QString cible = DossierProgramme::fichier(b.nom + QStringLiteral(".bsg"));
-        if (::rename(enc(etape).constData(), enc(cible).constData()) != 0)
-            return echec(ErreursSysteme::depuisErrno(errno));
+        if (const int n
+            = OperationsFichiers::remplacer(programme, enCours, programme.entree(b.nom + QStringLiteral(".bsg"))))
+            return echec(n);
         enCours.clear();
         crees.clear();
         synchroniserFichier(dossierProgramme.path());

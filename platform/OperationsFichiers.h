@@ -60,6 +60,9 @@ public:
         const QString &cible, const OptionsCopie &options);
     static int renommer(const DossierOuvert &dossier, const QString &ancien, const DossierOuvert &dossierNouveau,
         const QString &nouveau);
+    // Puts a file of the folder in the place of another name there in one
+    // step, replacing what that name held: the last step of a staged write.
+    static int remplacer(const DossierOuvert &dossier, const QString &fichier, const QString &nom);
     static int supprimer(const DossierOuvert &dossier, const QString &fichier);
     static int creerDossier(const DossierOuvert &dossier, const QString &nom);
     static int supprimerDossier(const DossierOuvert &dossier, const QString &nom);

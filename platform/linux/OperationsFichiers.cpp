@@ -323,6 +323,17 @@ int OperationsFichiers::renommer(
     return erreurDans(dossierNouveau, errno);
 }
 
+int OperationsFichiers::remplacer(const DossierOuvert &dossier, const QString &fichier, const QString &nom)
+{
+    const QByteArray f = nomNu(fichier);
+    const QByteArray n = nomNu(nom);
+    if (!dossier.ouvert() || f.isEmpty() || n.isEmpty())
+        return ErreursSysteme::CheminIntrouvable;
+    if (::renameat(dossier.descripteur(), f.constData(), dossier.descripteur(), n.constData()) != 0)
+        return erreurDans(dossier, errno);
+    return 0;
+}
+
 int OperationsFichiers::supprimer(const QString &fichier)
 {
     const QByteArray f = natif(fichier);
