@@ -14,15 +14,9 @@
 #include "Hasard.h"
 #include "Horloge.h"
 #include "LectureSon.h"
-#include "MenuTransfert.h"
-#include "PanneauCopie.h"
-#include "PanneauExportation.h"
-#include "PanneauListeFiches.h"
 #include "PanneauNouvelleBase.h"
-#include "PanneauParametres.h"
 #include "PanneauReponses.h"
 #include "PanneauVignettes.h"
-#include "ParametresFichesPanneau.h"
 #include "Pause.h"
 #include "PeripheriqueMultimedia.h"
 #include "RechercheReponses.h"
@@ -87,6 +81,7 @@ std::future<QImage> lireImage(const QString &nom)
 
 Zoubiko::Zoubiko(QWidget *parent)
     : QWidget(parent)
+    , m_table(*this, *this)
 {
     // The background and the face of the first frame are decoded meanwhile.
     m_decorDemande = Parametres::lire(true).decor;
@@ -186,25 +181,15 @@ void Zoubiko::construire()
     }
     m_quitter->surClic([this] { Image3_Click(); });
     m_minimiser->surClic([this] { Image94_Click(); });
-    for (BoutonImage *b : { m_parametres, m_creerBase, m_sauvegarde }) {
-        const QString nom = b->objectName();
-        b->surClic([this, nom] {
-            if (actionsBloquees())
-                return;
-            // The panel that owns the button is built at its first click.
-            if (!m_actionsBarre.contains(nom)) {
-                if (nom == QLatin1String("Image65"))
-                    menuTransfert();
-                else
-                    panneauParametres();
-            }
-            if (auto action = m_actionsBarre.value(nom))
-                action();
-        });
-    }
+    // The other buttons belong to panels, as their rows say.
+    const std::vector<TablePanneaux::Ligne> &lignes = TablePanneaux::lignes();
+    for (std::size_t rang = 0; rang < lignes.size(); ++rang)
+        for (const QString &nom : lignes[rang].boutons)
+            if (auto *b = m_zone->findChild<BoutonImage *>(nom, Qt::FindDirectChildrenOnly))
+                b->surClic([this, rang, nom] { clicBarre(rang, nom); });
 
-    // The panels are built when first needed (panneauReponses() and the
-    // others), each registering itself for the keys then.
+    // The panels are built when first needed (panneau<T>()), each registering
+    // itself for the keys then.
     m_composition = new QLabel(QStringLiteral("Composition du texte en cours..."), this);
     m_composition->setObjectName(QStringLiteral("Text16"));
     m_composition->setGeometry(Twips::rect(1035, 8580, 5790, 1830));
@@ -238,85 +223,15 @@ void Zoubiko::construire()
     qApp->installEventFilter(this);
 }
 
-// The panels in the window's stacking order, back to front (null: not built).
-// The answer panel lies in the speech area, over the toolbar; the others
-// cover the speech area, the offer of a new base the question box.
-void Zoubiko::empiler(QWidget *panneau)
+void Zoubiko::clicBarre(std::size_t rang, const QString &nom)
 {
-    QWidget *const ordre[] = { m_zone, m_vignettes, m_assistant, m_composition, m_parametresPanneau, m_nouvelleBase,
-        m_transfert ? m_transfert->exportation() : nullptr, m_transfert ? m_transfert->copie() : nullptr, m_focus };
-    bool apres = false;
-    for (QWidget *w : ordre) {
-        if (apres && w) {
-            panneau->stackUnder(w);
-            return;
-        }
-        apres = apres || w == panneau;
-    }
-}
-
-PanneauReponses *Zoubiko::panneauReponses()
-{
-    if (m_reponses)
-        return m_reponses;
-    m_reponses = new PanneauReponses(*this, m_zone);
-    m_reponses->setAttribute(Qt::WA_NoMousePropagation);
-    m_reponses->hide();
-    m_reponses->move(0, Twips::versPixels(6600));
-    m_vignettes = new PanneauVignettes(*this, this);
-    placerSurZone(m_vignettes);
-    empiler(m_vignettes);
-    m_reponses->lierVignettes(m_vignettes);
-    return m_reponses;
-}
-
-AssistantApprentissage *Zoubiko::assistant()
-{
-    if (m_assistant)
-        return m_assistant;
-    m_assistant = new AssistantApprentissage(*this, this);
-    placerSurZone(m_assistant);
-    empiler(m_assistant);
-    // The wizard's reset also closes panels of the window.
-    connect(m_assistant, &AssistantApprentissage::reinitialisation, this, &Zoubiko::reinitialiserFenetre);
-    // While the save celebrates, the question box steps aside.
-    connect(m_assistant, &AssistantApprentissage::celebration, this,
-        [this](bool enCours) { m_question->setVisible(!enCours); });
-    return m_assistant;
-}
-
-PanneauParametres *Zoubiko::panneauParametres()
-{
-    if (m_parametresPanneau)
-        return m_parametresPanneau;
-    auto *parametres = new PanneauParametres(*this, this);
-    m_parametresPanneau = parametres;
-    placerSurZone(parametres);
-    empiler(parametres);
-    // The entry list and its sheet lie inside the settings panel.
-    auto *fiches = new PanneauListeFiches(*this, *new ParametresFichesPanneau(parametres));
-    connect(parametres, &PanneauParametres::modifierDonneesDemande, fiches, &PanneauListeFiches::Label27_Click);
-    connect(parametres, &PanneauParametres::ouvert, fiches, &PanneauListeFiches::ouvertureParametres);
-    return parametres;
-}
-
-PanneauNouvelleBase *Zoubiko::panneauNouvelleBase()
-{
-    if (!m_nouvelleBase) {
-        m_nouvelleBase = new PanneauNouvelleBase(*this, this);
-        empiler(m_nouvelleBase);
-    }
-    return m_nouvelleBase;
-}
-
-MenuTransfert *Zoubiko::menuTransfert()
-{
-    if (!m_transfert) {
-        m_transfert = new MenuTransfert(*this, this, *panneauParametres());
-        empiler(m_transfert->exportation());
-        empiler(m_transfert->copie());
-    }
-    return m_transfert;
+    if (actionsBloquees())
+        return;
+    // The panel that owns the button is built at its first click.
+    if (!m_actionsBarre.contains(nom))
+        m_table.panneau(rang);
+    if (auto action = m_actionsBarre.value(nom))
+        action();
 }
 
 void Zoubiko::Form_Load()
@@ -376,7 +291,7 @@ void Zoubiko::afficherDecor(const QString &fichier)
 
 void Zoubiko::ouvrirLienReponse()
 {
-    panneauReponses()->List3_Click();
+    panneau<PanneauReponses>()->List3_Click();
 }
 
 void Zoubiko::paintEvent(QPaintEvent *)
@@ -565,7 +480,7 @@ RoutageTouches::Etat Zoubiko::etatTouches() const
     return e;
 }
 
-const PanneauFenetre *Zoubiko::panneau(PanneauFenetre::Place place) const
+const PanneauFenetre *Zoubiko::enregistre(PanneauFenetre::Place place) const
 {
     for (const PanneauFenetre &p : m_panneaux)
         if (p.place == place)
@@ -586,7 +501,7 @@ bool Zoubiko::Form_KeyPress(int code)
     using A = RoutageTouches::Action;
     const RoutageTouches::Decision d = RoutageTouches::touche(etatTouches(), code);
     // A copy: what the panel runs may register another panel.
-    const PanneauFenetre p = panneau(d.panneau) ? *panneau(d.panneau) : PanneauFenetre();
+    const PanneauFenetre p = enregistre(d.panneau) ? *enregistre(d.panneau) : PanneauFenetre();
     switch (d.action) {
     case A::Rien:
         return false;
@@ -693,15 +608,15 @@ void Zoubiko::RechercherReponses()
     }
     switch (r.issue) {
     case ResultatRecherche::AucuneBase:
-        panneauNouvelleBase()->proposer();
+        panneau<PanneauNouvelleBase>()->proposer();
         break;
     case ResultatRecherche::AucuneReponse:
         ReactionSansReponse(r.baseDesactiveeVue);
         break;
     case ResultatRecherche::Reponses:
         m_composition->hide();
-        panneauReponses()->afficher(r);
-        m_reponses->raise();
+        panneau<PanneauReponses>()->afficher(r);
+        panneau<PanneauReponses>()->raise();
         break;
     }
 }
@@ -752,33 +667,31 @@ void Zoubiko::arreterSon()
 
 void Zoubiko::ouvrirApprentissage(const QString &question)
 {
-    assistant()->ouvrir(question);
-    m_assistant->raise();
+    panneau<AssistantApprentissage>()->ouvrir(question);
+    panneau<AssistantApprentissage>()->raise();
 }
 
 void Zoubiko::fermerApprentissage()
 {
     // The wizard's own reset hides it, empties it and brings the greeting back.
-    assistant()->Image18_Click();
+    panneau<AssistantApprentissage>()->Image18_Click();
 }
 
 void Zoubiko::reinitialiserFenetre()
 {
     // A panel never built has nothing to close.
-    if (m_nouvelleBase)
-        m_nouvelleBase->fermer();
-    if (m_reponses) {
-        m_reponses->fermerListe();
-        m_vignettes->fermer();
-    }
+    if (auto *nouvelleBase = panneauConstruit<PanneauNouvelleBase>())
+        nouvelleBase->fermer();
+    if (auto *reponses = panneauConstruit<PanneauReponses>())
+        reponses->fermerListe();
+    if (auto *vignettes = panneauConstruit<PanneauVignettes>())
+        vignettes->fermer();
     m_question->show();
 }
 
-void Zoubiko::placerSurZone(QWidget *panneau)
+void Zoubiko::montrerQuestion(bool visible)
 {
-    panneau->move(Twips::versPixels(QPoint(390, 375)));
-    panneau->setAttribute(Qt::WA_NoMousePropagation);
-    panneau->hide();
+    m_question->setVisible(visible);
 }
 
 void Zoubiko::enregistrerPanneau(const PanneauFenetre &panneau)

@@ -4,6 +4,7 @@
 #include "PanneauFenetre.h"
 #include "RoutageTouches.h"
 #include "ServicesFenetre.h"
+#include "TablePanneaux.h"
 #include "Veille.h"
 
 #include <QHash>
@@ -15,13 +16,7 @@
 #include <functional>
 #include <future>
 
-class AssistantApprentissage;
 class BoutonImage;
-class MenuTransfert;
-class PanneauNouvelleBase;
-class PanneauParametres;
-class PanneauReponses;
-class PanneauVignettes;
 class PeripheriqueMultimedia;
 class QLabel;
 class QPlainTextEdit;
@@ -29,8 +24,8 @@ class QTimer;
 struct Fiche;
 
 // The character's window: the speech area with the face, the speech line, the
-// question box and the toolbar; the panels of the other folders stacked over
-// it; the idle timers; the key routing over the registered panels; the search
+// question box and the toolbar; the panels of TablePanneaux, built at first
+// need and stacked over it; the idle timers; the key routing over the registered panels; the search
 // and its reactions.
 class Zoubiko : public QWidget, public ServicesFenetre
 {
@@ -63,6 +58,7 @@ public:
     void reveiller() override { Reveiller(); }
     void afficherDecor(const QString &fichier) override;
     void ouvrirLienReponse() override;
+    QWidget *zoneParole() override;
     void enregistrerPanneau(const PanneauFenetre &panneau) override;
     void brancherBouton(const QString &nom, std::function<void()> action) override;
 
@@ -79,13 +75,14 @@ public:
     const Veille &veille() const { return m_veille; }
     QString visageCourant() const { return m_visageCourant; }
     int nombreRecherches() const { return m_nombreRecherches; }
-    // The panels, each built when it is first needed: until then it is not
-    // registered and the keys take it as hidden.
-    PanneauReponses *panneauReponses();
-    PanneauNouvelleBase *panneauNouvelleBase();
-    AssistantApprentissage *assistant();
-    PanneauParametres *panneauParametres(); // with the entry list inside it
-    MenuTransfert *menuTransfert();
+    // The panel of class T (a row of TablePanneaux), built when it is first
+    // needed: until then it is not registered and the keys take it as hidden.
+    template <class T> T *panneau() { return static_cast<T *>(m_table.panneau(typeid(T))); }
+
+    // For the panels' rows: the wizard's reset also closes panels of the
+    // window; the question box steps aside while the wizard celebrates.
+    void reinitialiserFenetre();
+    void montrerQuestion(bool visible);
 
 protected:
     // The one way the program ends (quit, closing answer); tests override it.
@@ -97,18 +94,15 @@ protected:
 
 private:
     void construire();
-    void reinitialiserFenetre();
+    // A toolbar button of the panel of row `rang` clicked.
+    void clicBarre(std::size_t rang, const QString &nom);
+    template <class T> T *panneauConstruit() const { return static_cast<T *>(m_table.construit(typeid(T))); }
     void ecrireQuestion(const QString &texte) override;
     void ecrireParole(const QString &texte) override;
-    QWidget *zoneParole() override;
-    // A panel that covers the speech area: laid over it, hidden until it opens.
-    void placerSurZone(QWidget *panneau);
     void Form_Load();
     void chargerDecor();
     bool lireDecor(const QString &fichier);
     void poserVisage(const QImage &image, const QString &nom);
-    // A panel built late goes to its designed place among the window's children.
-    void empiler(QWidget *panneau);
     void montrerPaupieres();
     void montrerBoucheSommeil();
     void RechercherReponses();
@@ -117,7 +111,7 @@ private:
     void bulle(BoutonImage *bouton, const QString &texte);
     bool actionsBloquees() const;
     RoutageTouches::Etat etatTouches() const;
-    const PanneauFenetre *panneau(PanneauFenetre::Place place) const;
+    const PanneauFenetre *enregistre(PanneauFenetre::Place place) const;
 
     EtatZoubiko m_etat;
     Veille m_veille;
@@ -127,7 +121,8 @@ private:
     bool m_termine = false;
     const QEvent *m_derniereTouche = nullptr;
     QObject *m_dernierRecepteur = nullptr;
-    QList<PanneauFenetre> m_panneaux;
+    TablePanneaux m_table;
+    QList<PanneauFenetre> m_panneaux; // registered for the keys
     QHash<QString, std::function<void()>> m_actionsBarre;
 
     // The pictures of the first frame, decoded while the window is built.
@@ -152,10 +147,4 @@ private:
     QTimer *m_timer2 = nullptr;
     QTimer *m_finClignement = nullptr;
     PeripheriqueMultimedia *m_son = nullptr; // MMControl1
-    PanneauReponses *m_reponses = nullptr; // Picture16
-    PanneauVignettes *m_vignettes = nullptr; // Picture20
-    AssistantApprentissage *m_assistant = nullptr; // Picture3
-    PanneauNouvelleBase *m_nouvelleBase = nullptr; // Picture2
-    PanneauParametres *m_parametresPanneau = nullptr; // Picture25
-    MenuTransfert *m_transfert = nullptr;
 };

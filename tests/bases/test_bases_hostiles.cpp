@@ -317,10 +317,10 @@ class TestBasesHostiles : public QObject
     {
         m_boites = std::make_unique<DialoguesFactices>();
         // The panels are built at their first use: the getters build them.
-        QWidget *exportation = m_z->menuTransfert()->exportation();
+        QWidget *exportation = m_z->panneau<MenuTransfert>()->exportation();
         if (exportation->isVisible())
             QTest::keyClick(w("List7"), Qt::Key_Escape);
-        if (m_z->panneauParametres()->isVisible())
+        if (m_z->panneau<PanneauParametres>()->isVisible())
             cliquer("Image2");
         QVERIFY(!w("Picture25")->isVisible() && !exportation->isVisible());
         QVERIFY(!m_z->etat().occupe);

@@ -90,7 +90,7 @@ private slots:
 
     void duPanneauDeReglagesALaFicheEtRetour()
     {
-        PanneauParametres *reglages = m_z->panneauParametres();
+        PanneauParametres *reglages = m_z->panneau<PanneauParametres>();
         reglages->Image2_Click();
         QCOMPARE(w<QLabel>("Label22")->text(), QStringLiteral("Animaux"));
         cliquer(w("Label27"));

@@ -5,8 +5,11 @@
 #include "DossierProgramme.h"
 #include "Hasard.h"
 #include "Horloge.h"
+#include "MenuTransfert.h"
 #include "PanneauNouvelleBase.h"
+#include "PanneauParametres.h"
 #include "PanneauReponses.h"
+#include "PanneauVignettes.h"
 #include "Pause.h"
 #include "PeripheriqueMultimediaFactice.h"
 #include "Plateforme.h"
@@ -67,6 +70,16 @@ void cliquer(QWidget *boite, QPoint point)
 {
     QWidget *sous = boite->childAt(point) ? boite->childAt(point) : boite;
     QTest::mouseClick(sous, Qt::LeftButton, {}, sous->mapFrom(boite, point));
+}
+
+// The children of `parent` among `noms`, back to front.
+QStringList empilement(const QWidget *parent, const QStringList &noms)
+{
+    QStringList ordre;
+    for (const QObject *o : parent->children())
+        if (o->isWidgetType() && noms.contains(o->objectName()))
+            ordre << o->objectName();
+    return ordre;
 }
 
 QStringList sonsJoues()
@@ -256,7 +269,7 @@ private slots:
         } else if (geste == QLatin1String("indice")) {
             QCOMPARE(question->toPlainText(), QString());
         } else {
-            QCOMPARE(m_z->assistant()->etape(), AssistantApprentissage::Etape::Son);
+            QCOMPARE(m_z->panneau<AssistantApprentissage>()->etape(), AssistantApprentissage::Etape::Son);
         }
     }
 
@@ -468,15 +481,15 @@ private slots:
         r.reponsesDonnees << r.texte;
         r.positionsReponses << 1;
         r.liensTrouves << Lien { QStringLiteral("https://example.org/"), QStringLiteral("Les chats") };
-        m_z->panneauReponses()->afficher(r);
-        m_z->panneauReponses()->Image46_Click();
-        QVERIFY(m_z->panneauReponses()->listeAffichee());
+        m_z->panneau<PanneauReponses>()->afficher(r);
+        m_z->panneau<PanneauReponses>()->Image46_Click();
+        QVERIFY(m_z->panneau<PanneauReponses>()->listeAffichee());
 
         QTest::keyClick(w("TextSetFocus"), Qt::Key_Escape);
-        QVERIFY(!m_z->panneauReponses()->listeAffichee());
-        QVERIFY(m_z->panneauReponses()->estAffiche());
+        QVERIFY(!m_z->panneau<PanneauReponses>()->listeAffichee());
+        QVERIFY(m_z->panneau<PanneauReponses>()->estAffiche());
         QTest::keyClick(w("TextSetFocus"), Qt::Key_Escape);
-        QVERIFY(!m_z->panneauReponses()->estAffiche());
+        QVERIFY(!m_z->panneau<PanneauReponses>()->estAffiche());
         QVERIFY(parole().endsWith(QLatin1String("quelle est ta demande ?")));
         QVERIFY(boites.boites().isEmpty());
         boites.repondreQuestion(QStringLiteral("Non"));
@@ -519,9 +532,9 @@ private slots:
         m_z->ouvrirApprentissage(QStringLiteral("Quoi ?"));
         QTest::keyClick(w("TextSetFocus"), Qt::Key_Escape);
         QCOMPARE(fermetures, 1);
-        QVERIFY(m_z->assistant()->estAffiche());
+        QVERIFY(m_z->panneau<AssistantApprentissage>()->estAffiche());
         QTest::keyClick(w("TextSetFocus"), Qt::Key_Escape);
-        QVERIFY(!m_z->assistant()->estAffiche());
+        QVERIFY(!m_z->panneau<AssistantApprentissage>()->estAffiche());
         QCOMPARE(fermetures, 1);
 
         // While a copy runs the button does nothing.
@@ -529,6 +542,94 @@ private slots:
         QTest::mouseClick(w("Image2"), Qt::LeftButton);
         QCOMPARE(clics, 1);
         QVERIFY(boites.boites().isEmpty());
+    }
+
+    void empilementQuelQueSoitLOrdre_data()
+    {
+        // The panels, by letter, in the order they are first needed.
+        QTest::addColumn<QString>("ordre");
+        QTest::newRow("comme dessinés") << QStringLiteral("VAPNTR");
+        QTest::newRow("à rebours") << QStringLiteral("RTNPAV");
+        QTest::newRow("transfert d'abord") << QStringLiteral("TRANVP");
+        QTest::newRow("réponses d'abord") << QStringLiteral("RNAPT");
+        QTest::newRow("nouvelle base puis assistant") << QStringLiteral("NAPRT");
+        QTest::newRow("réglages puis vignettes") << QStringLiteral("PVTNAR");
+    }
+
+    void empilementQuelQueSoitLOrdre()
+    {
+        QFETCH(QString, ordre);
+        fenetre();
+        const QHash<QChar, std::function<void()>> construire = {
+            { u'V', [this] { m_z->panneau<PanneauVignettes>(); } },
+            { u'A', [this] { m_z->panneau<AssistantApprentissage>(); } },
+            { u'P', [this] { m_z->panneau<PanneauParametres>(); } },
+            { u'N', [this] { m_z->panneau<PanneauNouvelleBase>(); } },
+            { u'T', [this] { m_z->panneau<MenuTransfert>(); } },
+            { u'R', [this] { m_z->panneau<PanneauReponses>(); } },
+        };
+        for (QChar c : ordre)
+            construire.value(c)();
+
+        // Over the speech area: the thumbnails, the wizard, the composing
+        // notice, the settings, the offer of a new base; the focus holder last.
+        const QStringList fenetre = { QStringLiteral("Picture4"), QStringLiteral("Picture20"),
+            QStringLiteral("Picture3"), QStringLiteral("Text16"), QStringLiteral("Picture25"),
+            QStringLiteral("Picture2"), QStringLiteral("TextSetFocus") };
+        QCOMPARE(empilement(m_z.get(), fenetre), fenetre);
+        // In the speech area, over the toolbar: the export picker, the progress
+        // box, the answers.
+        const QStringList zone = { QStringLiteral("Image3"), QStringLiteral("Picture36"), QStringLiteral("Picture37"),
+            QStringLiteral("Picture16") };
+        QCOMPARE(empilement(w("Picture4"), zone), zone);
+    }
+
+    void premierClicConstruitSonPanneau_data()
+    {
+        QTest::addColumn<QString>("bouton");
+        QTest::addColumn<QStringList>("construits");
+        QTest::addColumn<QString>("boite"); // the first box the click opens
+        const QString reglages = QStringLiteral("Picture25");
+        QTest::newRow("Image2") << QStringLiteral("Image2") << QStringList { reglages } << QString();
+        QTest::newRow("Image64") << QStringLiteral("Image64") << QStringList { reglages }
+                                 << QStringLiteral("MessageValidation");
+        // The transfer works with the settings panel.
+        QTest::newRow("Image65") << QStringLiteral("Image65")
+                                 << QStringList { reglages, QStringLiteral("Picture36"), QStringLiteral("Picture37") }
+                                 << QStringLiteral("MessageMultiQuestion");
+    }
+
+    void premierClicConstruitSonPanneau()
+    {
+        QFETCH(QString, bouton);
+        QFETCH(QStringList, construits);
+        QFETCH(QString, boite);
+        Base::creer(QStringLiteral("Animaux"), true);
+        DialoguesFactices boites;
+        fenetre();
+        const QStringList panneaux = { QStringLiteral("Picture20"), QStringLiteral("Picture3"),
+            QStringLiteral("Picture25"), QStringLiteral("Picture2"), QStringLiteral("Picture36"),
+            QStringLiteral("Picture37"), QStringLiteral("Picture16") };
+        const auto presents = [this, &panneaux] {
+            QStringList noms;
+            for (const QString &nom : panneaux)
+                for (int k = int(m_z->findChildren<QWidget *>(nom).size()); k > 0; --k)
+                    noms << nom;
+            return noms;
+        };
+        QVERIFY(presents().isEmpty());
+
+        QWidget *b = m_z->findChild<QWidget *>(bouton);
+        QTest::mouseClick(b, Qt::LeftButton);
+        QCOMPARE(presents(), construits);
+        // The click reached the panel.
+        if (boite.isEmpty())
+            QVERIFY(m_z->findChild<QWidget *>(construits.first())->isVisible());
+        else
+            QCOMPARE(boites.boites().value(0), boite);
+        // Built once.
+        QTest::mouseClick(b, Qt::LeftButton);
+        QCOMPARE(presents(), construits);
     }
 
     void entreeSurBlancsOuPendantUneRecherche()
@@ -566,17 +667,17 @@ private slots:
         QCOMPARE(sonsJoues(), QStringList { QStringLiteral("Joie.wav") });
         QCOMPARE(parole(), QStringLiteral("\nJ'ai trouvé ta réponse !"));
         QVERIFY(Pause::demandes().contains(3000));
-        QVERIFY(m_z->panneauReponses()->estAffiche());
+        QVERIFY(m_z->panneau<PanneauReponses>()->estAffiche());
         QVERIFY(!w("Text16")->isVisibleTo(m_z.get()));
         saveGrab(m_z.get(), QStringLiteral("zoubiko_reponse"));
 
         // "No sound after an answer" silences the search's sound only.
-        m_z->panneauReponses()->Image40_Click();
+        m_z->panneau<PanneauReponses>()->Image40_Click();
         m_z->etat().parametres.pasDeSonApresReponse = QStringLiteral("1");
         PeripheriqueMultimediaFactice::viderJournalCommun();
         taperQuestion(QStringLiteral("minou"));
         QVERIFY(sonsJoues().isEmpty());
-        QVERIFY(m_z->panneauReponses()->estAffiche());
+        QVERIFY(m_z->panneau<PanneauReponses>()->estAffiche());
     }
 
     void reponseQuiFermeLeProgramme()
@@ -593,7 +694,7 @@ private slots:
         QCOMPARE(m_z->fins, 1);
         QCOMPARE(w<QPlainTextEdit>("Text1")->toPlainText(), adieu);
         QVERIFY(Pause::demandes().contains(7000));
-        QVERIFY(!m_z->panneauReponses()->estAffiche());
+        QVERIFY(!m_z->panneau<PanneauReponses>()->estAffiche());
     }
 
     void sansReponse_data()
@@ -623,8 +724,8 @@ private slots:
         QCOMPARE(sonsJoues(), QStringList { son });
         QCOMPARE(Pause::demandes(), QList<int> { 3000 });
         // The wizard opens on the question.
-        QVERIFY(m_z->assistant()->estAffiche());
-        QCOMPARE(m_z->assistant()->question(), QStringLiteral("Où dort la girafe ?"));
+        QVERIFY(m_z->panneau<AssistantApprentissage>()->estAffiche());
+        QCOMPARE(m_z->panneau<AssistantApprentissage>()->question(), QStringLiteral("Où dort la girafe ?"));
     }
 
     void sansBaseNomDeBase()
@@ -632,7 +733,7 @@ private slots:
         DialoguesFactices boites;
         fenetre();
         taperQuestion(QStringLiteral("Quel bruit fait le chien ?"));
-        QVERIFY(m_z->panneauNouvelleBase()->estAffiche());
+        QVERIFY(m_z->panneau<PanneauNouvelleBase>()->estAffiche());
         QVERIFY(!parole().contains(QLatin1String("Je recherche")));
         QVERIFY2(parole().startsWith(QStringLiteral("Il n'y a aucune base de données")), qPrintable(parole()));
         QCOMPARE(w<QLabel>("Label1")->font().pointSize(), 16);
@@ -644,10 +745,10 @@ private slots:
         boites.repondreQuestion(QStringLiteral("Non"));
         QTest::keyClick(w("TextSetFocus"), Qt::Key_Escape);
         QCOMPARE(boites.boites().size(), 1);
-        QVERIFY(m_z->panneauNouvelleBase()->estAffiche());
+        QVERIFY(m_z->panneau<PanneauNouvelleBase>()->estAffiche());
 
         QTest::mouseClick(w("Image1"), Qt::LeftButton);
-        QVERIFY(m_z->panneauNouvelleBase()->nomActif());
+        QVERIFY(m_z->panneau<PanneauNouvelleBase>()->nomActif());
         auto *nom = w<QLineEdit>("Text2");
         QCOMPARE(nom->text(), QStringLiteral("Ecris ici le nom de ta base !"));
         QTest::mouseClick(nom, Qt::LeftButton);
@@ -660,7 +761,7 @@ private slots:
             QTest::keyClick(nom, Qt::Key_Return);
             QVERIFY2(nom->text() == QStringLiteral("Ecris ici le nom de ta base !"), qPrintable(n));
             QCOMPARE(w<QLabel>("Label1")->font().pointSize(), 17);
-            QVERIFY(m_z->panneauNouvelleBase()->nomActif());
+            QVERIFY(m_z->panneau<PanneauNouvelleBase>()->nomActif());
         }
         QVERIFY(parole().contains(QStringLiteral("Je t'invite à recommencer !")));
         QVERIFY(Base::noms().isEmpty());
@@ -679,14 +780,14 @@ private slots:
         QCOMPARE(Base::finFiches(QStringLiteral("Mes animaux")), 0);
         QVERIFY(sonsJoues().contains(QStringLiteral("Bouh.wav")));
         QVERIFY(Pause::demandes().contains(5000));
-        QVERIFY(!m_z->panneauNouvelleBase()->nomActif());
-        QVERIFY(m_z->assistant()->estAffiche());
-        QCOMPARE(m_z->assistant()->question(), QStringLiteral("Quel bruit fait le chien ?"));
+        QVERIFY(!m_z->panneau<PanneauNouvelleBase>()->nomActif());
+        QVERIFY(m_z->panneau<AssistantApprentissage>()->estAffiche());
+        QCOMPARE(m_z->panneau<AssistantApprentissage>()->question(), QStringLiteral("Quel bruit fait le chien ?"));
 
         // The wizard's reset closes the offer; the next question searches the new base.
         QTest::keyClick(w("TextSetFocus"), Qt::Key_Escape);
-        QVERIFY(!m_z->assistant()->estAffiche());
-        QVERIFY(!m_z->panneauNouvelleBase()->estAffiche());
+        QVERIFY(!m_z->panneau<AssistantApprentissage>()->estAffiche());
+        QVERIFY(!m_z->panneau<PanneauNouvelleBase>()->estAffiche());
     }
 
     void nonALaNouvelleBase()
@@ -695,7 +796,7 @@ private slots:
         taperQuestion(QStringLiteral("chien"));
         PeripheriqueMultimediaFactice::viderJournalCommun();
         QTest::mouseClick(w("Image10"), Qt::LeftButton);
-        QVERIFY(!m_z->panneauNouvelleBase()->estAffiche());
+        QVERIFY(!m_z->panneau<PanneauNouvelleBase>()->estAffiche());
         QCOMPARE(w<QPlainTextEdit>("Text1")->toPlainText(), QStringLiteral("Ecris ici !"));
         QCOMPARE(sonsJoues(), QStringList { QStringLiteral("Déçu.wav") });
     }

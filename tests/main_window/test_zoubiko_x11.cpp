@@ -166,7 +166,7 @@ private slots:
 
         // No answer: the wizard opens on the question.
         QVERIFY(touche(QStringLiteral("Return")));
-        AssistantApprentissage *a = z.assistant();
+        AssistantApprentissage *a = z.panneau<AssistantApprentissage>();
         QTRY_VERIFY(a->estAffiche());
         QCOMPARE(a->question(), demande);
 
@@ -206,13 +206,13 @@ private slots:
         QVERIFY(taper(demande));
         QTRY_COMPARE(question->toPlainText(), demande);
         QVERIFY(touche(QStringLiteral("Return")));
-        QTRY_VERIFY(z.panneauReponses()->estAffiche());
+        QTRY_VERIFY(z.panneau<PanneauReponses>()->estAffiche());
         QTest::qWait(200);
         ecran(QStringLiteral("x11-road-answered"));
 
         // Quit by keyboard: Escape closes the answers, Escape asks, Enter says yes.
         QVERIFY(touche(QStringLiteral("Escape")));
-        QTRY_VERIFY(!z.panneauReponses()->estAffiche());
+        QTRY_VERIFY(!z.panneau<PanneauReponses>()->estAffiche());
         dansLaBoiteX([](QWidget *) { touche(QStringLiteral("Return")); });
         QVERIFY(touche(QStringLiteral("Escape")));
         QTRY_COMPARE(z.fins, 1);
@@ -258,7 +258,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&z));
         QTest::qWait(300);
         auto *question = z.findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
-        PanneauReponses *reponses = z.panneauReponses();
+        PanneauReponses *reponses = z.panneau<PanneauReponses>();
         QWidget *vignettes = z.findChild<QWidget *>(QStringLiteral("Picture20"));
         QWidget *agrandie = z.findChild<QWidget *>(QStringLiteral("Picture21"));
         const auto demander = [&](const QString &texte) {

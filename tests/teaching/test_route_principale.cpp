@@ -50,7 +50,7 @@ private slots:
 
         // Ask: nothing found, the wizard opens with the question.
         demander(QStringLiteral("Qu'est-ce qu'un chat ?"));
-        AssistantApprentissage *a = z.assistant();
+        AssistantApprentissage *a = z.panneau<AssistantApprentissage>();
         QTRY_VERIFY(a->estAffiche());
         QCOMPARE(a->question(), QStringLiteral("Qu'est-ce qu'un chat ?"));
         QVERIFY(a->isVisible());
@@ -83,7 +83,7 @@ private slots:
 
         // Ask again: found.
         demander(QStringLiteral("Qu'est-ce qu'un chat ?"));
-        QTRY_VERIFY(z.panneauReponses()->estAffiche());
+        QTRY_VERIFY(z.panneau<PanneauReponses>()->estAffiche());
         QVERIFY(!a->estAffiche());
         QVERIFY(z.findChild<QLabel *>(QStringLiteral("Label1"))
                     ->text()
@@ -112,7 +112,7 @@ private slots:
         };
 
         demander();
-        AssistantApprentissage *a = z.assistant();
+        AssistantApprentissage *a = z.panneau<AssistantApprentissage>();
         QTRY_VERIFY(a->estAffiche());
         auto *suivant = a->findChild<QWidget *>(QStringLiteral("Image25"));
         QTest::mouseClick(suivant, Qt::LeftButton);
@@ -132,7 +132,7 @@ private slots:
 
         // Asked the same way again: the whole question matches.
         demander();
-        QTRY_VERIFY(z.panneauReponses()->estAffiche());
+        QTRY_VERIFY(z.panneau<PanneauReponses>()->estAffiche());
     }
 };
 
