@@ -1,6 +1,7 @@
 #include "BoiteMessage.h"
 
 #include "Apparence.h"
+#include "BoiteTexteRiche.h"
 #include "DossierProgramme.h"
 #include "EchangeMessage.h"
 #include "Ecran.h"
@@ -96,7 +97,7 @@ void BoiteMessage::creerZoneTexte()
     pl.setColor(QPalette::WindowText, m_couleur);
     m_label->setPalette(pl);
 
-    m_texteLong = new QTextEdit(this);
+    m_texteLong = new BoiteTexteRiche(this);
     m_texteLong->setObjectName(QStringLiteral("Text1"));
     m_texteLong->setGeometry(m_label->geometry());
     m_texteLong->setAcceptRichText(false);

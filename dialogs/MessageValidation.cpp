@@ -1,6 +1,8 @@
 #include "MessageValidation.h"
 
 #include "Apparence.h"
+#include "BoiteTexte.h"
+#include "BoiteTexteRiche.h"
 #include "Win1252.h"
 
 #include <QKeyEvent>
@@ -73,7 +75,7 @@ void MessageValidation::construire(const EchangeMessage::Requete &r, int erreur)
     m_ligne = new QLineEdit(this);
     m_ligne->setObjectName(QStringLiteral("Text1"));
     m_ligne->setGeometry(rectTwips(195, 3120, 4260, 435));
-    m_multi = new QPlainTextEdit(this);
+    m_multi = new BoiteTexte(this);
     m_multi->setObjectName(QStringLiteral("Text2"));
     m_multi->setGeometry(rectTwips(210, 3120, 4245, 3435));
     m_multi->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -88,7 +90,7 @@ void MessageValidation::construire(const EchangeMessage::Requete &r, int erreur)
     m_ligne->setTextMargins(6, 0, 6, 0);
     m_ligne->setValidator(new ValidateurWin1252(m_ligne));
 
-    m_inviteLongue = new QTextEdit(this);
+    m_inviteLongue = new BoiteTexteRiche(this);
     m_inviteLongue->setObjectName(QStringLiteral("Text11"));
     m_inviteLongue->setGeometry(m_label->geometry());
     m_inviteLongue->setAcceptRichText(false);

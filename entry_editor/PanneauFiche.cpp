@@ -2,6 +2,7 @@
 
 #include "Apparence.h"
 #include "Base.h"
+#include "BoiteTexte.h"
 #include "BoutonImage.h"
 #include "Dialogues.h"
 #include "DossierMemorise.h"
@@ -38,7 +39,7 @@ QLabel *libelle(const QString &nom, const QString &texte, QWidget *parent, const
 
 QPlainTextEdit *boiteTexte(const QString &nom, QWidget *parent, const QRect &geo, int maximum)
 {
-    auto *b = new QPlainTextEdit(parent);
+    auto *b = new BoiteTexte(parent);
     b->setObjectName(nom);
     b->setFont(Apparence::dosis(14.25));
     b->setGeometry(geo);

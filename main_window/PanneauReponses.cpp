@@ -1,6 +1,7 @@
 #include "PanneauReponses.h"
 
 #include "Apparence.h"
+#include "BoiteTexteRiche.h"
 #include "BoutonImage.h"
 #include "CompositionReponses.h"
 #include "Dialogues.h"
@@ -84,7 +85,7 @@ PanneauReponses::PanneauReponses(ServicesFenetre &services, QWidget *parent)
     setAutoFillBackground(true);
     setMouseTracking(true);
 
-    m_texte = new QTextEdit(this);
+    m_texte = new BoiteTexteRiche(this);
     m_texte->setObjectName(QStringLiteral("Text6"));
     m_texte->setReadOnly(true);
     m_texte->setFrameShape(QFrame::NoFrame);

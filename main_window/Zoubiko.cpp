@@ -2,6 +2,7 @@
 
 #include "Apparence.h"
 #include "AssistantApprentissage.h"
+#include "BoiteTexte.h"
 #include "BoutonImage.h"
 #include "ChargeurImages.h"
 #include "DessinVisage.h"
@@ -143,7 +144,7 @@ void Zoubiko::construire()
     }
     Apparence::appliquerDosis(m_parole, 24);
 
-    m_question = new QPlainTextEdit(m_zone);
+    m_question = new BoiteTexte(m_zone);
     m_question->setObjectName(QStringLiteral("Text1"));
     m_question->setGeometry(Twips::rect(675, 8265, 5250, 2160));
     m_question->setFrameShape(QFrame::NoFrame);
@@ -205,7 +206,7 @@ void Zoubiko::construire()
     m_composition->hide();
 
     // Beyond the shown area: the focus holder, the timers, the sound device.
-    m_focus = new QPlainTextEdit(this);
+    m_focus = new BoiteTexte(this);
     m_focus->setObjectName(QStringLiteral("TextSetFocus"));
     m_focus->setGeometry(Twips::versPixels(7600), Twips::versPixels(300), 30, 30);
     m_timer1 = new QTimer(this);

@@ -1,6 +1,7 @@
 #include "EtapeTexte.h"
 
 #include "Apparence.h"
+#include "BoiteTexte.h"
 #include "BoutonImage.h"
 #include "EtatZoubiko.h"
 #include "SaisieLimitee.h"
@@ -46,7 +47,7 @@ EtapeTexte::EtapeTexte(EtatZoubiko &etat, QWidget *parent)
     l6->setFont(Apparence::dosis(14.25, true));
     l6->setGeometry(Twips::rect(120, 60, 6360, 360));
 
-    m_reponse = new QPlainTextEdit(this);
+    m_reponse = new BoiteTexte(this);
     m_reponse->setObjectName(QStringLiteral("Text3"));
     m_reponse->setFrameShape(QFrame::NoFrame);
     m_reponse->setFont(Apparence::dosis(14.25));
@@ -69,7 +70,7 @@ EtapeTexte::EtapeTexte(EtatZoubiko &etat, QWidget *parent)
         m_bulle->raise();
     });
 
-    m_motsCles = new QPlainTextEdit(this);
+    m_motsCles = new BoiteTexte(this);
     m_motsCles->setObjectName(QStringLiteral("Text4"));
     m_motsCles->setFrameShape(QFrame::NoFrame);
     m_motsCles->setFont(Apparence::dosis(14.25));

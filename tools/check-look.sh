@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Fails when a source converts twips with a local px() instead of
-# Twips::versPixels, or builds a "Dosis" font by hand instead of through
+# Twips::versPixels, builds a "Dosis" font by hand instead of through
 # Apparence (which loads the program folder's font file when the system lacks
-# it). Tests may name the family to check what a control shows.
+# it), or makes a multi-line text box of Qt's own kind instead of BoiteTexte or
+# BoiteTexteRiche (platform/), whose paste survives a clipboard with nothing in
+# it. Tests may name the family to check what a control shows.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,5 +22,16 @@ if [ -n "$dosis" ]; then
   echo "$dosis" >&2
   statut=1
 fi
-[ "$statut" -eq 0 ] && echo "Aucune conversion px() locale ni police « Dosis » construite à la main."
+# Made with new or make_unique, as an object, as a base class, or through
+# QInputDialog's multi-line box.
+qt='(QPlainTextEdit|QTextEdit|QTextBrowser)'
+boites=$(git ls-files -z '*.cpp' '*.h' ':!:platform/' |
+  xargs -0 grep -nE "(new[[:space:]]+|make_(unique|shared)<[[:space:]]*|public[[:space:]]+)$qt\b|(^|[^[:alnum:]_:<*&])$qt[[:space:]]+[[:alpha:]_][[:alnum:]_]*[[:space:]]*[;({]|getMultiLineText" |
+  grep -vE '^[^:]+:[0-9]+:[[:space:]]*//' || true)
+if [ -n "$boites" ]; then
+  echo "Boîte de texte multiligne de Qt : utiliser BoiteTexte ou BoiteTexteRiche (platform/), qui ne collent que du texte." >&2
+  echo "$boites" >&2
+  statut=1
+fi
+[ "$statut" -eq 0 ] && echo "Aucune conversion px() locale, police « Dosis » construite à la main ni boîte multiligne de Qt."
 exit "$statut"

@@ -1,4 +1,6 @@
 #include "Bip.h"
+#include "BoiteTexte.h"
+#include "BoiteTexteRiche.h"
 #include "Ecran.h"
 #include "GardeOccupation.h"
 #include "ImprimanteCourante.h"
@@ -18,8 +20,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -29,6 +31,36 @@
 class TestServices : public QObject
 {
     Q_OBJECT
+
+    // Ctrl+V, Shift+Insert and the right-click menu's paste.
+    template <class Boite> static void collerDeTroisFacons(const QString &contenu, const QString &apres)
+    {
+        Boite boite;
+        boite.setPlainText(QStringLiteral("abc"));
+        QTextCursor c = boite.textCursor();
+        c.setPosition(2);
+        boite.setTextCursor(c);
+        boite.show();
+        auto *donnees = new QMimeData;
+        if (contenu == QLatin1String("image")) {
+            QImage image(4, 4, QImage::Format_RGB32);
+            image.fill(Qt::red);
+            donnees->setImageData(image);
+        } else if (contenu == QLatin1String("html")) {
+            donnees->setHtml(QStringLiteral("<b>gras</b>"));
+            donnees->setText(QStringLiteral("gras"));
+        }
+        QGuiApplication::clipboard()->setMimeData(donnees);
+        QTest::keyClick(&boite, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(&boite, Qt::Key_Insert, Qt::ShiftModifier);
+        const std::unique_ptr<QMenu> menu(boite.createStandardContextMenu());
+        auto *coller = menu->findChild<QAction *>(QStringLiteral("edit-paste"));
+        QVERIFY(coller);
+        QCOMPARE(coller->isEnabled(), contenu == QLatin1String("html"));
+        coller->trigger();
+        QCOMPARE(boite.toPlainText(), apres);
+        QVERIFY(!boite.document()->toHtml().contains(QLatin1String("font-weight")));
+    }
 
 private slots:
     void liens_data()
@@ -316,7 +348,7 @@ private slots:
         QFETCH(QString, apres);
         QFETCH(int, curseur);
         const auto texte = [](QString t) { return t.replace(QLatin1Char('|'), QLatin1Char('\n')); };
-        QPlainTextEdit lignes;
+        BoiteTexte lignes;
         QLineEdit ligne;
         QWidget *cible = &ligne;
         if (boite == QLatin1String("ligne")) {
@@ -356,6 +388,35 @@ private slots:
         QCOMPARE(cible == &ligne ? ligne.cursorPosition() : lignes.textCursor().position(), curseur);
         QTest::keyClick(cible, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(contenu(), texte(avant));
+    }
+
+    // A multi-line box pastes only text, and as plain text: a clipboard with
+    // no format at all (nothing copied since the session began) would crash
+    // Qt itself, and one with a picture only gives nothing to paste.
+    void collageDeTexteSeul_data()
+    {
+        QTest::addColumn<bool>("riche");
+        QTest::addColumn<QString>("contenu"); // "rien", "image" or "html"
+        QTest::addColumn<QString>("apres"); // from "abc", the cursor after "ab", pasted three ways
+        for (const bool riche : { false, true }) {
+            const char *boite = riche ? "formatted box" : "plain box";
+            QTest::addRow("%s, no format", boite) << riche << "rien"
+                                                  << "abc";
+            QTest::addRow("%s, a picture only", boite) << riche << "image"
+                                                       << "abc";
+            QTest::addRow("%s, formatted text", boite) << riche << "html"
+                                                       << "abgrasgrasgrasc";
+        }
+    }
+    void collageDeTexteSeul()
+    {
+        QFETCH(bool, riche);
+        QFETCH(QString, contenu);
+        QFETCH(QString, apres);
+        if (riche)
+            collerDeTroisFacons<BoiteTexteRiche>(contenu, apres);
+        else
+            collerDeTroisFacons<BoiteTexte>(contenu, apres);
     }
 
     // Qt's own texts are French too: the right-click menu of a text box.
