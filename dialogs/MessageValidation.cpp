@@ -3,6 +3,7 @@
 #include "Apparence.h"
 #include "BoiteTexte.h"
 #include "BoiteTexteRiche.h"
+#include "SaisieLimitee.h"
 #include "Win1252.h"
 
 #include <QKeyEvent>
@@ -104,7 +105,7 @@ void MessageValidation::construire(const EchangeMessage::Requete &r, int erreur)
     // Mode.
     if (multi) {
         m_ligne->hide();
-        connect(m_multi, &QPlainTextEdit::textChanged, this, &MessageValidation::limiterMultiLigne);
+        SaisieLimitee::appliquer(m_multi, RequeteValidation::MaxMultiLigne);
     } else {
         m_multi->hide();
         m_ligne->setMaxLength(m_requete.longueurMax());
@@ -168,30 +169,6 @@ void MessageValidation::setVisible(bool visible)
     // selects all of it: the pre-filled text is set up again as asked.
     if (visible)
         appliquerPrefill();
-}
-
-void MessageValidation::limiterMultiLigne()
-{
-    const QString t = m_multi->toPlainText();
-    if (t.size() <= RequeteValidation::MaxMultiLigne && Win1252::canEncode(t)) {
-        m_dernierMulti = t;
-        return;
-    }
-    if (Win1252::canEncode(t)) {
-        // Too long (a paste): cut at the limit.
-        QSignalBlocker b(m_multi);
-        m_multi->setPlainText(t.left(RequeteValidation::MaxMultiLigne));
-        m_dernierMulti = m_multi->toPlainText();
-        m_multi->moveCursor(QTextCursor::End);
-        return;
-    }
-    // Not storable: back to the last accepted text.
-    const int pos = qMin(m_multi->textCursor().position(), int(m_dernierMulti.size()));
-    QSignalBlocker b(m_multi);
-    m_multi->setPlainText(m_dernierMulti);
-    QTextCursor c = m_multi->textCursor();
-    c.setPosition(pos);
-    m_multi->setTextCursor(c);
 }
 
 void MessageValidation::valider(bool parClic)

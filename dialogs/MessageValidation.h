@@ -35,7 +35,6 @@ private:
     void construire(const EchangeMessage::Requete &r, int erreur);
     void valider(bool parClic);
     void annuler(bool parClic);
-    void limiterMultiLigne();
 
     RequeteValidation m_requete;
     EchangeMessage::Reponse m_reponse;
@@ -44,5 +43,4 @@ private:
     QPlainTextEdit *m_multi = nullptr; // Text2
     QLabel *m_valider = nullptr; // Command1
     QLabel *m_annuler = nullptr; // Command2
-    QString m_dernierMulti;
 };

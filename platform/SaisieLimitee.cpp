@@ -67,57 +67,61 @@ Difference difference(const QString &avant, const QString &apres, qsizetype fin)
     return { prefixe, avant.size() - suffixe - prefixe, apres.size() - suffixe - prefixe };
 }
 
-// The last change of a document, as it reported it.
-struct Changement {
-    int position = 0;
-    int ajoutes = 0;
-    bool enCours = false;
-};
-
 } // namespace
 
 void SaisieLimitee::appliquer(QPlainTextEdit *boite, int maximum, Sauts sauts)
 {
-    auto changement = std::make_shared<Changement>();
+    // A change is known by what it made different from the text the box held
+    // before it, never by the range the document reports: for an insertion
+    // at the start of a line, that range is the whole line.
+    auto dernier = std::make_shared<QString>(boite->toPlainText());
+    auto enCours = std::make_shared<bool>(false);
     QTextDocument *document = boite->document();
-    QObject::connect(document, &QTextDocument::contentsChange, boite, [changement](int position, int, int ajoutes) {
-        changement->position = position;
-        changement->ajoutes = ajoutes;
+    // Text the program sets with the box's signals blocked is taken as it is.
+    QObject::connect(document, &QTextDocument::contentsChanged, boite, [boite, dernier] {
+        if (boite->signalsBlocked())
+            *dernier = boite->toPlainText();
     });
     // What was typed or pasted is kept as far as it fits, at its place: the
     // rest of the box neither moves nor shrinks.
-    QObject::connect(boite, &QPlainTextEdit::textChanged, boite, [boite, maximum, sauts, changement] {
-        if (changement->enCours)
+    QObject::connect(boite, &QPlainTextEdit::textChanged, boite, [boite, maximum, sauts, dernier, enCours] {
+        if (*enCours)
             return;
         const QString texte = boite->toPlainText();
-        if (longueur(texte, sauts) <= maximum && Win1252::canEncode(texte))
+        if (longueur(texte, sauts) <= maximum && Win1252::canEncode(texte)) {
+            *dernier = texte;
             return;
-        const int taille = int(texte.size());
-        const int de = std::clamp(changement->position, 0, taille);
-        const int a = std::clamp(changement->position + changement->ajoutes, de, taille);
-        const QString insere = texte.mid(de, a - de);
-        const QString reste = texte.left(de) + texte.mid(a);
-        const QString garde = debut(filtrer(insere), maximum - longueur(reste, sauts), sauts);
-        if (garde == insere)
-            return; // the text was already beyond the limit: nothing new to refuse
-        const QString voulu = texte.left(de) + garde + texte.mid(a);
+        }
+        const QString avant = *dernier;
+        // The cursor ends what was typed or pasted.
+        const Difference d = difference(avant, texte, boite->textCursor().position());
+        const QString insere = texte.mid(d.debut, d.insere);
+        const QString gauche = avant.left(d.debut);
+        const QString droite = avant.mid(d.debut + d.remplace);
+        const QString garde = debut(filtrer(insere), maximum - longueur(gauche + droite, sauts), sauts);
+        if (garde == insere) { // the text was already beyond the limit: nothing new to refuse
+            *dernier = texte;
+            return;
+        }
+        const QString voulu = gauche + garde + droite;
 
-        changement->enCours = true;
+        *enCours = true;
         QTextDocument *doc = boite->document();
         // Undone and done again as one edit, so that undo goes back to the text
         // before the refused input instead of bringing it back.
         if (doc->isUndoAvailable())
             doc->undo();
-        const QString actuel = boite->toPlainText();
-        const Difference d = difference(actuel, voulu, de + garde.size());
+        const qsizetype fin = d.debut + garde.size();
+        const Difference e = difference(boite->toPlainText(), voulu, fin);
         QTextCursor c(doc);
-        c.setPosition(int(d.debut));
-        c.setPosition(int(d.debut + d.remplace), QTextCursor::KeepAnchor);
-        c.insertText(voulu.mid(d.debut, d.insere));
+        c.setPosition(int(e.debut));
+        c.setPosition(int(e.debut + e.remplace), QTextCursor::KeepAnchor);
+        c.insertText(voulu.mid(e.debut, e.insere));
         QTextCursor curseur = boite->textCursor();
-        curseur.setPosition(de + int(garde.size()));
+        curseur.setPosition(int(fin));
         boite->setTextCursor(curseur);
-        changement->enCours = false;
+        *dernier = boite->toPlainText();
+        *enCours = false;
     });
 }
 

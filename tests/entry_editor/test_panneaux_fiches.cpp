@@ -21,6 +21,7 @@
 #include "TestSupport.h"
 #include "Twips.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -482,6 +483,83 @@ private slots:
         cliquer(controle<QLabel>("Label42"));
         QVERIFY(feuille()->isHidden());
         QCOMPARE(fiche(0).question, pleine);
+    }
+
+    // A paste that does not fit whole keeps its part that fits, where it was
+    // pasted, even at the start of a line (where the document reports the
+    // whole line as changed); the rest of the box stays, and is what
+    // "Valider" stores. "|" stands for a line break, which counts two.
+    void collageQuiNeTientPasEnEntier_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("avant");
+        QTest::addColumn<int>("debut"); // selection start, cursor when nothing is selected
+        QTest::addColumn<int>("fin");
+        QTest::addColumn<QString>("collage");
+        QTest::addColumn<QString>("apres");
+        QTest::addColumn<int>("curseur");
+        const QString q98 = QStringLiteral("Pourquoi ") + QString(89, QLatin1Char('z'));
+        const QString q100 = q98 + QStringLiteral("z?");
+        const QString lignes = QStringLiteral("Pourquoi|") + QString(88, QLatin1Char('z')); // counts 98 of 100
+        QTest::newRow("question, at the very start") << "Text11" << q98 << 0 << 0 << "XYZ"
+                                                     << "XY" + q98 << 2;
+        QTest::newRow("full question, at the very start") << "Text11" << q100 << 0 << 0 << "XY" << q100 << 0;
+        QTest::newRow("question, at the start of the second line")
+            << "Text11" << lignes << 9 << 9 << "XYZ" << QStringLiteral("Pourquoi|XY") + lignes.mid(9) << 11;
+        QTest::newRow("question, at the start over a selection") << "Text11" << q100 << 0 << 9 << "Comment chez "
+                                                                 << "Comment c" + q100.mid(9) << 9;
+        const QString m486 = QString(486, QLatin1Char('m'));
+        QTest::newRow("keywords, lines at the very start") << "Text12" << m486 << 0 << 0 << "a|b|c"
+                                                           << "a|b" + m486 << 3;
+        QTest::newRow("keywords, at the start of the second line") << "Text12"
+                                                                   << "chat|" + m486.left(483) << 5 << 5 << "xyz"
+                                                                   << "chat|x" + m486.left(483) << 6;
+        const QString r = QString(63998, QLatin1Char('r'));
+        QTest::newRow("answer, at the very start") << "Text10" << r << 0 << 0 << "XYZ"
+                                                   << "XY" + r << 2;
+        QTest::newRow("answer, lines at the start over a selection") << "Text10"
+                                                                     << "Il|" + r.left(63994) << 0 << 2 << "A|B|C"
+                                                                     << "A|B|" + r.left(63994) << 3;
+    }
+
+    void collageQuiNeTientPasEnEntier()
+    {
+        QFETCH(QString, nom);
+        QFETCH(QString, avant);
+        QFETCH(int, debut);
+        QFETCH(int, fin);
+        QFETCH(QString, collage);
+        QFETCH(QString, apres);
+        QFETCH(int, curseur);
+        const auto texte = [](QString t) { return t.replace(QLatin1Char('|'), QLatin1Char('\n')); };
+        QVERIFY(ajouter(QStringLiteral("Le chat ?")));
+        ouvrirLigne(0);
+        QPlainTextEdit *b = boite(nom.toLatin1().constData());
+        b->setPlainText(texte(avant));
+        QCOMPARE(b->toPlainText(), texte(avant));
+        const auto coller = [&] {
+            QTextCursor c = b->textCursor();
+            c.setPosition(debut);
+            c.setPosition(fin, QTextCursor::KeepAnchor);
+            b->setTextCursor(c);
+            QGuiApplication::clipboard()->setText(texte(collage));
+            QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
+        };
+        coller();
+        QCOMPARE(b->toPlainText(), texte(apres));
+        QCOMPARE(b->textCursor().position(), curseur);
+        QTest::keyClick(b, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(b->toPlainText(), texte(avant));
+        coller();
+        QCOMPARE(b->toPlainText(), texte(apres));
+
+        cliquer(controle<QLabel>("Label42"));
+        QVERIFY(feuille()->isHidden());
+        const Fiche f = fiche(0);
+        const QString stocke = nom == QLatin1String("Text11") ? f.question
+            : nom == QLatin1String("Text12")                  ? f.motsCles
+                                                              : Base::texteReponse(f);
+        QCOMPARE(QString(stocke).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), texte(apres));
     }
 
     void imagesDesEmplacements()

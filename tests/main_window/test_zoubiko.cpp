@@ -305,27 +305,33 @@ private slots:
         QTest::addColumn<QString>("saisie");
         QTest::addColumn<QString>("attendu");
         QTest::addColumn<QString>("avant"); // typed first, then the cursor goes to the start
+        QTest::addColumn<int>("curseur"); // -1: not looked at
         const QString t1 = QStringLiteral("Text1");
         const QString t2 = QStringLiteral("Text2");
         const QString pleine = QStringLiteral("Pourquoi ") + QString(91, QLatin1Char('z'));
-        QTest::newRow("question, typed at the start of a full box") << t1 << false << "AB" << pleine << pleine;
-        QTest::newRow("question, pasted at the start of a full box") << t1 << true << "AB" << pleine << pleine;
+        QTest::newRow("question, typed at the start of a full box") << t1 << false << "AB" << pleine << pleine << -1;
+        QTest::newRow("question, pasted at the start of a full box") << t1 << true << "AB" << pleine << pleine << -1;
+        // At the start of a line the document reports the whole line as
+        // changed: only what was pasted may be cut, never the question's end.
+        const QString q95 = QStringLiteral("Pourquoi ") + QString(86, QLatin1Char('z'));
+        QTest::newRow("question, pasted at the start, the part that fits")
+            << t1 << true << "0123456789" << QStringLiteral("01234") + q95 << q95 << 5;
         QTest::newRow("base name, typed at the start of a full box")
-            << t2 << false << "AB" << QString(30, QLatin1Char('n')) << QString(30, QLatin1Char('n'));
+            << t2 << false << "AB" << QString(30, QLatin1Char('n')) << QString(30, QLatin1Char('n')) << -1;
         QTest::newRow("question, typed smiley")
-            << t1 << false << QStringLiteral("Le chat ☺ dort") << QStringLiteral("Le chat  dort") << QString();
+            << t1 << false << QStringLiteral("Le chat ☺ dort") << QStringLiteral("Le chat  dort") << QString() << -1;
         QTest::newRow("question, pasted")
-            << t1 << true << QStringLiteral("Qui a vu Ānna ?") << QStringLiteral("Qui a vu nna ?") << QString();
+            << t1 << true << QStringLiteral("Qui a vu Ānna ?") << QStringLiteral("Qui a vu nna ?") << QString() << -1;
         QTest::newRow("question, 101 typed")
-            << t1 << false << QString(101, QLatin1Char('a')) << QString(100, QLatin1Char('a')) << QString();
+            << t1 << false << QString(101, QLatin1Char('a')) << QString(100, QLatin1Char('a')) << QString() << -1;
         QTest::newRow("base name, typed smiley")
-            << t2 << false << QStringLiteral("Mes ☺ animaux") << QStringLiteral("Mes  animaux") << QString();
+            << t2 << false << QStringLiteral("Mes ☺ animaux") << QStringLiteral("Mes  animaux") << QString() << -1;
         QTest::newRow("base name, pasted")
-            << t2 << true << QStringLiteral("Zoé Ω") << QStringLiteral("Zoé ") << QString();
+            << t2 << true << QStringLiteral("Zoé Ω") << QStringLiteral("Zoé ") << QString() << -1;
         QTest::newRow("base name, 31 typed")
-            << t2 << false << QString(31, QLatin1Char('b')) << QString(30, QLatin1Char('b')) << QString();
+            << t2 << false << QString(31, QLatin1Char('b')) << QString(30, QLatin1Char('b')) << QString() << -1;
         QTest::newRow("base name, 40 pasted")
-            << t2 << true << QString(40, QLatin1Char('c')) << QString(30, QLatin1Char('c')) << QString();
+            << t2 << true << QString(40, QLatin1Char('c')) << QString(30, QLatin1Char('c')) << QString() << -1;
     }
 
     void saisieEnregistrable()
@@ -335,6 +341,7 @@ private slots:
         QFETCH(QString, saisie);
         QFETCH(QString, attendu);
         QFETCH(QString, avant);
+        QFETCH(int, curseur);
         fenetre();
         QWidget *cible = w("Text1");
         if (boite == QLatin1String("Text2")) {
@@ -345,7 +352,8 @@ private slots:
         cliquer(cible, cible->rect().center()); // the hint goes
         if (!avant.isEmpty()) {
             taper(cible, avant);
-            QTest::keyClick(cible, Qt::Key_Home);
+            QTest::keyClick(
+                cible, Qt::Key_Home, boite == QLatin1String("Text1") ? Qt::ControlModifier : Qt::NoModifier);
         }
         if (collee) {
             QGuiApplication::clipboard()->setText(saisie);
@@ -356,6 +364,8 @@ private slots:
         const QString obtenu = boite == QLatin1String("Text1") ? w<QPlainTextEdit>("Text1")->toPlainText()
                                                                : w<QLineEdit>("Text2")->text();
         QCOMPARE(obtenu, attendu);
+        if (curseur >= 0)
+            QCOMPARE(w<QPlainTextEdit>("Text1")->textCursor().position(), curseur);
     }
 
     // A click anywhere on a box that shows its hint empties it, so the typed

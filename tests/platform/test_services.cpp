@@ -25,6 +25,7 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QtTest>
 
@@ -327,6 +328,34 @@ private slots:
         QTest::newRow("pasted lines, those that fit") << "lignes2" << 10 << "0123" << 4 << 4 << "a|b|c"
                                                       << ""
                                                       << "0123a|b|" << 8;
+        // At the start of a line the document reports the whole line as
+        // changed: only what was pasted may be cut.
+        QTest::newRow("paste at the very start") << a << 10 << "0123456" << 0 << 0 << "abcdefgh"
+                                                 << ""
+                                                 << "abc0123456" << 3;
+        QTest::newRow("paste at the start of the second line") << a << 10 << "012|3456" << 4 << 4 << "abcdef"
+                                                               << ""
+                                                               << "012|ab3456" << 6;
+        QTest::newRow("paste at the start over a selection") << a << 10 << "0123456789" << 0 << 3 << "abcdefgh"
+                                                             << ""
+                                                             << "abc3456789" << 3;
+        QTest::newRow("pasted lines at the very start") << "lignes2" << 10 << "0123" << 0 << 0 << "a|b|c"
+                                                        << ""
+                                                        << "a|b|0123" << 4;
+        QTest::newRow("pasted lines at the start of the second line")
+            << "lignes2" << 12 << "01|23" << 3 << 3 << "ab|cde"
+            << ""
+            << "01|ab|cd23" << 8;
+        QTest::newRow("pasted lines at the start over a selection")
+            << "lignes2" << 10 << "0123456789" << 0 << 2 << "a|b|c"
+            << ""
+            << "a23456789" << 1;
+        QTest::newRow("one line, paste at the very start") << l << 10 << "01234" << 0 << 0 << "abcdefgh"
+                                                           << ""
+                                                           << "abcde01234" << 5;
+        QTest::newRow("one line, paste at the start over a selection") << l << 10 << "0123456789" << 0 << 3 << "abcdef"
+                                                                       << ""
+                                                                       << "abc3456789" << 3;
         QTest::newRow("one line, full, typed at the start") << l << 30 << plein << 0 << 0 << ""
                                                             << "AB" << plein << 0;
         QTest::newRow("one line, paste over a selection") << l << 10 << "hello" << 1 << 3 << "x\u0101y"
@@ -388,6 +417,17 @@ private slots:
         QCOMPARE(cible == &ligne ? ligne.cursorPosition() : lignes.textCursor().position(), curseur);
         QTest::keyClick(cible, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(contenu(), texte(avant));
+        // Qt's own paste inserts a fragment, which the document reports, at
+        // the start of a line, as the whole line removed and added again.
+        if (!collage.isEmpty() && cible == &lignes) {
+            QTextCursor c = lignes.textCursor();
+            c.setPosition(debut);
+            c.setPosition(fin, QTextCursor::KeepAnchor);
+            lignes.setTextCursor(c);
+            lignes.textCursor().insertFragment(QTextDocumentFragment::fromPlainText(texte(collage)));
+            QCOMPARE(lignes.toPlainText(), texte(apres));
+            QCOMPARE(lignes.textCursor().position(), curseur);
+        }
     }
 
     // A multi-line box pastes only text, and as plain text: a clipboard with
