@@ -5,6 +5,8 @@
 #include "RequeteValidation.h"
 #include "TestSupport.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -37,6 +39,7 @@ private slots:
     void multiLineEnterAddsLineAndKeepsOuterBreaks();
     void passwordPromptShowsBullets();
     void charactersARecordCannotHoldAreRefused();
+    void multiLinePasteKeepsWhatFitsWhereItGoes();
     void grabs();
 };
 
@@ -317,6 +320,31 @@ void TestInputBox::charactersARecordCannotHoldAreRefused()
     auto *l = b.findChild<QLineEdit *>(QStringLiteral("Text1"));
     taper(l, QStringLiteral("Zoé\u4e2d"));
     QCOMPARE(l->text(), QStringLiteral("Zoé"));
+}
+
+// A paste into a full input box on several lines keeps its part that fits,
+// where it was pasted: the text after it stays, and undo goes back.
+void TestInputBox::multiLinePasteKeepsWhatFitsWhereItGoes()
+{
+    TempProgramFolder dossier;
+    const QString avant = QStringLiteral("Début\n") + QString(RequeteValidation::MaxMultiLigne - 13, QLatin1Char('x'))
+        + QStringLiteral("\nFin");
+    EchangeMessage::ecrireRequete({ QStringLiteral("MAXTa réponse :"), avant, QString() });
+    MessageValidation b;
+    b.show();
+    auto *m = b.findChild<QPlainTextEdit *>(QStringLiteral("Text2"));
+    QCOMPARE(m->toPlainText(), avant);
+    for (const int position : { 0, 6 }) {
+        QTextCursor c = m->textCursor();
+        c.setPosition(position);
+        m->setTextCursor(c);
+        QGuiApplication::clipboard()->setText(QStringLiteral("ABCDEFGHIJ\u4e2d"));
+        QTest::keyClick(m, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(m->toPlainText(), avant.left(position) + QStringLiteral("ABC") + avant.mid(position));
+        QCOMPARE(m->textCursor().position(), position + 3);
+        QTest::keyClick(m, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(m->toPlainText(), avant);
+    }
 }
 
 void TestInputBox::grabs()
