@@ -329,7 +329,7 @@ void TestInputBox::multiLinePasteKeepsWhatFitsWhereItGoes()
     TempProgramFolder dossier;
     const QString avant = QStringLiteral("Début\n") + QString(RequeteValidation::MaxMultiLigne - 13, QLatin1Char('x'))
         + QStringLiteral("\nFin");
-    EchangeMessage::ecrireRequete({ QStringLiteral("MAXTa réponse :"), avant, QString() });
+    EchangeMessage::ecrireRequete({ QStringLiteral("MAXTa réponse :"), QStringLiteral("NoSel->") + avant, QString() });
     MessageValidation b;
     b.show();
     auto *m = b.findChild<QPlainTextEdit *>(QStringLiteral("Text2"));

@@ -88,7 +88,8 @@ class TestPressePapiersVide : public QObject
         QTest::mouseClick(question->viewport(), Qt::LeftButton); // the hint goes
         if (fenetre == QLatin1String("reponses") || fenetre == QLatin1String("assistant")) {
             QTest::keyClicks(question,
-                fenetre == QLatin1String("reponses") ? QStringLiteral("Le chat ?") : QStringLiteral("Le zèbre ?"));
+                fenetre == QLatin1String("reponses") ? QStringLiteral("Le chat ?")
+                                                     : QStringLiteral("Un ornithorynque ?"));
             QTest::keyClick(question, Qt::Key_Return);
         }
         if (fenetre == QLatin1String("reponses"))

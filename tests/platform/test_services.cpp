@@ -25,6 +25,7 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextDocumentFragment>
 #include <QTimer>
 #include <QtTest>
@@ -60,7 +61,9 @@ class TestServices : public QObject
         QCOMPARE(coller->isEnabled(), contenu == QLatin1String("html"));
         coller->trigger();
         QCOMPARE(boite.toPlainText(), apres);
-        QVERIFY(!boite.document()->toHtml().contains(QLatin1String("font-weight")));
+        for (QTextBlock b = boite.document()->begin(); b.isValid(); b = b.next())
+            for (auto f = b.begin(); !f.atEnd(); ++f)
+                QVERIFY(f.fragment().charFormat().fontWeight() != QFont::Bold);
     }
 
 private slots:
