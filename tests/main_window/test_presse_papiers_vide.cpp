@@ -93,9 +93,9 @@ class TestPressePapiersVide : public QObject
             QTest::keyClick(question, Qt::Key_Return);
         }
         if (fenetre == QLatin1String("reponses"))
-            QTRY_VERIFY_WITH_TIMEOUT(z->panneauReponses()->estAffiche(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(z->panneau<PanneauReponses>()->estAffiche(), 5000);
         if (fenetre == QLatin1String("assistant")) {
-            AssistantApprentissage *a = z->assistant();
+            AssistantApprentissage *a = z->panneau<AssistantApprentissage>();
             QTRY_VERIFY_WITH_TIMEOUT(a->estAffiche(), 5000);
             auto *suivant = a->findChild<QWidget *>(QStringLiteral("Image25"));
             QTest::mouseClick(suivant, Qt::LeftButton);
@@ -103,7 +103,7 @@ class TestPressePapiersVide : public QObject
             QTRY_COMPARE(a->etape(), AssistantApprentissage::Etape::Texte);
         }
         if (fenetre == QLatin1String("fiche")) {
-            z->panneauParametres()->Image2_Click();
+            z->panneau<PanneauParametres>()->Image2_Click();
             QTest::mouseClick(z->findChild<QWidget *>(QStringLiteral("Label27")), Qt::LeftButton, {}, QPoint(4, 4));
             auto *liste = z->findChild<QListWidget *>(QStringLiteral("List5"));
             QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(0)).center());

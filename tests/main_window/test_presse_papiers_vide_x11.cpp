@@ -96,7 +96,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
 
-        z.panneauParametres()->Image2_Click();
+        z.panneau<PanneauParametres>()->Image2_Click();
         QVERIFY(cliquer(z.findChild<QWidget *>(QStringLiteral("Label27"))));
         auto *liste = z.findChild<QListWidget *>(QStringLiteral("List5"));
         QTRY_VERIFY(liste->isVisible() && liste->count() == 1);
