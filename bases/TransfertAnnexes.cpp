@@ -2,31 +2,37 @@
 
 #include "DispositionBase.h"
 #include "DossierProgramme.h"
-#include "LecteurBase.h"
 #include "OperationsFichiers.h"
+#include "ParcoursBase.h"
 #include "RecordFile.h"
 
 #include <QSet>
 
+#include <iterator>
+
 namespace
 {
-// Walks every slot up to and with the one that ends the entries.
-template <typename Visiteur> void parcourir(LecteurBase &lecteur, Visiteur visiteur)
+// What a walk reads: the side-file fields of every slot up to and with the one that ends the entries.
+ParcoursBase::Lecture lectureAnnexes()
 {
-    while (lecteur.suivant()) {
-        for (Fiche::Champ c : Fiche::ChampsAnnexes)
-            if (!lecteur.texteBrut(c).isEmpty())
-                visiteur(lecteur.indice(), c, lecteur.texte(c));
-        if (lecteur.estFinFiches())
-            return;
-    }
+    return { .examines = { std::begin(Fiche::ChampsAnnexes), std::end(Fiche::ChampsAnnexes) }, .finExaminee = true };
 }
 
-QStringList nommeesPar(LecteurBase &lecteur)
+template <typename Visiteur> void parcourir(ParcoursBase &parcours, Visiteur visiteur)
+{
+    parcours.parcourir([&visiteur](const ParcoursBase::Champs &champs) {
+        for (Fiche::Champ c : Fiche::ChampsAnnexes)
+            if (!champs.texteBrut(c).isEmpty())
+                visiteur(champs.indice(), c, champs.texte(c));
+        return false;
+    });
+}
+
+QStringList nommeesPar(ParcoursBase &parcours)
 {
     QStringList out;
     QSet<QString> vus;
-    parcourir(lecteur, [&](int, Fiche::Champ, const QString &nom) {
+    parcourir(parcours, [&](int, Fiche::Champ, const QString &nom) {
         const QString cle = nom.toLower();
         if (!vus.contains(cle)) {
             vus.insert(cle);
@@ -39,29 +45,27 @@ QStringList nommeesPar(LecteurBase &lecteur)
 
 QStringList TransfertAnnexes::nommees(const QString &cheminBase)
 {
-    LecteurBase lecteur(cheminBase);
-    return nommeesPar(lecteur);
+    ParcoursBase parcours(cheminBase, lectureAnnexes());
+    return nommeesPar(parcours);
 }
 
 QStringList TransfertAnnexes::nommees(const DossierOuvert &dossier, const QString &nom)
 {
     int fd = -1;
     OperationsFichiers::ouvrirLecture(dossier, nom, &fd);
-    LecteurBase lecteur(fd);
-    return nommeesPar(lecteur);
+    ParcoursBase parcours(fd, lectureAnnexes());
+    return nommeesPar(parcours);
 }
 
 bool TransfertAnnexes::renommer(const QString &cheminBase, const QHash<QString, QString> &renommes, QString *erreur)
 {
     QList<QPair<int, QString>> ecritures;
-    {
-        LecteurBase lecteur(cheminBase);
-        parcourir(lecteur, [&](int k, Fiche::Champ c, const QString &nom) {
-            const auto it = renommes.constFind(nom.toLower());
-            if (it != renommes.cend())
-                ecritures.append({ DispositionBase::enregistrement(k, c), *it });
-        });
-    }
+    ParcoursBase parcours(cheminBase, lectureAnnexes());
+    parcourir(parcours, [&](int k, Fiche::Champ c, const QString &nom) {
+        const auto it = renommes.constFind(nom.toLower());
+        if (it != renommes.cend())
+            ecritures.append({ DispositionBase::enregistrement(k, c), *it });
+    });
     if (ecritures.isEmpty())
         return true;
     RecordFile f(cheminBase, DispositionBase::Longueur);

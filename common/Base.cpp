@@ -2,9 +2,10 @@
 
 #include "Disque.h"
 #include "DossierProgramme.h"
-#include "LecteurBase.h"
+#include "FinRetenue.h"
 #include "NomBase.h"
 #include "NomFichierAnnexe.h"
+#include "ParcoursBase.h"
 #include "RecordFile.h"
 #include "Texte.h"
 #include "Win1252.h"
@@ -16,7 +17,7 @@
 #include <QSaveFile>
 #include <QSet>
 
-#include <mutex>
+#include <iterator>
 #include <optional>
 
 #include <cerrno>
@@ -29,6 +30,21 @@ namespace
 {
 constexpr int L = Base::Longueur;
 constexpr qint64 SlotBytes = qint64(L) * Fiche::NombreChamps;
+
+// What a walk reads to know the side files each entry names.
+ParcoursBase::Lecture lectureAnnexes(bool finExaminee = false)
+{
+    return { .examines = { std::begin(Fiche::ChampsAnnexes), std::end(Fiche::ChampsAnnexes) },
+        .finExaminee = finExaminee };
+}
+
+// Adds the side files a slot names to `noms`, in lower case.
+void ajouterAnnexes(const ParcoursBase::Champs &champs, QSet<QString> &noms)
+{
+    for (Fiche::Champ c : Fiche::ChampsAnnexes)
+        if (!champs.texteBrut(c).isEmpty())
+            noms.insert(champs.texte(c).toLower());
+}
 
 void definir(QString *erreur, const QString &texte)
 {
@@ -73,11 +89,10 @@ QSet<QString> annexesDesAutres(const QString &sauf)
     for (const QString &nom : Base::noms()) {
         if (nom == sauf)
             continue;
-        LecteurBase lecteur(Base::chemin(nom));
-        while (lecteur.suivant() && !lecteur.estFinFiches())
-            for (Fiche::Champ c : Fiche::ChampsAnnexes)
-                if (!lecteur.texteBrut(c).isEmpty())
-                    out.insert(lecteur.texte(c).toLower());
+        ParcoursBase(Base::chemin(nom), lectureAnnexes()).parcourir([&out](const ParcoursBase::Champs &champs) {
+            ajouterAnnexes(champs, out);
+            return false;
+        });
     }
     return out;
 }
@@ -119,7 +134,7 @@ EnTeteBase Base::lireEnTete(const QString &nom)
     EnTeteBase e;
     if (!existe(nom))
         return e;
-    return LecteurBase(chemin(nom)).enTete();
+    return ParcoursBase::lireEnTete(chemin(nom));
 }
 
 bool Base::ecrireEnTete(
@@ -169,10 +184,9 @@ void Base::parcourir(const QString &nom, const std::function<bool(int, const Fic
 {
     if (!existe(nom))
         return;
-    LecteurBase lecteur(chemin(nom));
-    while (lecteur.suivant() && !lecteur.estFinFiches())
-        if (!visiteur(lecteur.indice(), lecteur.fiche()))
-            return;
+    // Every field examined: the entries come whole from the one read of their slots.
+    ParcoursBase parcours(chemin(nom), { .examines = ParcoursBase::tousLesChamps() });
+    parcours.parcourir([](const ParcoursBase::Champs &) { return true; }, visiteur);
 }
 
 QList<Fiche> Base::fiches(const QString &nom)
@@ -189,27 +203,26 @@ int Base::finFiches(const QString &nom)
 {
     if (!existe(nom))
         return 0;
-    LecteurBase lecteur(chemin(nom));
     int n = 0;
-    while (lecteur.suivant() && !lecteur.estFinFiches())
+    ParcoursBase(chemin(nom)).parcourir([&n](const ParcoursBase::Champs &) {
         ++n;
+        return false;
+    });
     return n;
 }
 
 std::optional<Fiche> Base::lireFiche(const QString &nom, int k)
 {
-    if (k < 0 || k >= finFiches(nom))
-        return std::nullopt;
-    RecordFile f(chemin(nom), L, RecordFile::Mode::ReadOnly);
-    QStringList champs;
-    const QByteArray raw = f.readRaw(premierEnregistrement(k), Fiche::ChampsDeplaces);
-    for (int j = 0; j < Fiche::ChampsDeplaces; ++j) {
-        const qsizetype off = qsizetype(j) * L;
-        champs << (off < raw.size()
-                ? RecordFile::decodeText(QByteArrayView(raw).sliced(off, std::min<qsizetype>(L, raw.size() - off)))
-                : QString());
-    }
-    return Fiche::depuisChamps(champs);
+    std::optional<Fiche> lue;
+    if (k < 0 || !existe(nom))
+        return lue;
+    ParcoursBase(chemin(nom))
+        .parcourir([k](const ParcoursBase::Champs &champs) { return champs.indice() == k; },
+            [&lue](int, const Fiche &f) {
+                lue = f;
+                return false;
+            });
+    return lue;
 }
 
 namespace
@@ -218,98 +231,6 @@ namespace
 void synchroniser(const QString &chemin)
 {
     Disque::synchroniser(chemin);
-}
-
-// Where the entries of a base end, kept from one save to the next so that
-// adding entries one by one to a large base does not read it all each time.
-// It holds only while the file is the one this process last wrote (same
-// file, length and times) and its end slot still reads as the end with an
-// entry before it; anything else, another program's change included, reads
-// the base again.
-struct EtatFichier {
-    dev_t dev = 0;
-    ino_t ino = 0;
-    off_t taille = 0;
-    timespec modification {};
-    timespec changement {};
-
-    bool operator==(const EtatFichier &o) const
-    {
-        return dev == o.dev && ino == o.ino && taille == o.taille && modification.tv_sec == o.modification.tv_sec
-            && modification.tv_nsec == o.modification.tv_nsec && changement.tv_sec == o.changement.tv_sec
-            && changement.tv_nsec == o.changement.tv_nsec;
-    }
-};
-
-std::optional<EtatFichier> etatFichier(const QString &chemin)
-{
-    struct stat st;
-    if (::stat(QFile::encodeName(chemin).constData(), &st) != 0)
-        return std::nullopt;
-    return EtatFichier { st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim };
-}
-
-struct FinRetenue {
-    EtatFichier etat;
-    int fin = 0;
-};
-
-std::mutex g_finsVerrou;
-QHash<QString, FinRetenue> &finsRetenues()
-{
-    static QHash<QString, FinRetenue> fins;
-    return fins;
-}
-
-void retenirFin(const QString &chemin, int fin)
-{
-    const std::optional<EtatFichier> e = etatFichier(chemin);
-    const std::lock_guard verrou(g_finsVerrou);
-    if (e)
-        finsRetenues().insert(chemin, { *e, fin });
-    else
-        finsRetenues().remove(chemin);
-}
-
-bool emplacementDeFin(QByteArrayView emplacement)
-{
-    return Fiche::estFin([emplacement](Fiche::Champ c) {
-        const qsizetype debut = qsizetype(c) * L;
-        return debut >= emplacement.size()
-            || LecteurBase::texteBrut(emplacement.sliced(debut, std::min<qsizetype>(L, emplacement.size() - debut)))
-                   .isEmpty();
-    });
-}
-
-struct FinLue {
-    int fin = 0;
-    qint64 taille = 0;
-    QByteArray emplacement; // the end slot's bytes as the file holds them
-};
-
-// The end remembered for this base file, when it still holds.
-std::optional<FinLue> finRetenue(const QString &chemin)
-{
-    FinRetenue r;
-    {
-        const std::lock_guard verrou(g_finsVerrou);
-        const auto it = finsRetenues().constFind(chemin);
-        if (it == finsRetenues().constEnd())
-            return std::nullopt;
-        r = *it;
-    }
-    const std::optional<EtatFichier> e = etatFichier(chemin);
-    QFile f(chemin);
-    if (!e || !(*e == r.etat) || !f.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const auto emplacement = [&f](int k) {
-        const qint64 debut = qint64(L) * (Base::premierEnregistrement(k) - 1);
-        return f.seek(debut) ? f.read(SlotBytes) : QByteArray();
-    };
-    FinLue lue { r.fin, e->taille, emplacement(r.fin) };
-    if (!emplacementDeFin(lue.emplacement) || (r.fin > 0 && emplacementDeFin(emplacement(r.fin - 1))))
-        return std::nullopt;
-    return lue;
 }
 
 // A ".txt" side file that already holds this answer, byte for byte.
@@ -352,36 +273,31 @@ bool Base::enregistrerFiche(const QString &nom, int k, const EcritureFiche &ecri
     qint64 tailleAvant = 0;
     Fiche ancienne;
     QSet<QString> autres;
-    const std::optional<FinLue> retenue = k == NouvelleFiche ? finRetenue(path) : std::nullopt;
-    if (retenue) {
+    if (const std::optional<FinRetenue::Fin> retenue = k == NouvelleFiche ? FinRetenue::lire(path) : std::nullopt) {
         fin = retenue->fin;
         avant = retenue->emplacement;
         tailleAvant = retenue->taille;
-    }
-    LecteurBase lecteur(retenue ? QString() : path);
-    if (!retenue && !lecteur.estOuvert()) {
-        definir(erreur, baseIntrouvable());
-        return false;
-    }
-    while (!retenue) {
-        const bool present = lecteur.suivant();
-        if (!present || lecteur.estFinFiches()) {
-            fin = lecteur.indice();
-            if (k == NouvelleFiche)
-                avant = lecteur.emplacement().toByteArray();
-            break;
+    } else {
+        ParcoursBase parcours(path, lectureAnnexes());
+        if (!parcours.estOuvert()) {
+            definir(erreur, baseIntrouvable());
+            return false;
         }
-        if (lecteur.indice() == k) {
-            ancienne = lecteur.fiche();
-            avant = lecteur.emplacement().toByteArray();
-        } else {
-            for (Fiche::Champ c : Fiche::ChampsAnnexes)
-                if (!lecteur.texteBrut(c).isEmpty())
-                    autres.insert(lecteur.texte(c).toLower());
-        }
+        parcours.parcourir(
+            [&](const ParcoursBase::Champs &champs) {
+                fin = champs.indice() + 1;
+                if (champs.indice() == k)
+                    return true;
+                ajouterAnnexes(champs, autres);
+                return false;
+            },
+            [&ancienne](int, const Fiche &f) {
+                ancienne = f;
+                return true;
+            });
+        avant = parcours.emplacement(k == NouvelleFiche ? fin : k);
+        tailleAvant = parcours.taille();
     }
-    if (!retenue)
-        tailleAvant = lecteur.taille();
     if (k != NouvelleFiche && (k < 0 || k >= fin)) {
         definir(erreur, QStringLiteral("Cette fiche n'existe pas."));
         return false;
@@ -460,7 +376,7 @@ bool Base::enregistrerFiche(const QString &nom, int k, const EcritureFiche &ecri
     }
 
     synchroniser(path);
-    retenirFin(path, emplacement == fin ? fin + 1 : fin);
+    FinRetenue::retenir(path, emplacement == fin ? fin + 1 : fin);
 
     // Side files the entry dropped go, unless something still names them.
     QSet<QString> gardes;
@@ -504,27 +420,26 @@ bool Base::supprimerFiche(const QString &nom, int k, QString *erreur)
     QByteArray data = in.readAll();
     in.close();
 
-    // Walk the bytes in memory to the end slot.
+    // The end slot, and the side files the deleted entry names.
+    int fin = 0;
+    QStringList champsSupprimes;
+    ParcoursBase(path, lectureAnnexes()).parcourir([&](const ParcoursBase::Champs &champs) {
+        fin = champs.indice() + 1;
+        if (champs.indice() == k)
+            for (Fiche::Champ c : Fiche::ChampsAnnexes)
+                champsSupprimes << champs.texte(c);
+        return false;
+    });
+    if (k < 0 || k >= fin) {
+        definir(erreur, QStringLiteral("Cette fiche n'existe pas."));
+        return false;
+    }
+
     const qint64 debut = qint64(L) * (PremiereFiche - 1);
     const auto record = [&data](qint64 off) {
         return off < data.size() ? QByteArrayView(data).sliced(off, std::min<qint64>(L, data.size() - off))
                                  : QByteArrayView();
     };
-    const auto estFin = [&](int slot) {
-        const qint64 b = debut + SlotBytes * slot;
-        return Fiche::estFin(
-            [&](Fiche::Champ c) { return LecteurBase::texteBrut(record(b + qint64(c) * L)).isEmpty(); });
-    };
-    int fin = 0;
-    while (!estFin(fin))
-        ++fin;
-    if (k < 0 || k >= fin) {
-        definir(erreur, QStringLiteral("Cette fiche n'existe pas."));
-        return false;
-    }
-    QStringList champsSupprimes;
-    for (Fiche::Champ c : Fiche::ChampsAnnexes)
-        champsSupprimes << RecordFile::decodeText(record(debut + SlotBytes * k + qint64(c) * L));
 
     // Fields +0 to +11 of every later slot, the end slot included, move down one.
     const qint64 besoin = debut + SlotBytes * (fin - 1) + qint64(L) * Fiche::ChampsDeplaces;
@@ -596,17 +511,14 @@ namespace
 QList<std::array<QString, 4>> annexesDesEmplacements(const QString &chemin)
 {
     QList<std::array<QString, 4>> out;
-    LecteurBase lecteur(chemin);
-    while (true) {
-        const bool present = lecteur.suivant();
-        std::array<QString, 4> champs;
+    ParcoursBase(chemin, lectureAnnexes(true)).parcourir([&out](const ParcoursBase::Champs &champs) {
+        std::array<QString, 4> annexes;
         for (int i = 0; i < 4; ++i)
-            if (!lecteur.texteBrut(Fiche::ChampsAnnexes[i]).isEmpty())
-                champs[i] = lecteur.texte(Fiche::ChampsAnnexes[i]);
-        out << champs;
-        if (!present || lecteur.estFinFiches())
-            return out;
-    }
+            annexes[i] = champs.texte(Fiche::ChampsAnnexes[i]);
+        out << annexes;
+        return false;
+    });
+    return out;
 }
 } // namespace
 

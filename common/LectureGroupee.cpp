@@ -2,22 +2,11 @@
 
 #include <liburing.h>
 
-#include <algorithm>
-#include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
-
-#include <unistd.h>
-
-struct LectureGroupee::Anneau {
-    io_uring anneau {};
-    std::vector<char> tampon = std::vector<char>(size_t(MaxOctets));
-    std::array<int, MaxPlages> debuts {};
-    std::array<int, MaxPlages> lus {};
-    int nombre = 0;
-};
+#include <thread>
 
 namespace
 {
@@ -28,12 +17,6 @@ bool sousValgrind()
     return prechargees && std::strstr(prechargees, "vgpreload");
 }
 
-thread_local std::unique_ptr<LectureGroupee> t_lecteur;
-thread_local bool t_refusee = false;
-// Counted across the readers of the thread, so that a new reader never
-// repeats the number of a group read by one that is gone.
-thread_local quint64 t_groupes = 0;
-
 // An answer that says the kernel cannot read this way at all.
 bool estRefus(int erreur)
 {
@@ -41,158 +24,143 @@ bool estRefus(int erreur)
 }
 } // namespace
 
-LectureGroupee::LectureGroupee()
-    : m_anneau(std::make_unique<Anneau>())
+// The ring of one thread, set up at its first group. Once it fails or is
+// refused it is closed and never asked again, but the object stays: only
+// the thread's end destroys it.
+class LectureGroupee::Anneau
 {
-}
+public:
+    Anneau() = default;
+    ~Anneau() { fermer(); }
+    Anneau(const Anneau &) = delete;
+    Anneau &operator=(const Anneau &) = delete;
 
-LectureGroupee::~LectureGroupee()
-{
-    if (m_anneau)
-        io_uring_queue_exit(&m_anneau->anneau);
-}
-
-LectureGroupee *LectureGroupee::duFil()
-{
-    if (t_refusee)
-        return nullptr;
-    if (!t_lecteur) {
-        if (sousValgrind()) {
-            t_refusee = true;
-            return nullptr;
-        }
-        std::unique_ptr<LectureGroupee> l(new LectureGroupee);
-        if (io_uring_queue_init(MaxPlages, &l->m_anneau->anneau, 0) != 0) {
+    bool pret()
+    {
+        if (m_etat == Etat::Inconnu) {
             // Refused here (seccomp, io_uring_disabled, an old kernel): never asked again.
-            l->m_anneau.reset();
-            t_refusee = true;
-            return nullptr;
+            const bool ouvert = !sousValgrind() && io_uring_queue_init(MaxPlages, &m_anneau, 0) == 0;
+            m_etat = ouvert ? Etat::Pret : Etat::Refuse;
         }
-        t_lecteur = std::move(l);
+        return m_etat == Etat::Pret;
     }
-    return t_lecteur.get();
+
+    void refuser()
+    {
+        fermer();
+        m_etat = Etat::Refuse;
+    }
+
+    void permettre()
+    {
+        if (m_etat == Etat::Refuse)
+            m_etat = Etat::Inconnu;
+    }
+
+    bool lire(int fd, Plage *plages, int nombre)
+    {
+        if (nombre < 0 || nombre > MaxPlages)
+            return false;
+        for (int i = 0; i < nombre; ++i)
+            if (plages[i].taille < 0 || plages[i].position < 0)
+                return false;
+        for (int i = 0; i < nombre; ++i) {
+            io_uring_sqe *sqe = io_uring_get_sqe(&m_anneau);
+            if (!sqe) {
+                // Cannot happen with a drained ring of MaxPlages entries. Nothing
+                // was submitted, and what was queued goes with the ring.
+                refuser();
+                return false;
+            }
+            plages[i].lus = 0;
+            io_uring_prep_read(sqe, fd, plages[i].destination, unsigned(plages[i].taille), quint64(plages[i].position));
+            sqe->user_data = quint64(i);
+        }
+        bool enPanne = false;
+        int soumises = 0;
+        while (soumises < nombre) {
+            const int r = io_uring_submit_and_wait(&m_anneau, unsigned(nombre - soumises));
+            if (r == -EINTR)
+                continue;
+            if (r <= 0) {
+                // What was not submitted never reaches the kernel once the ring is closed.
+                enPanne = true;
+                break;
+            }
+            soumises += r;
+        }
+        bool refus = false;
+        for (int recues = 0; recues < soumises; ++recues) {
+            io_uring_cqe *cqe = suivante(enPanne);
+            const quint64 i = cqe->user_data;
+            if (i < quint64(nombre)) {
+                if (cqe->res < 0 && estRefus(-cqe->res))
+                    refus = true;
+                plages[i].lus = cqe->res;
+            }
+            io_uring_cqe_seen(&m_anneau, cqe);
+        }
+        if (enPanne || refus) {
+            refuser();
+            return false;
+        }
+        return true;
+    }
+
+private:
+    enum class Etat { Inconnu, Pret, Refuse };
+
+    void fermer()
+    {
+        if (m_etat == Etat::Pret)
+            io_uring_queue_exit(&m_anneau);
+        m_anneau = {};
+        m_etat = Etat::Inconnu;
+    }
+
+    // The next read that is back. A read under way writes into its caller's
+    // buffer until it ends, so it is always waited for: once a wait fails,
+    // by looking at the queue the kernel fills, without the failing call.
+    io_uring_cqe *suivante(bool &enPanne)
+    {
+        for (;;) {
+            io_uring_cqe *cqe = nullptr;
+            const int r = enPanne ? io_uring_peek_cqe(&m_anneau, &cqe) : io_uring_wait_cqe(&m_anneau, &cqe);
+            if (r == 0 && cqe)
+                return cqe;
+            if (r == -EINTR)
+                continue;
+            if (enPanne)
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
+            enPanne = true;
+        }
+    }
+
+    io_uring m_anneau {};
+    Etat m_etat = Etat::Inconnu;
+};
+
+LectureGroupee::Anneau &LectureGroupee::duFil()
+{
+    thread_local Anneau anneau;
+    return anneau;
+}
+
+bool LectureGroupee::possible()
+{
+    return duFil().pret();
 }
 
 void LectureGroupee::permettre(bool oui)
 {
-    t_refusee = !oui;
-    if (!oui)
-        t_lecteur.reset();
+    if (oui)
+        duFil().permettre();
+    else
+        duFil().refuser();
 }
 
-bool LectureGroupee::lire(int fd, const Plage *plages, int nombre)
+bool LectureGroupee::lire(int fd, Plage *plages, int nombre)
 {
-    Anneau &a = *m_anneau;
-    a.nombre = 0;
-    m_generation = ++t_groupes;
-    if (nombre < 0 || nombre > MaxPlages)
-        return false;
-    qint64 total = 0;
-    for (int i = 0; i < nombre; ++i) {
-        if (plages[i].taille < 0 || plages[i].position < 0 || total + plages[i].taille > MaxOctets)
-            return false;
-        a.debuts[size_t(i)] = int(total);
-        a.lus[size_t(i)] = 0;
-        total += plages[i].taille;
-    }
-    for (int i = 0; i < nombre; ++i) {
-        io_uring_sqe *sqe = io_uring_get_sqe(&a.anneau);
-        if (!sqe) {
-            // Cannot happen with a drained ring of MaxPlages entries; give the ring up.
-            abandonner(0);
-            return false;
-        }
-        io_uring_prep_read(
-            sqe, fd, a.tampon.data() + a.debuts[size_t(i)], unsigned(plages[i].taille), quint64(plages[i].position));
-        sqe->user_data = quint64(i);
-    }
-    int soumises = 0;
-    while (soumises < nombre) {
-        const int r = io_uring_submit_and_wait(&a.anneau, unsigned(nombre - soumises));
-        if (r == -EINTR)
-            continue;
-        if (r <= 0) {
-            // Some reads may stay queued: the ring goes, once the submitted ones are back.
-            abandonner(soumises);
-            return false;
-        }
-        soumises += r;
-    }
-    bool refus = false;
-    for (int recues = 0; recues < nombre; ++recues) {
-        io_uring_cqe *cqe = suivante();
-        if (!cqe)
-            return false;
-        const quint64 i = cqe->user_data;
-        if (i < quint64(nombre)) {
-            if (cqe->res < 0 && estRefus(-cqe->res))
-                refus = true;
-            a.lus[size_t(i)] = cqe->res;
-        }
-        io_uring_cqe_seen(&a.anneau, cqe);
-    }
-    if (refus) {
-        abandonner(0);
-        return false;
-    }
-    // A read cut short or failed (interrupted, busy) is done again plainly,
-    // so that it ends as a plain read would: at the end of the file or on its error.
-    for (int i = 0; i < nombre; ++i) {
-        int &lus = a.lus[size_t(i)];
-        lus = int(completer(
-            fd, a.tampon.data() + a.debuts[size_t(i)], plages[i].position, plages[i].taille, std::max(lus, 0)));
-    }
-    a.nombre = nombre;
-    return true;
-}
-
-void LectureGroupee::abandonner(int enVol)
-{
-    for (int recues = 0; recues < enVol; ++recues) {
-        io_uring_cqe *cqe = suivante();
-        if (!cqe)
-            return;
-        io_uring_cqe_seen(&m_anneau->anneau, cqe);
-    }
-    // Nothing is in flight any more: the ring and its queued requests go.
-    t_refusee = true;
-    t_lecteur.reset();
-}
-
-io_uring_cqe *LectureGroupee::suivante()
-{
-    for (;;) {
-        io_uring_cqe *cqe = nullptr;
-        const int r = io_uring_wait_cqe(&m_anneau->anneau, &cqe);
-        if (r == -EINTR)
-            continue;
-        if (r >= 0)
-            return cqe;
-        // Reads may still be under way into the buffer: it is never freed.
-        m_anneau.release();
-        t_lecteur.release();
-        t_refusee = true;
-        return nullptr;
-    }
-}
-
-qint64 LectureGroupee::completer(int fd, char *dest, qint64 position, qint64 taille, qint64 deja)
-{
-    while (deja < taille) {
-        const ssize_t r = ::pread(fd, dest + deja, size_t(taille - deja), position + deja);
-        if (r < 0 && errno == EINTR)
-            continue;
-        if (r <= 0)
-            break;
-        deja += r;
-    }
-    return deja;
-}
-
-QByteArrayView LectureGroupee::resultat(int i) const
-{
-    const Anneau &a = *m_anneau;
-    if (i < 0 || i >= a.nombre)
-        return {};
-    return QByteArrayView(a.tampon.data() + a.debuts[size_t(i)], a.lus[size_t(i)]);
+    Anneau &anneau = duFil();
+    return anneau.pret() && anneau.lire(fd, plages, nombre);
 }

@@ -1,13 +1,15 @@
 #include "ParcoursBase.h"
 
 #include "DispositionBase.h"
-#include "LecteurBase.h"
 #include "LectureGroupee.h"
 #include "Win1252.h"
 
 #include <QFile>
+#include <QtEndian>
 
 #include <algorithm>
+#include <bit>
+#include <cerrno>
 #include <vector>
 
 #include <fcntl.h>
@@ -19,14 +21,29 @@ namespace
 constexpr int L = DispositionBase::Longueur;
 constexpr qint64 SlotBytes = qint64(L) * Fiche::NombreChamps;
 constexpr qint64 Debut = qint64(L) * (DispositionBase::PremiereFiche - 1); // the header before slot 0
-constexpr int OctetsFiche = L * Fiche::ChampsDeplaces; // the twelve fields of an entry
+constexpr quint32 ChampsFiche = (1u << Fiche::ChampsDeplaces) - 1; // the twelve fields of an entry
+
+// Reads plainly into `dest` the bytes `deja`… `taille` of the range at
+// `position`, up to the end of the file or an error; gives how many are there.
+qint64 lirePlainement(int fd, char *dest, qint64 position, qint64 taille, qint64 deja = 0)
+{
+    while (deja < taille) {
+        const ssize_t r = ::pread(fd, dest + deja, size_t(taille - deja), position + deja);
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            break;
+        deja += r;
+    }
+    return deja;
+}
 
 // Up to `taille` bytes at `position` into `octets`, fewer at the end of the
 // file or on an error.
 void lireDans(int fd, qint64 position, qint64 taille, QByteArray &octets)
 {
     octets.resize(taille);
-    octets.truncate(LectureGroupee::completer(fd, octets.data(), position, taille));
+    octets.truncate(lirePlainement(fd, octets.data(), position, taille));
 }
 
 QByteArray lireA(int fd, qint64 position, qint64 taille)
@@ -36,19 +53,76 @@ QByteArray lireA(int fd, qint64 position, qint64 taille)
     return octets;
 }
 
+// Reads the ranges in one go where the kernel allows it, each range cut
+// short then finished plainly, so that it ends as a plain read would: at the
+// end of the file or on its error. False: nothing was read so.
+bool lireGroupees(int fd, LectureGroupee::Plage *plages, int nombre)
+{
+    if (!LectureGroupee::lire(fd, plages, nombre))
+        return false;
+    for (int i = 0; i < nombre; ++i) {
+        LectureGroupee::Plage &p = plages[i];
+        p.lus = int(lirePlainement(fd, p.destination, p.position, p.taille, std::max(p.lus, 0)));
+    }
+    return true;
+}
+
 // The bytes of a slot from `debut` on that lie in a file of `taille` bytes, at most `voulu`.
-int tailleDans(qint64 taille, qint64 debut, int voulu)
+int tailleDans(qint64 taille, qint64 debut, qint64 voulu)
 {
     return int(std::clamp<qint64>(taille - debut, 0, voulu));
+}
+
+// The Windows-1252 bytes of a record's text (its count clamped to the record).
+QByteArrayView texteBrut(QByteArrayView record)
+{
+    if (record.size() < 2)
+        return {};
+    const quint16 count = qFromLittleEndian<quint16>(record.data());
+    return record.sliced(2, std::min<qsizetype>(count, record.size() - 2));
+}
+
+// Record n (from 0) of bytes that start at a record: short or empty at their end.
+QByteArrayView enregistrementDans(QByteArrayView octets, qint64 n)
+{
+    const qint64 off = qint64(L) * n;
+    if (n < 0 || off >= octets.size())
+        return {};
+    return octets.sliced(off, std::min<qint64>(L, octets.size() - off));
+}
+
+QString texteDans(QByteArrayView octets, qint64 n)
+{
+    return Win1252::decode(texteBrut(enregistrementDans(octets, n)));
+}
+
+EnTeteBase enTeteDans(QByteArrayView enTete)
+{
+    EnTeteBase e;
+    e.auteur = texteDans(enTete, EnTeteBase::EnregistrementAuteur - 1);
+    e.motDePasse = texteDans(enTete, EnTeteBase::EnregistrementMotDePasse - 1);
+    e.nePasLire = texteDans(enTete, EnTeteBase::EnregistrementNePasLire - 1);
+    return e;
+}
+
+int ouvrirLecture(const QString &chemin)
+{
+    const QByteArray natif = QFile::encodeName(chemin);
+    return natif.isEmpty() ? -1 : ::open(natif.constData(), O_RDONLY | O_CLOEXEC);
+}
+
+constexpr quint32 bit(int c)
+{
+    return 1u << c;
 }
 } // namespace
 
 QByteArrayView ParcoursBase::Champs::texteBrut(Fiche::Champ c) const
 {
-    Q_ASSERT(c >= m_premier);
-    if (c < m_premier || c >= Fiche::NombreChamps)
+    Q_ASSERT(c >= m_premier && c <= m_dernier);
+    if (c < m_premier || c > m_dernier)
         return {};
-    return LecteurBase::texteBrut(m_enregistrements[size_t(c)]);
+    return ::texteBrut(m_enregistrements[size_t(c)]);
 }
 
 QString ParcoursBase::Champs::texte(Fiche::Champ c) const
@@ -56,20 +130,43 @@ QString ParcoursBase::Champs::texte(Fiche::Champ c) const
     return Win1252::decode(texteBrut(c));
 }
 
-ParcoursBase::ParcoursBase(
-    const QString &chemin, Fiche::Champ premier, Fiche::Champ dernier, Fiche::Champ premierEntier)
-    : m_premier(premier)
-    , m_dernier(dernier)
-    , m_premierEntier(premierEntier)
+QList<Fiche::Champ> ParcoursBase::tousLesChamps()
 {
-    static_assert(qint64(Groupe) * OctetsFiche <= LectureGroupee::MaxOctets);
+    QList<Fiche::Champ> champs;
+    for (int c = 0; c < Fiche::ChampsDeplaces; ++c)
+        champs << Fiche::Champ(c);
+    return champs;
+}
+
+ParcoursBase::ParcoursBase(const QString &chemin)
+    : ParcoursBase(chemin, Lecture {})
+{
+}
+
+ParcoursBase::ParcoursBase(const QString &chemin, const Lecture &lecture)
+    : ParcoursBase(ouvrirLecture(chemin), lecture)
+{
+}
+
+ParcoursBase::ParcoursBase(int fd, const Lecture &lecture)
+    : m_finExaminee(lecture.finExaminee)
+{
     static_assert(Groupe + 1 <= LectureGroupee::MaxPlages);
-    Q_ASSERT(premier <= Fiche::Reponse && dernier >= Fiche::FichierReponse && dernier < Fiche::NombreChamps);
-    Q_ASSERT(premierEntier == Fiche::Visage || (premierEntier >= premier && premierEntier <= dernier + 1));
-    const QByteArray natif = QFile::encodeName(chemin);
-    if (natif.isEmpty())
-        return;
-    const int fd = ::open(natif.constData(), O_RDONLY | O_CLOEXEC);
+    for (const Fiche::Champ c : lecture.examines) {
+        Q_ASSERT(c >= 0 && c < Fiche::NombreChamps);
+        m_premier = std::min(m_premier, c);
+        m_dernier = std::max(m_dernier, c);
+    }
+    for (const Fiche::Champ c : lecture.differes)
+        m_differes |= bit(c) & ChampsFiche;
+    // The fields of a wanted entry that the run does not hold are read again.
+    for (int c = 0; c < Fiche::ChampsDeplaces; ++c)
+        if (!(m_differes & bit(c)) && (c < m_premier || c > m_dernier))
+            m_relus |= bit(c);
+    if (m_relus) {
+        m_premierRelu = std::countr_zero(m_relus);
+        m_dernierRelu = std::bit_width(m_relus) - 1;
+    }
     if (fd < 0)
         return;
     struct stat st;
@@ -89,31 +186,40 @@ ParcoursBase::~ParcoursBase()
 
 int ParcoursBase::lireGroupe(int premier, bool enTete)
 {
-    LectureGroupee *groupe = LectureGroupee::duFil();
-    if (!groupe)
+    if (!LectureGroupee::possible())
         return lireBloc(premier, enTete);
     const qint64 debutRun = qint64(L) * m_premier;
     const int longueurRun = L * (m_dernier - m_premier + 1);
     std::array<LectureGroupee::Plage, Groupe + 1> plages;
     int n = 0;
+    qint64 total = 0;
+    const auto ajouter = [&](qint64 position, int taille) {
+        plages[size_t(n++)] = { position, taille, nullptr };
+        total += taille;
+    };
     if (enTete)
-        plages[size_t(n++)] = { 0, tailleDans(m_taille, 0, int(Debut)) };
+        ajouter(0, tailleDans(m_taille, 0, Debut));
     int nombre = 0;
     for (; nombre < Groupe; ++nombre) {
         const qint64 debut = Debut + SlotBytes * (premier + nombre);
         if (debut >= m_taille)
             break;
-        plages[size_t(n++)] = { debut + debutRun, tailleDans(m_taille, debut + debutRun, longueurRun) };
+        ajouter(debut + debutRun, tailleDans(m_taille, debut + debutRun, longueurRun));
     }
     if (n == 0)
         return 0;
-    // Refused now (the reader is then gone for this thread): read plainly.
-    if (!groupe->lire(m_fd, plages.data(), n))
+    m_tampon.resize(total);
+    char *destination = m_tampon.data();
+    for (int i = 0; i < n; ++i) {
+        plages[size_t(i)].destination = destination;
+        destination += plages[size_t(i)].taille;
+    }
+    // Refused now (never asked again on this thread): read plainly.
+    if (!lireGroupees(m_fd, plages.data(), n))
         return lireBloc(premier, enTete);
     for (int i = 0; i < n; ++i)
-        m_lus[size_t(i)] = groupe->resultat(i);
+        m_lus[size_t(i)] = QByteArrayView(plages[size_t(i)].destination, plages[size_t(i)].lus);
     m_groupees = true;
-    m_generation = groupe->generation();
     return nombre;
 }
 
@@ -144,22 +250,20 @@ QByteArrayView ParcoursBase::blocDe(qint64 position, qint64 taille) const
     return bloc.sliced(debut).first(std::clamp<qint64>(bloc.size() - (position - m_debutBloc), 0, taille));
 }
 
-bool ParcoursBase::lusValides() const
-{
-    // The grouped reader's buffer serves one group at a time.
-    if (!m_groupees)
-        return true;
-    const LectureGroupee *groupe = LectureGroupee::duFil();
-    return groupe && groupe->generation() == m_generation;
-}
-
 EnTeteBase ParcoursBase::enTete()
 {
     if (m_fd < 0)
         return {};
-    // Read with the first group of slots: one call for both.
     m_premierGroupe = lireGroupe(0, true);
-    return LecteurBase::enTeteDans(m_lus[0]);
+    return enTeteDans(m_lus[0]);
+}
+
+EnTeteBase ParcoursBase::lireEnTete(const QString &chemin)
+{
+    const ParcoursBase parcours(chemin);
+    if (parcours.m_fd < 0)
+        return {};
+    return enTeteDans(lireA(parcours.m_fd, 0, tailleDans(parcours.m_taille, 0, Debut)));
 }
 
 void ParcoursBase::parcourir(const Examen &examiner, const Traitement &traiter)
@@ -168,81 +272,92 @@ void ParcoursBase::parcourir(const Examen &examiner, const Traitement &traiter)
         return;
     std::array<int, Groupe> voulues;
     std::vector<Fiche> fiches(static_cast<size_t>(Groupe));
-    const Fiche::Champ relu = premierRelu();
     Champs champs;
     champs.m_premier = m_premier;
+    champs.m_dernier = m_dernier;
+    const int dernierDuRun = std::min<int>(m_dernier, Fiche::ChampsDeplaces - 1);
     for (int premier = 0;; premier += Groupe) {
         // The group read with the header serves when nothing was read since.
         int decalage = 0;
         int nombre;
-        if (premier == 0 && m_premierGroupe >= 0 && lusValides()) {
+        if (premier == 0 && m_premierGroupe >= 0) {
             nombre = m_premierGroupe;
             decalage = 1;
         } else {
             nombre = lireGroupe(premier, false);
         }
         m_premierGroupe = -1;
-        // A slot that begins beyond the file is empty: the end slot.
-        if (nombre == 0)
-            return;
         int nombreVoulues = 0;
         bool fin = false;
         for (int i = 0; i < nombre && !fin; ++i) {
             const QByteArrayView run = m_lus[size_t(decalage + i)];
             champs.m_indice = premier + i;
             for (int c = m_premier; c <= m_dernier; ++c)
-                champs.m_enregistrements[size_t(c)] = LecteurBase::enregistrementDans(run, c - m_premier);
+                champs.m_enregistrements[size_t(c)] = enregistrementDans(run, c - m_premier);
             fin = Fiche::estFin([&champs](Fiche::Champ c) { return champs.texteBrut(c).isEmpty(); });
-            if (fin || !examiner(champs))
+            if (fin) {
+                champs.m_fin = true;
+                if (m_finExaminee)
+                    examiner(champs);
+                continue;
+            }
+            if (!examiner(champs) || !traiter)
                 continue;
             // The fields of the run that the entry needs come from the run itself.
             Fiche &f = fiches[size_t(nombreVoulues)];
             f = Fiche();
-            for (int c = m_premierEntier; c < relu; ++c)
-                f.champ(Fiche::Champ(c)) = champs.texte(Fiche::Champ(c));
+            for (int c = m_premier; c <= dernierDuRun; ++c)
+                if (!(m_differes & bit(c)))
+                    f.champ(Fiche::Champ(c)) = champs.texte(Fiche::Champ(c));
             voulues[size_t(nombreVoulues++)] = premier + i;
         }
-        if (!traiterVoulues(voulues.data(), fiches.data(), nombreVoulues, traiter) || fin || nombre < Groupe)
+        if (!traiterVoulues(voulues.data(), fiches.data(), nombreVoulues, traiter) || fin)
             return;
+        if (nombre < Groupe) {
+            // No slot begins after the last one read: the end slot lies beyond the file.
+            if (m_finExaminee) {
+                champs.m_indice = premier + nombre;
+                champs.m_fin = true;
+                champs.m_enregistrements.fill({});
+                examiner(champs);
+            }
+            return;
+        }
     }
-}
-
-Fiche::Champ ParcoursBase::premierRelu() const
-{
-    return m_premierEntier == Fiche::Visage ? Fiche::Visage : Fiche::Champ(m_dernier + 1);
 }
 
 bool ParcoursBase::traiterVoulues(const int *voulues, Fiche *fiches, int nombre, const Traitement &traiter)
 {
     if (nombre == 0)
         return true;
-    const Fiche::Champ relu = premierRelu();
-    const qint64 decalage = qint64(L) * relu;
-    const int octets = std::max(0, L * (Fiche::ChampsDeplaces - relu));
-    // Read plainly, the whole slots are in the block already.
-    const bool dansLeBloc = !m_groupees;
-    std::array<LectureGroupee::Plage, Groupe> plages;
-    for (int i = 0; i < nombre; ++i) {
-        const qint64 debut = Debut + SlotBytes * voulues[i] + decalage;
-        plages[size_t(i)] = { debut, tailleDans(m_taille, debut, octets) };
-    }
-    // Every entry is decoded before the first is handed over, so that what
-    // `traiter` does (a nested walk included) cannot touch the bytes read.
-    LectureGroupee *groupe = octets > 0 && !dansLeBloc ? LectureGroupee::duFil() : nullptr;
-    const bool groupees = groupe && groupe->lire(m_fd, plages.data(), nombre);
-    QByteArray lus;
-    for (int i = 0; i < nombre && octets > 0; ++i) {
-        const LectureGroupee::Plage &p = plages[size_t(i)];
-        QByteArrayView champs;
-        if (groupees)
-            champs = groupe->resultat(i);
-        else if (dansLeBloc)
-            champs = blocDe(p.position, p.taille);
-        else
-            champs = (lus = lireA(m_fd, p.position, p.taille));
-        for (int c = relu; c < Fiche::ChampsDeplaces; ++c)
-            fiches[i].champ(Fiche::Champ(c))
-                = Win1252::decode(LecteurBase::texteBrut(LecteurBase::enregistrementDans(champs, c - relu)));
+    if (m_relus) {
+        const qint64 decalage = qint64(L) * m_premierRelu;
+        const int octets = L * (m_dernierRelu - m_premierRelu + 1);
+        std::array<LectureGroupee::Plage, Groupe> plages;
+        for (int i = 0; i < nombre; ++i) {
+            const qint64 debut = Debut + SlotBytes * voulues[i] + decalage;
+            plages[size_t(i)] = { debut, tailleDans(m_taille, debut, octets), nullptr };
+        }
+        // Read plainly, the whole slots are in the block already.
+        if (m_groupees) {
+            m_relusTampon.resize(qsizetype(octets) * nombre);
+            for (int i = 0; i < nombre; ++i)
+                plages[size_t(i)].destination = m_relusTampon.data() + qsizetype(octets) * i;
+            if (!lireGroupees(m_fd, plages.data(), nombre))
+                for (int i = 0; i < nombre; ++i) {
+                    LectureGroupee::Plage &p = plages[size_t(i)];
+                    p.lus = int(lirePlainement(m_fd, p.destination, p.position, p.taille));
+                }
+        }
+        // Every entry is decoded before the first is handed over.
+        for (int i = 0; i < nombre; ++i) {
+            const LectureGroupee::Plage &p = plages[size_t(i)];
+            const QByteArrayView relus
+                = m_groupees ? QByteArrayView(p.destination, p.lus) : blocDe(p.position, p.taille);
+            for (int c = m_premierRelu; c <= m_dernierRelu; ++c)
+                if (m_relus & bit(c))
+                    fiches[i].champ(Fiche::Champ(c)) = texteDans(relus, c - m_premierRelu);
+        }
     }
     for (int i = 0; i < nombre; ++i)
         if (!traiter(voulues[i], fiches[i]))
@@ -252,10 +367,27 @@ bool ParcoursBase::traiterVoulues(const int *voulues, Fiche *fiches, int nombre,
 
 void ParcoursBase::completer(int indice, Fiche &fiche) const
 {
-    if (m_fd < 0 || m_premierEntier == Fiche::Visage || indice < 0)
+    if (m_fd < 0 || !m_differes || indice < 0)
         return;
-    const QByteArray octets = lireA(m_fd, Debut + SlotBytes * indice, qint64(L) * m_premierEntier);
-    for (int c = 0; c < m_premierEntier; ++c)
-        fiche.champ(Fiche::Champ(c))
-            = Win1252::decode(LecteurBase::texteBrut(LecteurBase::enregistrementDans(octets, c)));
+    const int premier = std::countr_zero(m_differes);
+    const int dernier = std::bit_width(m_differes) - 1;
+    const qint64 debut = Debut + SlotBytes * indice + qint64(L) * premier;
+    const QByteArray octets = lireA(m_fd, debut, tailleDans(m_taille, debut, qint64(L) * (dernier - premier + 1)));
+    for (int c = premier; c <= dernier; ++c)
+        if (m_differes & bit(c))
+            fiche.champ(Fiche::Champ(c)) = texteDans(octets, c - premier);
+}
+
+QByteArray ParcoursBase::emplacement(int indice) const
+{
+    if (m_fd < 0 || indice < 0)
+        return {};
+    const qint64 debut = Debut + SlotBytes * indice;
+    return lireA(m_fd, debut, tailleDans(m_taille, debut, SlotBytes));
+}
+
+bool ParcoursBase::estFin(QByteArrayView emplacement)
+{
+    return Fiche::estFin(
+        [emplacement](Fiche::Champ c) { return texteBrut(enregistrementDans(emplacement, c)).isEmpty(); });
 }

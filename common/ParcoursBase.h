@@ -5,64 +5,99 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
 
 #include <array>
 #include <functional>
 
-// A walk of a base's entries up to the end slot that reads only a run of
-// fields of each slot, those of many slots in one system call
-// (LectureGroupee), and the rest of an entry only for the slots the caller
-// wants. Where grouped reads are unavailable it reads many whole slots per
-// read instead; both ways give the same slots, fields and entries. Everything
-// is read from the file opened at construction, up to the size it had then,
-// as LecteurBase does. The file is never mapped: a base cut short by another
-// program meanwhile reads as empty past its new end.
+// The one reader of a base's records: its header, and a walk of its slots up
+// to the end slot that reads of each slot only the fields asked for, and the
+// rest of an entry only for the slots the caller wants. Where the kernel
+// allows io_uring, those of many slots come in one system call
+// (LectureGroupee) into the walk's own buffer; elsewhere many whole slots
+// come per plain read. Both ways give the same slots, fields and entries.
+// Everything is read from the file opened at construction, up to the size it
+// had then. The file is never mapped: a base cut short by another program
+// meanwhile reads as empty past its new end.
 class ParcoursBase
 {
 public:
+    // What a walk reads.
+    struct Lecture {
+        // The fields `examiner` looks at in every slot; Reponse and
+        // FichierReponse, which tell the end slot, are read with them.
+        QList<Fiche::Champ> examines;
+        // The fields a wanted entry comes without, "" until `completer`.
+        QList<Fiche::Champ> differes;
+        // The end slot goes to `examiner` too, last, and is never wanted;
+        // beyond the file its fields are "".
+        bool finExaminee = false;
+    };
+
+    // Every field of an entry: examined so, a wanted entry comes whole from
+    // the one read of its slot.
+    static QList<Fiche::Champ> tousLesChamps();
+
     // The fields of one slot that the walk read.
     class Champs
     {
     public:
         int indice() const { return m_indice; }
-        // The Windows-1252 bytes of the text of field c, which must lie in the run read.
+        // Whether this is the end slot (examined only when the walk asks for it).
+        bool estFin() const { return m_fin; }
+        // The Windows-1252 bytes of the text of field c, one the walk reads of
+        // every slot: those examined and the ones between them.
         QByteArrayView texteBrut(Fiche::Champ c) const;
         QString texte(Fiche::Champ c) const;
 
     private:
         friend class ParcoursBase;
         int m_indice = 0;
+        bool m_fin = false;
         Fiche::Champ m_premier = Fiche::Visage;
+        Fiche::Champ m_dernier = Fiche::Visage;
         std::array<QByteArrayView, Fiche::NombreChamps> m_enregistrements;
     };
 
-    // Reads fields `premier` to `dernier` of each slot; the run holds Reponse
-    // and FichierReponse, which tell the end slot. `chemin` must already be a
-    // checked native path; anything but a readable regular file has no entry.
-    // A wanted entry comes with its fields from `premierEntier` on (Visage:
-    // all of them; else within or just after the run, so that only the fields
-    // after the run are read again), the others empty until `completer`.
-    ParcoursBase(
-        const QString &chemin, Fiche::Champ premier, Fiche::Champ dernier, Fiche::Champ premierEntier = Fiche::Visage);
+    // `chemin` must already be a checked native path; anything but a readable
+    // regular file has no slot. Without a Lecture, a walk reads only what
+    // tells the end slot, and wanted entries whole.
+    explicit ParcoursBase(const QString &chemin);
+    ParcoursBase(const QString &chemin, const Lecture &lecture);
+    // A base already open for reading: a descriptor it takes over and closes
+    // (-1 has no slot).
+    ParcoursBase(int fd, const Lecture &lecture);
     ~ParcoursBase();
     ParcoursBase(const ParcoursBase &) = delete;
     ParcoursBase &operator=(const ParcoursBase &) = delete;
 
+    bool estOuvert() const { return m_fd >= 0; }
+    qint64 taille() const { return m_taille; } // bytes of the file when it was opened
+
+    // Records 1 to 3, read with the first group of slots: one call for both.
     EnTeteBase enTete();
+    // Records 1 to 3 of a base, read alone.
+    static EnTeteBase lireEnTete(const QString &chemin);
 
     // Every slot before the end slot goes to `examiner`, in order; each one it
     // wants comes read to `traiter`, in order too (after the examination of at
     // most a group of slots more), which returns false to end the walk.
     using Examen = std::function<bool(const Champs &)>;
     using Traitement = std::function<bool(int indice, const Fiche &)>;
-    void parcourir(const Examen &examiner, const Traitement &traiter);
-    // Reads the fields before `premierEntier` of the entry of slot `indice` into `fiche`.
+    void parcourir(const Examen &examiner, const Traitement &traiter = {});
+    // Reads the fields the walk defers of the entry of slot `indice` into `fiche`.
     void completer(int indice, Fiche &fiche) const;
+    // The bytes of slot `indice` as the file holds them: short or empty at its end.
+    QByteArray emplacement(int indice) const;
+
+    // Whether the bytes of a slot make it the end slot.
+    static bool estFin(QByteArrayView emplacement);
 
 private:
     static constexpr int Groupe = 128; // slots read in one go
 
+    void ouvrir(int fd);
     // Reads the runs of the slots from `premier` (with the header first when
     // `enTete`) into m_lus; the number of slots, 0 at the end of the file.
     int lireGroupe(int premier, bool enTete);
@@ -70,24 +105,29 @@ private:
     int lireBloc(int premier, bool enTete);
     // The bytes of the file at `position` that m_bloc holds, at most `taille`.
     QByteArrayView blocDe(qint64 position, qint64 taille) const;
-    // Whether m_lus still holds what the last lireGroupe read.
-    bool lusValides() const;
     bool traiterVoulues(const int *voulues, Fiche *fiches, int nombre, const Traitement &traiter);
-    // The first field that a wanted entry reads again after the run.
-    Fiche::Champ premierRelu() const;
 
-    Fiche::Champ m_premier;
-    Fiche::Champ m_dernier;
-    Fiche::Champ m_premierEntier;
+    // The fields read of every slot, m_premier to m_dernier.
+    Fiche::Champ m_premier = Fiche::Reponse;
+    Fiche::Champ m_dernier = Fiche::FichierReponse;
+    // One bit per field of an entry: those it comes without, and those read
+    // again for a wanted entry (m_premierRelu to m_dernierRelu cover them).
+    quint32 m_differes = 0;
+    quint32 m_relus = 0;
+    int m_premierRelu = 0;
+    int m_dernierRelu = -1;
+    bool m_finExaminee = false;
     int m_fd = -1;
     qint64 m_taille = 0;
     // The header (when read with the group) then the run of each slot of the
-    // last group, in the grouped reader's buffer or in m_bloc.
+    // last group, in m_tampon (read grouped) or in m_bloc (read plainly).
     std::array<QByteArrayView, Groupe + 1> m_lus;
+    QByteArray m_tampon;
     QByteArray m_bloc;
     qint64 m_debutBloc = 0;
     bool m_groupees = false;
-    quint64 m_generation = 0;
+    // The wanted entries' fields read again.
+    QByteArray m_relusTampon;
     // The first group, read with the header, kept for the walk that follows.
     int m_premierGroupe = -1;
 };

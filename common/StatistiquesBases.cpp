@@ -1,7 +1,7 @@
 #include "StatistiquesBases.h"
 
 #include "Base.h"
-#include "LecteurBase.h"
+#include "ParcoursBase.h"
 
 namespace
 {
@@ -47,19 +47,18 @@ StatistiquesBases StatistiquesBases::calculer()
 {
     StatistiquesBases s;
     for (const QString &nom : Base::noms()) {
-        LecteurBase lecteur(Base::chemin(nom));
-        if (!lecteur.estOuvert()) {
+        // The end slot's keywords count too.
+        ParcoursBase parcours(Base::chemin(nom), { .examines = { Fiche::MotsCles }, .finExaminee = true });
+        if (!parcours.estOuvert()) {
             s.ok = false;
             return s;
         }
-        // The end slot's keywords count too, before the end test.
-        while (true) {
-            lecteur.suivant();
-            s.motsCles += compter(lecteur.texteBrut(Fiche::MotsCles));
-            if (lecteur.estFinFiches())
-                break;
-            ++s.fiches;
-        }
+        parcours.parcourir([&s](const ParcoursBase::Champs &champs) {
+            s.motsCles += compter(champs.texteBrut(Fiche::MotsCles));
+            if (!champs.estFin())
+                ++s.fiches;
+            return false;
+        });
     }
     return s;
 }

@@ -11,13 +11,11 @@ QList<ListeFiches::Ligne> ListeFiches::remplir(const QString &base)
         return lignes;
     // Only the question of each entry is read (with the two fields that tell
     // the end slot): the row shows nothing else.
-    ParcoursBase parcours(Base::chemin(base), Fiche::Question, Fiche::FichierReponse);
-    parcours.parcourir(
-        [&lignes](const ParcoursBase::Champs &champs) {
+    ParcoursBase(Base::chemin(base), { .examines = { Fiche::Question } })
+        .parcourir([&lignes](const ParcoursBase::Champs &champs) {
             lignes.append({ texteLigne(champs.texte(Fiche::Question)), champs.indice() });
             return false;
-        },
-        [](int, const Fiche &) { return true; });
+        });
     return lignes;
 }
 

@@ -212,7 +212,8 @@ public:
             baseTrouvee = true;
             // Only the question to the keywords of an entry is read, the rest
             // of it when it answers; its face and sound only for the first answer.
-            ParcoursBase parcours(Base::chemin(nom), Fiche::Question, Fiche::MotsCles, Fiche::Question);
+            ParcoursBase parcours(Base::chemin(nom),
+                { .examines = { Fiche::Question, Fiche::MotsCles }, .differes = { Fiche::Visage, Fiche::Son } });
             if (parcours.enTete().estExclue()) {
                 m_r.baseDesactiveeVue = true;
                 continue;

@@ -1,16 +1,17 @@
 #include "Base.h"
 #include "DossierProgramme.h"
-#include "LecteurBase.h"
 #include "LectureGroupee.h"
 #include "ParcoursBase.h"
 #include "RecordFile.h"
 #include "StatistiquesBases.h"
 #include "TestSupport.h"
+#include "Win1252.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QtEndian>
 #include <QtTest>
 
 #include <cerrno>
@@ -100,8 +101,17 @@ QString entiere(int k, const Fiche &f)
     return QString::number(k) + QLatin1Char('|') + f.champs().join(QLatin1Char('|'));
 }
 
-// With `premierEntier` Question, an entry read whole lacks its face and sound
-// until completed. `pendant` runs after each slot examined.
+// A walk that looks at Question to MotsCles of each slot; with `premierEntier`
+// Question, an entry read whole lacks its face and sound until completed.
+ParcoursBase::Lecture lecture(Fiche::Champ premierEntier)
+{
+    ParcoursBase::Lecture l { .examines = { Fiche::Question, Fiche::MotsCles } };
+    if (premierEntier == Fiche::Question)
+        l.differes = { Fiche::Visage, Fiche::Son };
+    return l;
+}
+
+// `pendant` runs after each slot examined.
 Vu parcourir(ParcoursBase &p, Fiche::Champ premierEntier, const std::function<void(int)> &pendant = {})
 {
     Vu vu;
@@ -127,15 +137,36 @@ Vu parcourir(ParcoursBase &p, Fiche::Champ premierEntier, const std::function<vo
     return vu;
 }
 
-Vu lireSlotParSlot(LecteurBase &l)
+// What a plain reader sees of the base when it opens it at `taille` bytes
+// (-1: as it is) and reads it now, slot by slot, by the format's rules.
+Vu lireSlotParSlot(const QString &chemin, qint64 taille = -1)
 {
+    QFile f(chemin);
+    const QByteArray fichier = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    const QByteArrayView octets
+        = QByteArrayView(fichier).first(taille < 0 ? fichier.size() : std::min<qint64>(taille, fichier.size()));
+    // The text of record n of the file (from 1), the record short or empty at its end.
+    const auto texteBrut = [](QByteArrayView tous, qint64 n) {
+        const qint64 debut = (n - 1) * 500;
+        if (debut + 2 > tous.size())
+            return QByteArrayView();
+        const QByteArrayView r = tous.sliced(debut, std::min<qint64>(500, tous.size() - debut));
+        return r.sliced(2, std::min<qint64>(qFromLittleEndian<quint16>(r.data()), r.size() - 2));
+    };
     Vu vu;
-    const EnTeteBase e = l.enTete();
-    vu.enTete = e.auteur + QLatin1Char('|') + e.motDePasse + QLatin1Char('|') + e.nePasLire;
-    while (l.suivant() && !l.estFinFiches()) {
-        vu.examines << ligne(l.indice(), [&l](Fiche::Champ f) { return l.texteBrut(f); });
-        if (l.indice() % 3 != 1)
-            vu.entieres << entiere(l.indice(), l.fiche());
+    const auto enTete = [&](int n) { return Win1252::decode(texteBrut(fichier, n)); };
+    vu.enTete = enTete(1) + QLatin1Char('|') + enTete(2) + QLatin1Char('|') + enTete(3);
+    for (int k = 0; 4500 + qint64(7500) * k < octets.size(); ++k) {
+        const auto champ = [&](Fiche::Champ c) { return texteBrut(octets, 10 + 15 * k + c); };
+        if (Fiche::estFin([&](Fiche::Champ c) { return champ(c).isEmpty(); }))
+            break;
+        vu.examines << ligne(k, champ);
+        if (k % 3 != 1) {
+            Fiche fiche;
+            for (int c = 0; c < Fiche::ChampsDeplaces; ++c)
+                fiche.champ(Fiche::Champ(c)) = Win1252::decode(champ(Fiche::Champ(c)));
+            vu.entieres << entiere(k, fiche);
+        }
     }
     return vu;
 }
@@ -682,13 +713,12 @@ private slots:
         TempProgramFolder dossier;
         QVERIFY(dossier.write(QStringLiteral("B.bsg"), octets));
         const QString chemin = DossierProgramme::fichier(QStringLiteral("B.bsg"));
-        LecteurBase lecteur(chemin, 1);
-        const Vu attendu = lireSlotParSlot(lecteur);
-        const bool groupees = LectureGroupee::duFil() != nullptr;
+        const Vu attendu = lireSlotParSlot(chemin);
+        const bool groupees = LectureGroupee::possible();
         for (const bool permis : { true, false }) {
             for (const Fiche::Champ premierEntier : { Fiche::Visage, Fiche::Question }) {
                 LectureGroupee::permettre(permis);
-                ParcoursBase p(chemin, Fiche::Question, Fiche::MotsCles, premierEntier);
+                ParcoursBase p(chemin, lecture(premierEntier));
                 const Vu vu = parcourir(p, premierEntier);
                 QCOMPARE(vu.enTete, attendu.enTete);
                 QCOMPARE(vu.examines, attendu.examines);
@@ -743,10 +773,10 @@ private slots:
             for (const Fiche::Champ premierEntier : { Fiche::Visage, Fiche::Question }) {
                 QVERIFY(dossier.write(QStringLiteral("B.bsg"), grande));
                 LectureGroupee::permettre(permis);
-                LecteurBase lecteur(chemin, 1);
-                ParcoursBase p(chemin, Fiche::Question, Fiche::MotsCles, premierEntier);
+                const qint64 ouverte = QFileInfo(chemin).size();
+                ParcoursBase p(chemin, lecture(premierEntier));
                 changer();
-                const Vu attendu = lireSlotParSlot(lecteur);
+                const Vu attendu = lireSlotParSlot(chemin, ouverte);
                 const Vu vu = parcourir(p, premierEntier);
                 QCOMPARE(vu.enTete, attendu.enTete);
                 QCOMPARE(vu.examines, attendu.examines);
@@ -771,8 +801,7 @@ private slots:
         TempProgramFolder dossier;
         QVERIFY(dossier.write(QStringLiteral("B.bsg"), grandeBase()));
         const QString chemin = DossierProgramme::fichier(QStringLiteral("B.bsg"));
-        LecteurBase lecteur(chemin, 1);
-        const Vu attendu = lireSlotParSlot(lecteur);
+        const Vu attendu = lireSlotParSlot(chemin);
         // A filter binds only the thread that sets it, and a new thread has no ring yet.
         bool filtre = false;
         bool refusee = false;
@@ -789,8 +818,8 @@ private slots:
                 && ::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, 0, &programme) == 0;
             if (!filtre)
                 return;
-            refusee = LectureGroupee::duFil() == nullptr;
-            ParcoursBase p(chemin, Fiche::Question, Fiche::MotsCles, Fiche::Question);
+            refusee = !LectureGroupee::possible();
+            ParcoursBase p(chemin, lecture(Fiche::Question));
             vu = parcourir(p, Fiche::Question);
         });
         fil.join();
@@ -811,10 +840,9 @@ private slots:
         for (const bool permis : { true, false }) {
             for (const Fiche::Champ premierEntier : { Fiche::Visage, Fiche::Question }) {
                 QVERIFY(dossier.write(QStringLiteral("B.bsg"), grandeBase()));
-                LecteurBase lecteur(chemin, 1);
-                const Vu entiere = lireSlotParSlot(lecteur);
+                const Vu entiere = lireSlotParSlot(chemin);
                 LectureGroupee::permettre(permis);
-                ParcoursBase p(chemin, Fiche::Question, Fiche::MotsCles, premierEntier);
+                ParcoursBase p(chemin, lecture(premierEntier));
                 const Vu vu = parcourir(p, premierEntier, [&chemin](int k) {
                     if (k == 5)
                         QFile::resize(chemin, 0);

@@ -6,8 +6,8 @@
 #include "Base.h"
 #include "DispositionBase.h"
 #include "DossierProgramme.h"
-#include "LecteurBase.h"
 #include "Parametres.h"
+#include "ParcoursBase.h"
 #include "RecordFile.h"
 #include "TestSupport.h"
 #include "TransfertDossier.h"
@@ -73,28 +73,29 @@ QString empreinte(const QByteArray &octets)
 // contents of its answer file and pictures in place of their names.
 QStringList vueBase(const QString &nom)
 {
-    LecteurBase lecteur(Base::chemin(nom));
-    if (!lecteur.estOuvert())
+    ParcoursBase parcours(Base::chemin(nom), { .examines = ParcoursBase::tousLesChamps() });
+    if (!parcours.estOuvert())
         return { QStringLiteral("<illisible>") };
-    const EnTeteBase e = lecteur.enTete();
+    const EnTeteBase e = parcours.enTete();
     QStringList vue = { e.auteur + u'|' + e.motDePasse + u'|' + e.nePasLire };
-    while (lecteur.suivant() && !lecteur.estFinFiches()) {
-        Fiche f = lecteur.fiche();
-        if (!f.fichierReponse.isEmpty())
-            f.fichierReponse = Base::estAnnexeSure(f.fichierReponse)
-                ? QString(QStringLiteral("txt:") + empreinte(Base::texteReponse(f).toUtf8()))
-                : QString(QStringLiteral("<manquant ") + f.fichierReponse + u'>');
-        for (Fiche::Champ c : Fiche::ChampsPhotos) {
-            QString &n = f.champ(c);
-            if (n.isEmpty())
-                continue;
-            QFile image(DossierProgramme::fichier(n));
-            n = Base::estAnnexeSure(n) && image.open(QIODevice::ReadOnly)
-                ? QString(QStringLiteral("img:") + empreinte(image.readAll()))
-                : QString(QStringLiteral("<manquant ") + n + u'>');
-        }
-        vue << f.champs().join(u'|');
-    }
+    parcours.parcourir([](const ParcoursBase::Champs &) { return true; },
+        [&vue](int, Fiche f) {
+            if (!f.fichierReponse.isEmpty())
+                f.fichierReponse = Base::estAnnexeSure(f.fichierReponse)
+                    ? QString(QStringLiteral("txt:") + empreinte(Base::texteReponse(f).toUtf8()))
+                    : QString(QStringLiteral("<manquant ") + f.fichierReponse + u'>');
+            for (Fiche::Champ c : Fiche::ChampsPhotos) {
+                QString &n = f.champ(c);
+                if (n.isEmpty())
+                    continue;
+                QFile image(DossierProgramme::fichier(n));
+                n = Base::estAnnexeSure(n) && image.open(QIODevice::ReadOnly)
+                    ? QString(QStringLiteral("img:") + empreinte(image.readAll()))
+                    : QString(QStringLiteral("<manquant ") + n + u'>');
+            }
+            vue << f.champs().join(u'|');
+            return true;
+        });
     return vue;
 }
 

@@ -1,10 +1,11 @@
-// A base file as any program folder may hold it: the first byte sets how many
-// slots the walker reads at once, the rest is "Fuzz.bsg" (and a ".txt" answer
-// file). Header, walk, each entry, answers and the settings panel's statistics;
-// the walk by runs of fields must see what the walk slot by slot sees.
+// A base file as any program folder may hold it: the first byte picks the
+// fields a walk looks at and those it defers, the rest is "Fuzz.bsg" (and a
+// ".txt" answer file). Header, walks, each entry, answers and the settings
+// panel's statistics; a walk by runs of fields read in groups must see what a
+// walk of whole slots read plainly sees.
 #include "Base.h"
 #include "FuzzSupport.h"
-#include "LecteurBase.h"
+#include "LectureGroupee.h"
 #include "ParcoursBase.h"
 #include "StatistiquesBases.h"
 
@@ -14,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size < 1)
         return 0;
-    const int parLecture = 1 + data[0] % 8;
+    const Fiche::Champ examine = Fiche::Champ(data[0] % Fiche::ChampsDeplaces);
+    const Fiche::Champ differe = Fiche::Champ(data[0] / Fiche::ChampsDeplaces % Fiche::ChampsDeplaces);
     const QByteArray contenu = fuzz::octets(data + 1, size - 1);
     fuzz::viderDossier();
     const QString chemin = fuzz::ecrire(QStringLiteral("Fuzz.bsg"), contenu);
@@ -22,47 +24,47 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString nom = QStringLiteral("Fuzz");
 
     {
-        LecteurBase lecteur(chemin, parLecture);
-        lecteur.enTete();
-        while (lecteur.suivant()) {
-            for (int c = -1; c <= Fiche::NombreChamps; ++c)
-                lecteur.enregistrement(c);
-            lecteur.emplacement();
-            lecteur.texte(Fiche::MotsCles);
-            lecteur.fiche();
-            if (lecteur.estFinFiches())
-                break;
-        }
-        lecteur.suivant();
-        lecteur.fiche();
-        lecteur.enTete();
+        ParcoursBase parcours(chemin, { .examines = { examine }, .differes = { differe }, .finExaminee = true });
+        parcours.enTete();
+        parcours.parcourir(
+            [&parcours, examine](const ParcoursBase::Champs &champs) {
+                champs.texte(examine);
+                ParcoursBase::estFin(parcours.emplacement(champs.indice()));
+                return !champs.estFin() && champs.indice() % 2 == 0;
+            },
+            [&parcours](int k, const Fiche &f) {
+                Fiche entiere = f;
+                parcours.completer(k, entiere);
+                return true;
+            });
+        ParcoursBase::lireEnTete(chemin);
     }
 
     {
-        // Slot by slot: the fields Question to MotsCles of each slot, and every other entry whole.
+        // Whole slots read plainly: the fields Question to MotsCles of each slot, and every other entry whole.
+        const auto parcourir
+            = [&chemin](const ParcoursBase::Lecture &lecture, QList<QByteArray> &vus, QList<QByteArray> &voulues) {
+                  ParcoursBase parcours(chemin, lecture);
+                  const QString nePasLire = parcours.enTete().nePasLire;
+                  parcours.parcourir(
+                      [&vus](const ParcoursBase::Champs &champs) {
+                          for (int c = Fiche::Question; c <= Fiche::MotsCles; ++c)
+                              vus << champs.texteBrut(Fiche::Champ(c)).toByteArray();
+                          return champs.indice() % 2 == 0;
+                      },
+                      [&voulues](int, const Fiche &f) {
+                          voulues << f.champs().join(QLatin1Char('|')).toUtf8();
+                          return true;
+                      });
+                  return nePasLire;
+              };
         QList<QByteArray> examines, entieres;
-        LecteurBase lecteur(chemin, 1);
-        while (lecteur.suivant() && !lecteur.estFinFiches()) {
-            for (int c = Fiche::Question; c <= Fiche::MotsCles; ++c)
-                examines << lecteur.texteBrut(Fiche::Champ(c)).toByteArray();
-            if (lecteur.indice() % 2 == 0)
-                entieres << lecteur.fiche().champs().join(QLatin1Char('|')).toUtf8();
-        }
+        LectureGroupee::permettre(false);
+        const QString attendu = parcourir({ .examines = ParcoursBase::tousLesChamps() }, examines, entieres);
+        LectureGroupee::permettre(true);
         QList<QByteArray> vus, voulues;
-        ParcoursBase parcours(chemin, Fiche::Question, Fiche::MotsCles);
-        if (parcours.enTete().nePasLire != lecteur.enTete().nePasLire)
-            std::abort();
-        parcours.parcourir(
-            [&vus](const ParcoursBase::Champs &champs) {
-                for (int c = Fiche::Question; c <= Fiche::MotsCles; ++c)
-                    vus << champs.texteBrut(Fiche::Champ(c)).toByteArray();
-                return champs.indice() % 2 == 0;
-            },
-            [&voulues](int, const Fiche &f) {
-                voulues << f.champs().join(QLatin1Char('|')).toUtf8();
-                return true;
-            });
-        if (vus != examines || voulues != entieres)
+        if (parcourir({ .examines = { Fiche::Question, Fiche::MotsCles } }, vus, voulues) != attendu || vus != examines
+            || voulues != entieres)
             std::abort();
     }
 
