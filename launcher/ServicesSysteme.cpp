@@ -22,9 +22,9 @@ bool ServicesSysteme::demarrerProgramme(const QString &chemin, const QStringList
     return Programmes::demarrer(chemin, arguments);
 }
 
-bool ServicesSysteme::ouvrirDossier(const QString &dossier)
+void ServicesSysteme::ouvrirDossier(const QString &dossier, QObject *contexte, std::function<void()> siEchec)
 {
-    return Programmes::ouvrirGestionnaireFichiers(dossier);
+    Programmes::ouvrirGestionnaireFichiers(dossier, contexte, std::move(siEchec));
 }
 
 QString ServicesSysteme::dossierPolices() const

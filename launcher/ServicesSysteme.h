@@ -11,7 +11,7 @@ public:
     QSize ecranTwips() const override;
     int boiteMessage(QWidget *parent, const QString &texte, int style, const QString &titre) override;
     bool demarrerProgramme(const QString &chemin, const QStringList &arguments) override;
-    bool ouvrirDossier(const QString &dossier) override;
+    void ouvrirDossier(const QString &dossier, QObject *contexte, std::function<void()> siEchec) override;
     QString dossierPolices() const override;
     void centrer(QWidget *fenetre) override;
 };

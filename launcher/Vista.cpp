@@ -381,9 +381,12 @@ void Vista::ouvrirDossierPolices()
     const QString dossier = m_services.dossierPolices();
     if (!dossier.isEmpty())
         QDir().mkpath(dossier);
-    if (dossier.isEmpty() || !m_services.ouvrirDossier(dossier))
-        boite(QStringLiteral("Le dossier des polices n'a pas pu être ouvert.") + QStringLiteral("\n\n") + dossier,
-            StyleBoite::Information, QStringLiteral("Information"));
+    // The file manager fails only after it has started: the box comes then.
+    m_services.ouvrirDossier(dossier, this, [this, dossier] {
+        if (!m_termine)
+            boite(QStringLiteral("Le dossier des polices n'a pas pu être ouvert.") + QStringLiteral("\n\n") + dossier,
+                StyleBoite::Information, QStringLiteral("Information"));
+    });
 }
 
 void Vista::applet(const QString &texte)

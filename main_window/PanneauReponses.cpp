@@ -312,9 +312,13 @@ void PanneauReponses::List3_Click()
     if (adresse.isEmpty())
         return;
     // Only web addresses open. An answer's link that fails says nothing; the
-    // product page says why, as the system words it: no browser was found.
-    if (!Liens::ouvrir(adresse) && pageProduitDemandee)
-        Dialogues::rapportErreurNumero(ErreursSysteme::FichierIntrouvable, true);
+    // product page says why, as the system words it: no browser was found,
+    // or the one found failed.
+    if (!pageProduitDemandee) {
+        Liens::ouvrir(adresse);
+        return;
+    }
+    Liens::ouvrir(adresse, this, [] { Dialogues::rapportErreurNumero(ErreursSysteme::FichierIntrouvable, true); });
 }
 
 void PanneauReponses::Image58_Click()

@@ -1,15 +1,8 @@
 #include "Liens.h"
 
-#include <QDesktopServices>
+#include "Ouvreur.h"
 
-namespace
-{
-std::function<bool(const QUrl &)> &ouvreur()
-{
-    static std::function<bool(const QUrl &)> f;
-    return f;
-}
-} // namespace
+#include <QUrl>
 
 QString Liens::normaliser(const QString &adresse)
 {
@@ -31,18 +24,13 @@ QString Liens::normaliser(const QString &adresse)
     return a;
 }
 
-bool Liens::ouvrir(const QString &adresse)
+bool Liens::ouvrir(const QString &adresse, QObject *contexte, std::function<void()> siEchec)
 {
     const QString a = normaliser(adresse);
-    if (a.isEmpty())
+    if (a.isEmpty()) {
+        Ouvreur::signalerEchec(contexte, std::move(siEchec));
         return false;
-    const QUrl url(a, QUrl::TolerantMode);
-    if (ouvreur())
-        return ouvreur()(url);
-    return QDesktopServices::openUrl(url);
-}
-
-void Liens::remplacer(std::function<bool(const QUrl &)> f)
-{
-    ouvreur() = std::move(f);
+    }
+    Ouvreur::ouvrir(a, contexte, std::move(siEchec));
+    return true;
 }

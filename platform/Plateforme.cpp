@@ -2,7 +2,7 @@
 
 #include "Bip.h"
 #include "Imprimantes.h"
-#include "Liens.h"
+#include "Ouvreur.h"
 #include "Pause.h"
 #include "PeripheriqueMultimediaFactice.h"
 #include "Programmes.h"
@@ -19,14 +19,14 @@ void Plateforme::utiliserFactices(bool oui)
     g_factices = oui;
     if (oui) {
         Pause::definirEchelle(0);
-        Liens::remplacer([](const QUrl &) { return true; });
+        Ouvreur::remplacer([](const QString &) { return true; });
         Programmes::remplacer([](const QString &, const QStringList &, bool) { return true; });
         Imprimantes::remplacer({ QStringLiteral("Imprimante de test") }, QStringLiteral("Imprimante de test"));
         Bip::remplacer(true);
         PeripheriqueMultimedia::remplacer([](QObject *parent) { return new PeripheriqueMultimediaFactice(parent); });
     } else {
         Pause::definirEchelle(1);
-        Liens::remplacer(nullptr);
+        Ouvreur::remplacer(nullptr);
         Programmes::remplacer(nullptr);
         Imprimantes::retablir();
         Bip::remplacer(false);

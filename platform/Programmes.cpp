@@ -1,13 +1,11 @@
 #include "Programmes.h"
 
-#include "Liens.h"
+#include "Ouvreur.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QUrl>
 
 namespace
 {
@@ -55,22 +53,22 @@ bool Programmes::ouvrirDossierImprimantes()
             args << QStringLiteral("printers");
         return demarrer(chemin, args, true);
     }
+    const QString page = QStringLiteral("http://localhost:631/printers/");
     if (demarreur())
-        return demarreur()(QStringLiteral("http://localhost:631/printers/"), {}, true);
-    return QDesktopServices::openUrl(QUrl(QStringLiteral("http://localhost:631/printers/")));
+        return demarreur()(page, {}, true);
+    Ouvreur::ouvrir(page);
+    return true;
 }
 
-bool Programmes::ouvrirGestionnaireFichiers(const QString &dossier)
+bool Programmes::ouvrirGestionnaireFichiers(const QString &dossier, QObject *contexte, std::function<void()> siEchec)
 {
     const QFileInfo info(dossier);
-    if (!info.isDir())
+    if (dossier.isEmpty() || !info.isDir()) {
+        Ouvreur::signalerEchec(contexte, std::move(siEchec));
         return false;
-    const QString xdg = trouver(QStringLiteral("xdg-open"));
-    if (!xdg.isEmpty())
-        return demarrer(xdg, { QUrl::fromLocalFile(info.absoluteFilePath()).toString() }, false);
-    if (demarreur())
-        return demarreur()(info.absoluteFilePath(), {}, false);
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
+    }
+    Ouvreur::ouvrir(info.absoluteFilePath(), contexte, std::move(siEchec));
+    return true;
 }
 
 void Programmes::remplacer(std::function<bool(const QString &, const QStringList &, bool)> f)

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class QObject;
+
 // Other programs: started by absolute path with an argument list, never
 // through a shell; the caller does not wait.
 class Programmes
@@ -14,9 +16,11 @@ public:
     static bool demarrer(const QString &cheminAbsolu, const QStringList &arguments, bool minimise = false);
     // The system's printer settings when installed, else the local CUPS page.
     static bool ouvrirDossierImprimantes();
-    // The file manager on a folder (native path).
-    static bool ouvrirGestionnaireFichiers(const QString &dossier);
+    // The file manager on a folder (native path), through Ouvreur; false when
+    // it is no folder. A failure runs `siEchec` as Ouvreur says.
+    static bool ouvrirGestionnaireFichiers(
+        const QString &dossier, QObject *contexte = nullptr, std::function<void()> siEchec = {});
 
-    // Test double: receives every start (nullptr: really start).
+    // Test double: receives every program start (nullptr: really start).
     static void remplacer(std::function<bool(const QString &, const QStringList &, bool)> demarreur);
 };

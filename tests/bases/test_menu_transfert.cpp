@@ -10,8 +10,8 @@
 #include "LecteurChoisi.h"
 #include "Lecteurs.h"
 #include "OperationsFichiers.h"
+#include "Ouvreur.h"
 #include "Plateforme.h"
-#include "Programmes.h"
 #include "RecordFile.h"
 #include "TestSupport.h"
 #include "TransfertEcriture.h"
@@ -170,8 +170,8 @@ private slots:
         brancherCle(c);
         m_releve = {};
         m_demarrages.clear();
-        Programmes::remplacer([this](const QString &p, const QStringList &a, bool) {
-            m_demarrages << p + QLatin1Char(' ') + a.join(QLatin1Char(' '));
+        Ouvreur::remplacer([this](const QString &cible) {
+            m_demarrages << cible;
             return true;
         });
         m_echantillons.start();
@@ -185,7 +185,7 @@ private slots:
         m_boites.reset();
         ChoisirLecteur::remplacer(nullptr);
         OperationsFichiers::remplacerEcriture(nullptr);
-        Programmes::remplacer([](const QString &, const QStringList &, bool) { return true; });
+        Ouvreur::remplacer([](const QString &) { return true; });
         Lecteurs::retablir();
         Horloge::remplacer(nullptr);
         m_programme.reset();

@@ -1,4 +1,7 @@
 #include "ChoixSysteme.h"
+#include "FauxOuvreur.h"
+#include "Ouvreur.h"
+#include "Programmes.h"
 #include "ServicesLanceur.h"
 #include "StyleBoite.h"
 #include "TestSupport.h"
@@ -29,8 +32,7 @@ public:
     QList<Boite> boites;
     QList<QPair<QString, QStringList>> demarrages;
     bool demarrageReussi = true;
-    QStringList dossiersOuverts;
-    bool ouvertureReussie = true;
+    QStringList dossiersOuverts; // through the platform's file manager: Ouvreur's double or FauxOuvreur
     QString polices;
 
     QSize ecranTwips() const override { return ecran; }
@@ -47,10 +49,10 @@ public:
         demarrages.append({ chemin, arguments });
         return demarrageReussi;
     }
-    bool ouvrirDossier(const QString &dossier) override
+    void ouvrirDossier(const QString &dossier, QObject *contexte, std::function<void()> siEchec) override
     {
         dossiersOuverts << dossier;
-        return ouvertureReussie;
+        Programmes::ouvrirGestionnaireFichiers(dossier, contexte, std::move(siEchec));
     }
     QString dossierPolices() const override { return polices; }
     void centrer(QWidget *) override { }
@@ -148,6 +150,12 @@ class TestVista : public QObject
     Q_OBJECT
 
 private slots:
+    // No click of these tests reaches the desktop, unless a test puts FauxOuvreur there.
+    void initTestCase()
+    {
+        Ouvreur::remplacer([](const QString &) { return true; });
+    }
+
     void tailleEcran_data()
     {
         QTest::addColumn<int>("largeur");
@@ -406,10 +414,54 @@ private slots:
         QCOMPARE(poste.services.dossiersOuverts, QStringList { poste.services.polices });
         QVERIFY(poste.services.boites.isEmpty());
 
-        poste.services.ouvertureReussie = false;
+        Ouvreur::remplacer([](const QString &) { return false; });
         QVERIFY(cliquer(v, cinq ? QStringLiteral("Label6") : QStringLiteral("Label48")));
-        QCOMPARE(poste.services.boites.size(), 1);
+        QTRY_COMPARE(poste.services.boites.size(), 1);
         QVERIFY(poste.services.boites[0].texte.contains(poste.services.polices));
+        QVERIFY(!v.estTermine());
+        Ouvreur::remplacer([](const QString &) { return true; });
+    }
+
+    void dossierPolicesSelonOuvreur_data()
+    {
+        QTest::addColumn<FauxOuvreur::Issue>("issue");
+        QTest::addColumn<bool>("boite");
+        QTest::newRow("opened") << FauxOuvreur::Issue::Reussite << false;
+        QTest::newRow("still running after the delay") << FauxOuvreur::Issue::Attente << false;
+        QTest::newRow("opener fails") << FauxOuvreur::Issue::Echec << true;
+        QTest::newRow("no opener") << FauxOuvreur::Issue::Absent << true;
+    }
+    // The file manager fails after it has started: the guide's link says so then.
+    void dossierPolicesSelonOuvreur()
+    {
+        QFETCH(FauxOuvreur::Issue, issue);
+        QFETCH(bool, boite);
+        Poste poste;
+        poste.dossier.write(
+            QStringLiteral("SystèmeStart.osc"), textRecord("Windows", 100) + textRecord(QByteArray("W7"), 100));
+        Vista v(poste.services);
+        demarrer(v);
+        v.policeDosisClic();
+        FauxOuvreur faux(issue);
+        QVERIFY(cliquer(v, QStringLiteral("Label48")));
+        QVERIFY(poste.services.boites.isEmpty()); // nothing is known yet
+        if (issue != FauxOuvreur::Issue::Absent) {
+            QTRY_COMPARE(faux.departs().size(), 1);
+            QCOMPARE(faux.departs().first().argument, poste.services.polices);
+        }
+        if (issue == FauxOuvreur::Issue::Attente)
+            Ouvreur::finirDelais();
+        if (boite) {
+            QTRY_COMPARE(poste.services.boites.size(), 1);
+            const Boite &b = poste.services.boites.first();
+            QCOMPARE(
+                b.texte, QStringLiteral("Le dossier des polices n'a pas pu être ouvert.\n\n") + poste.services.polices);
+            QCOMPARE(b.style, int(StyleBoite::Information));
+            QCOMPARE(b.titre, QStringLiteral("Information"));
+        } else {
+            QTest::qWait(400);
+            QVERIFY(poste.services.boites.isEmpty());
+        }
         QVERIFY(!v.estTermine());
     }
 

@@ -3,9 +3,10 @@
 #include "DialoguesImages.h"
 #include "EchangeChoix.h"
 #include "EchangeImpression.h"
+#include "FauxOuvreur.h"
 #include "ImprimanteCourante.h"
 #include "Imprimantes.h"
-#include "Liens.h"
+#include "Ouvreur.h"
 #include "PanneauReponses.h"
 #include "PanneauVignettes.h"
 #include "Pause.h"
@@ -91,8 +92,8 @@ private slots:
         Dialogues::remplacer([this](const QString &) {
             EchangeChoix::ecrireReponse(m_choix.isEmpty() ? QStringLiteral("Annuler") : m_choix.takeFirst());
         });
-        Liens::remplacer([this](const QUrl &url) {
-            m_ouverts << url.toString();
+        Ouvreur::remplacer([this](const QString &adresse) {
+            m_ouverts << adresse;
             return true;
         });
     }
@@ -100,7 +101,7 @@ private slots:
     {
         Dialogues::remplacer(nullptr);
         DialoguesImages::remplacer(nullptr);
-        Liens::remplacer(nullptr);
+        Ouvreur::remplacer(nullptr);
     }
 
     void buttons_data();
@@ -108,6 +109,8 @@ private slots:
     void smallAndFull();
     void questionRowScrollsToItsAnswer();
     void links();
+    void failedLinks_data();
+    void failedLinks();
     void printMenu();
     void closeAndPopup();
     void sameLookAfterAnotherSearch();
@@ -242,16 +245,36 @@ void TestPanneauReponses::links()
     liste->setCurrentRow(0);
     f.reponses->List3_Click();
     QCOMPARE(m_ouverts.last(), QStringLiteral("https://x"));
+}
 
-    // No browser: the product page says so; an answer's link stays silent.
-    Liens::remplacer([](const QUrl &) { return false; });
+void TestPanneauReponses::failedLinks_data()
+{
+    QTest::addColumn<FauxOuvreur::Issue>("issue");
+    QTest::newRow("opener fails") << FauxOuvreur::Issue::Echec;
+    QTest::newRow("no opener") << FauxOuvreur::Issue::Absent;
+}
+
+// A browser that fails, or none: the product page says so once the answer is
+// known; an answer's own link stays silent.
+void TestPanneauReponses::failedLinks()
+{
+    QFETCH(FauxOuvreur::Issue, issue);
+    TempProgramFolder dir;
+    Fenetre f;
+    ResultatRecherche r = resultat({ QStringLiteral("Oui.") }, { QStringLiteral("Q ?") }, 0, 0);
+    r.liensTrouves = { { QStringLiteral("https://x"), QStringLiteral("Bon") } };
+    f.reponses->afficher(r);
+    FauxOuvreur faux(issue);
     DialoguesFactices boites;
+    f.controle<QListWidget>("List3")->setCurrentRow(0);
     f.reponses->List3_Click();
+    QTest::qWait(300);
     QVERIFY(boites.textes().isEmpty());
     f.services.e.ouvrirPageProduit = true;
     f.reponses->List3_Click();
-    QCOMPARE(boites.boites(), QStringList { QStringLiteral("MessageInformation") });
+    QTRY_COMPARE(boites.boites(), QStringList { QStringLiteral("MessageInformation") });
     QCOMPARE(boites.textes(), QStringList { QStringLiteral("Fichier introuvable.") });
+    QCOMPARE(faux.departs().size(), issue == FauxOuvreur::Issue::Absent ? 0 : 2);
 }
 
 void TestPanneauReponses::printMenu()

@@ -3,9 +3,11 @@
 #include "BoutonImage.h"
 #include "DialoguesFactices.h"
 #include "DossierProgramme.h"
+#include "FauxOuvreur.h"
 #include "Hasard.h"
 #include "Horloge.h"
 #include "MenuTransfert.h"
+#include "Ouvreur.h"
 #include "PanneauNouvelleBase.h"
 #include "PanneauParametres.h"
 #include "PanneauReponses.h"
@@ -847,6 +849,44 @@ private slots:
         QCOMPARE(m_z->fins, fins);
         QCOMPARE(RecordFile::read(m_dossier->file(QStringLiteral("NpaQuitter.tmp")), 10, 1), npaApres);
         QVERIFY(m_z->isVisible()); // "Non" leaves the window as it was
+    }
+
+    void visiteNotreSite_data()
+    {
+        QTest::addColumn<FauxOuvreur::Issue>("issue");
+        QTest::addColumn<bool>("boite");
+        QTest::newRow("opened") << FauxOuvreur::Issue::Reussite << false;
+        QTest::newRow("still running after the delay") << FauxOuvreur::Issue::Attente << false;
+        QTest::newRow("opener fails") << FauxOuvreur::Issue::Echec << true;
+        QTest::newRow("no opener") << FauxOuvreur::Issue::Absent << true;
+    }
+    // The settings panel's link: a browser that fails after it has started
+    // says so as one that is missing does; the panel stays open.
+    void visiteNotreSite()
+    {
+        QFETCH(FauxOuvreur::Issue, issue);
+        QFETCH(bool, boite);
+        DialoguesFactices boites;
+        fenetre();
+        QTest::mouseClick(w("Image2"), Qt::LeftButton);
+        QVERIFY(w("Picture25")->isVisible());
+        FauxOuvreur faux(issue);
+        QTest::mouseClick(w("Label30"), Qt::LeftButton);
+        QVERIFY(boites.boites().isEmpty()); // nothing is known yet
+        if (issue != FauxOuvreur::Issue::Absent) {
+            QTRY_COMPARE(faux.departs().size(), 1);
+            QCOMPARE(faux.departs().first().argument, PanneauReponses::pageProduit());
+        }
+        if (issue == FauxOuvreur::Issue::Attente)
+            Ouvreur::finirDelais();
+        if (boite) {
+            QTRY_COMPARE(boites.textes(), QStringList { QStringLiteral("Fichier introuvable.") });
+            QCOMPARE(boites.boites(), QStringList { QStringLiteral("MessageInformation") });
+        } else {
+            QTest::qWait(400);
+            QVERIFY(boites.boites().isEmpty());
+        }
+        QVERIFY(w("Picture25")->isVisible());
     }
 
     void occupeRendLesTouchesInertes()

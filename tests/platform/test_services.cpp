@@ -6,6 +6,7 @@
 #include "ImprimanteCourante.h"
 #include "Imprimantes.h"
 #include "Liens.h"
+#include "Ouvreur.h"
 #include "Pause.h"
 #include "Plateforme.h"
 #include "PressePapiers.h"
@@ -101,13 +102,13 @@ private slots:
         QFETCH(QString, adresse);
         QFETCH(QString, ouverte);
         QList<QUrl> vues;
-        Liens::remplacer([&](const QUrl &u) {
-            vues.append(u);
+        Ouvreur::remplacer([&](const QString &u) {
+            vues.append(QUrl(u));
             return true;
         });
         QCOMPARE(Liens::normaliser(adresse), ouverte);
         QCOMPARE(Liens::ouvrir(adresse), !ouverte.isEmpty());
-        Liens::remplacer(nullptr);
+        Ouvreur::remplacer(nullptr);
         QCOMPARE(vues.size(), ouverte.isEmpty() ? 0 : 1);
         if (!vues.isEmpty())
             QCOMPARE(vues.first(), QUrl(ouverte));
@@ -185,13 +186,20 @@ private slots:
             vus << p + QLatin1Char('|') + a.join(QLatin1Char(',')) + QLatin1Char('|') + QString::number(m);
             return true;
         });
+        // The file manager is the desktop's opener on the folder.
+        Ouvreur::remplacer([&](const QString &cible) {
+            vus << QStringLiteral("ouvreur|") + cible;
+            return true;
+        });
         QVERIFY(Programmes::demarrer(QStringLiteral("/opt/zoubiko/Lancement"), {}, false));
         QVERIFY(Programmes::ouvrirDossierImprimantes());
         QVERIFY(Programmes::ouvrirGestionnaireFichiers(dir.path()));
         QVERIFY(!Programmes::ouvrirGestionnaireFichiers(dir.filePath(QStringLiteral("absent"))));
         Programmes::remplacer(nullptr);
+        Ouvreur::remplacer(nullptr);
         QCOMPARE(vus.size(), 3);
         QCOMPARE(vus.first(), QStringLiteral("/opt/zoubiko/Lancement||0"));
+        QCOMPARE(vus.last(), QStringLiteral("ouvreur|") + dir.path());
     }
 
     void imprimantes()
