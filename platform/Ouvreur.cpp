@@ -30,12 +30,12 @@ std::function<bool(const QString &)> &doublure()
     return f;
 }
 
-// Every opener not yet reaped (static storage, so one still running at exit
-// is neither destroyed nor killed).
+// Every opener not yet reaped. Never destroyed: one still running at exit
+// is left alone, and still counts as held.
 QList<Ouvreur *> &vivants()
 {
-    static QList<Ouvreur *> liste;
-    return liste;
+    static auto *liste = new QList<Ouvreur *>;
+    return *liste;
 }
 
 // What the opener gets as its one argument: an absolute path or a web
@@ -52,8 +52,7 @@ QString argumentOuvreur(const QString &cible)
         return QDir::cleanPath(cible);
     const QUrl url(cible, QUrl::TolerantMode);
     const QString schema = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty()
-        || (schema != QLatin1String("http") && schema != QLatin1String("https")))
+    if (!url.isValid() || url.host().isEmpty() || (schema != QLatin1String("http") && schema != QLatin1String("https")))
         return {};
     return QString::fromLatin1(url.toEncoded());
 }

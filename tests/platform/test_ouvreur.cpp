@@ -107,15 +107,24 @@ private slots:
     {
         QTest::addColumn<QString>("cible");
         QTest::addColumn<QString>("argument"); // "" = refused, nothing started
-        QTest::newRow("web") << "https://zoubiko.example/a b" << "https://zoubiko.example/a%20b";
-        QTest::newRow("path cleaned") << "/tmp/./x/../y" << "/tmp/y";
-        QTest::newRow("option") << "-x" << "";
-        QTest::newRow("long option") << "--help" << "";
-        QTest::newRow("relative") << "dossier" << "";
-        QTest::newRow("file address") << "file:///etc/passwd" << "";
-        QTest::newRow("other scheme") << "javascript:alert(1)" << "";
-        QTest::newRow("line break") << "/tmp/a\n-b" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("web") << "https://zoubiko.example/a b"
+                             << "https://zoubiko.example/a%20b";
+        QTest::newRow("path cleaned") << "/tmp/./x/../y"
+                                      << "/tmp/y";
+        QTest::newRow("option") << "-x"
+                                << "";
+        QTest::newRow("long option") << "--help"
+                                     << "";
+        QTest::newRow("relative") << "dossier"
+                                  << "";
+        QTest::newRow("file address") << "file:///etc/passwd"
+                                      << "";
+        QTest::newRow("other scheme") << "javascript:alert(1)"
+                                      << "";
+        QTest::newRow("line break") << "/tmp/a\n-b"
+                                    << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     // Only absolute paths and web addresses reach the opener: nothing it is
     // given can be read as an option.
@@ -140,8 +149,8 @@ private slots:
         QTemporaryDir dossier;
         FauxOuvreur faux(Issue::Attente);
         QProcess programme;
-        programme.start(QCoreApplication::applicationFilePath(),
-            { QStringLiteral("--ouvrir-puis-sortir"), dossier.path() });
+        programme.start(
+            QCoreApplication::applicationFilePath(), { QStringLiteral("--ouvrir-puis-sortir"), dossier.path() });
         QVERIFY(programme.waitForFinished(20000));
         QCOMPARE(programme.exitStatus(), QProcess::NormalExit);
         QCOMPARE(programme.exitCode(), 0);
