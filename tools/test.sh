@@ -19,7 +19,10 @@ trap 'bash "$here/tools/cups.sh" stop' EXIT
 bash "$here/tools/cups.sh" start || echo "cups.sh : pas d'imprimante PDF de test."
 ctest --test-dir "$here/build" --output-on-failure --parallel "$jobs"
 
-"$here/tools/setup.sh" "$here/build-asan" -DZK_WERROR=ON -DZK_SANITIZE=ON -DZK_PCH=ON -DCMAKE_BUILD_TYPE=Debug
+# Line tables only (-g1): the sanitizers' reports keep their functions, files
+# and lines, and the compiles and links skip the rest of the debug information.
+"$here/tools/setup.sh" "$here/build-asan" -DZK_WERROR=ON -DZK_SANITIZE=ON -DZK_PCH=ON -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1
 ctest --test-dir "$here/build-asan" --output-on-failure --parallel "$jobs"
 
 # Only the libraries the harnesses link are built (tests/fuzz).
