@@ -23,22 +23,67 @@ if(ZK_FUZZ)
   target_link_options(zk_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# Qt Widgets' headers make most of a compile: they are precompiled once and
-# reused by every target that links Qt Widgets. GCC refuses a precompiled
+# Qt's headers make most of a compile: the ones most sources include are
+# precompiled once per kind of target and reused. GCC loads a precompiled
+# header whole into every compile, and the one of all of QtWidgets (300 MB)
+# costs more than it saves: each header stays lean. GCC refuses a precompiled
 # header made with other flags; -Winvalid-pch says so instead of silently
 # compiling slower.
+set(ZK_PCH_CORE <QByteArray> <QDir> <QFile> <QFileInfo> <QHash> <QList> <QObject> <QString> <QStringList>)
+set(ZK_PCH_WIDGETS ${ZK_PCH_CORE} <QTimer> <QApplication> <QImage> <QKeyEvent> <QLabel> <QLineEdit> <QListWidget>
+  <QMouseEvent> <QPainter> <QPixmap> <QPlainTextEdit> <QWidget>)
+# zk_pch_target(name HEADERS ... LIBS ...): a target that only makes a precompiled header.
+function(zk_pch_target name)
+  cmake_parse_arguments(A "" "" "HEADERS;LIBS" ${ARGN})
+  set(source ${CMAKE_BINARY_DIR}/${name}.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "// The translation unit of a shared precompiled header.\n")
+  add_library(${name} OBJECT ${source})
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+  target_link_libraries(${name} PRIVATE zk_options ${A_LIBS})
+  target_precompile_headers(${name} PRIVATE ${A_HEADERS})
+endfunction()
 if(ZK_PCH)
-  set(ZK_PCH_SOURCE ${CMAKE_BINARY_DIR}/zk_pch.cpp)
-  file(CONFIGURE OUTPUT ${ZK_PCH_SOURCE} CONTENT "// The translation unit of the shared precompiled header.\n")
-  add_library(zk_pch OBJECT ${ZK_PCH_SOURCE})
-  target_link_libraries(zk_pch PRIVATE zk_options Qt6::Widgets)
-  target_precompile_headers(zk_pch PRIVATE <QtWidgets>)
+  zk_pch_target(zk_pch_core HEADERS ${ZK_PCH_CORE} LIBS Qt6::Core)
+  zk_pch_target(zk_pch HEADERS ${ZK_PCH_WIDGETS} LIBS Qt6::Widgets)
   target_compile_options(zk_options INTERFACE -Winvalid-pch)
 endif()
 function(zk_widgets_pch target)
   if(ZK_PCH)
     target_precompile_headers(${target} REUSE_FROM zk_pch)
   endif()
+endfunction()
+function(zk_core_pch target)
+  if(ZK_PCH)
+    target_precompile_headers(${target} REUSE_FROM zk_pch_core)
+  endif()
+endfunction()
+
+# zk_automoc(target): moc runs only for a target whose sources declare a
+# QObject; elsewhere it would compile an empty file per target. A target's
+# first QObject in a file it already had needs cmake run again (a new file
+# does so by itself).
+function(zk_automoc target)
+  get_target_property(automoc ${target} AUTOMOC)
+  get_target_property(type ${target} TYPE)
+  if(NOT automoc OR type STREQUAL "INTERFACE_LIBRARY" OR type STREQUAL "UTILITY")
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(dir ${target} SOURCE_DIR)
+  set(moc OFF)
+  foreach(src ${sources})
+    if(NOT IS_ABSOLUTE ${src})
+      set(src ${dir}/${src})
+    endif()
+    if(EXISTS ${src})
+      file(STRINGS ${src} found REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE" LIMIT_COUNT 1)
+      if(found)
+        set(moc ON)
+        break()
+      endif()
+    endif()
+  endforeach()
+  set_target_properties(${target} PROPERTIES AUTOMOC ${moc})
 endfunction()
 
 # zk_library(name SOURCES ... LIBS ...): one library per folder of the tree.
@@ -49,5 +94,19 @@ function(zk_library name)
   target_link_libraries(${name} PUBLIC zk_options ${A_LIBS})
   if(Qt6::Widgets IN_LIST A_LIBS)
     zk_widgets_pch(${name})
+  elseif(Qt6::Core IN_LIST A_LIBS)
+    zk_core_pch(${name})
   endif()
+endfunction()
+
+# zk_automoc_all(dir): zk_automoc for every target of dir and its subfolders.
+function(zk_automoc_all dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target ${targets})
+    zk_automoc(${target})
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(subdir ${subdirs})
+    zk_automoc_all(${subdir})
+  endforeach()
 endfunction()
