@@ -422,15 +422,7 @@ private slots:
         Ouvreur::remplacer([](const QString &) { return true; });
     }
 
-    void dossierPolicesSelonOuvreur_data()
-    {
-        QTest::addColumn<FauxOuvreur::Issue>("issue");
-        QTest::addColumn<bool>("boite");
-        QTest::newRow("opened") << FauxOuvreur::Issue::Reussite << false;
-        QTest::newRow("still running after the delay") << FauxOuvreur::Issue::Attente << false;
-        QTest::newRow("opener fails") << FauxOuvreur::Issue::Echec << true;
-        QTest::newRow("no opener") << FauxOuvreur::Issue::Absent << true;
-    }
+    void dossierPolicesSelonOuvreur_data() { FauxOuvreur::lignesSelonIssue(); }
     // The file manager fails after it has started: the guide's link says so then.
     void dossierPolicesSelonOuvreur()
     {

@@ -851,15 +851,7 @@ private slots:
         QVERIFY(m_z->isVisible()); // "Non" leaves the window as it was
     }
 
-    void visiteNotreSite_data()
-    {
-        QTest::addColumn<FauxOuvreur::Issue>("issue");
-        QTest::addColumn<bool>("boite");
-        QTest::newRow("opened") << FauxOuvreur::Issue::Reussite << false;
-        QTest::newRow("still running after the delay") << FauxOuvreur::Issue::Attente << false;
-        QTest::newRow("opener fails") << FauxOuvreur::Issue::Echec << true;
-        QTest::newRow("no opener") << FauxOuvreur::Issue::Absent << true;
-    }
+    void visiteNotreSite_data() { FauxOuvreur::lignesSelonIssue(); }
     // The settings panel's link: a browser that fails after it has started
     // says so as one that is missing does; the panel stays open.
     void visiteNotreSite()

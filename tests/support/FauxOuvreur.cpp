@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
 
 namespace
 {
@@ -92,4 +93,14 @@ qint64 FauxOuvreur::session(qint64 pid)
     // state ppid pgrp session ...
     const QList<QByteArray> champs = stat(pid).split(' ');
     return champs.size() > 3 ? champs[3].toLongLong() : 0;
+}
+
+void FauxOuvreur::lignesSelonIssue()
+{
+    QTest::addColumn<Issue>("issue");
+    QTest::addColumn<bool>("boite");
+    QTest::newRow("opened") << Issue::Reussite << false;
+    QTest::newRow("still running after the delay") << Issue::Attente << false;
+    QTest::newRow("opener fails") << Issue::Echec << true;
+    QTest::newRow("no opener") << Issue::Absent << true;
 }

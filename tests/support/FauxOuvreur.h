@@ -31,6 +31,10 @@ public:
     // A waiting opener ends.
     void liberer();
 
+    // The data rows of a caller's test: each ending of the opener ("issue")
+    // and whether the caller shows its failure box then ("boite").
+    static void lignesSelonIssue();
+
     // Running and not a zombie.
     static bool vivant(qint64 pid);
     // Gone from the process table: reaped.
