@@ -361,12 +361,8 @@ int OperationsFichiers::creerDossier(const QString &dossier)
     const QByteArray d = natif(dossier);
     if (d.isEmpty())
         return ErreursSysteme::CheminIntrouvable;
-    if (::mkdir(d.constData(), 0755) == 0)
-        return 0;
-    const int err = errno;
-    if (err == ENOENT)
-        return ErreursSysteme::CheminIntrouvable;
-    return ErreursSysteme::depuisErrno(err, true);
+    const Parent p = parentDe(d);
+    return creerDossier(p.dossier, p.nom);
 }
 
 int OperationsFichiers::supprimerDossier(const QString &dossier)
@@ -374,14 +370,8 @@ int OperationsFichiers::supprimerDossier(const QString &dossier)
     const QByteArray d = natif(dossier);
     if (d.isEmpty())
         return ErreursSysteme::CheminIntrouvable;
-    struct stat st;
-    if (::lstat(d.constData(), &st) != 0)
-        return ErreursSysteme::depuisErrno(errno, true);
-    if (!S_ISDIR(st.st_mode))
-        return ErreursSysteme::CheminIntrouvable;
-    if (::rmdir(d.constData()) == 0)
-        return 0;
-    return ErreursSysteme::depuisErrno(errno, true);
+    const Parent p = parentDe(d);
+    return supprimerDossier(p.dossier, p.nom);
 }
 
 int OperationsFichiers::creerDossier(const DossierOuvert &dossier, const QString &nom)
