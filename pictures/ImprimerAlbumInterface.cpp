@@ -29,6 +29,8 @@
 #include <QPainter>
 #include <QPointer>
 
+#include <cmath>
+
 namespace
 {
 QColor bgr(quint32 valeur)
@@ -177,8 +179,11 @@ void ImprimerAlbumInterface::appliquerHabillage()
 
 bool ImprimerAlbumInterface::Label7_Click()
 {
+    // Decoded for the preview's largest frame, never at the picture's own size.
+    const int cote = int(std::ceil(Twips::versPixels(int(CadrePaysage.width())) * devicePixelRatioF()));
     QImage image;
-    if (!ChargeurImages::charger(DossierProgramme::resoudre(m_cheminPhoto), image) || !m_etat.mesurer(image.size()))
+    QSize naturelle;
+    if (lirePhoto(QSize(cote, cote), image, &naturelle) != ChargeurImages::Echec::Aucun || !m_etat.mesurer(naturelle))
         return false;
     m_image = image;
     const QRectF cadre = m_etat.orientation() == EtatImpressionPhoto::Paysage ? CadrePaysage : CadrePortrait;
@@ -317,18 +322,31 @@ void ImprimerAlbumInterface::MiseEnForme_Click()
         m_cellules.value(c.nom)->show();
 }
 
+ChargeurImages::Echec ImprimerAlbumInterface::lirePhoto(const QSize &maximum, QImage &image, QSize *naturelle) const
+{
+    const ChargeurImages::Echec echec
+        = ChargeurImages::chargerAuPlus(DossierProgramme::resoudre(m_cheminPhoto), maximum, image, naturelle);
+    if (echec == ChargeurImages::Echec::Aucun && image.isNull())
+        return ChargeurImages::Echec::Format;
+    return echec;
+}
+
+void ImprimerAlbumInterface::illisibleAImprimer() const
+{
+    Dialogues::information(QFileInfo::exists(DossierProgramme::resoudre(m_cheminPhoto))
+            ? QStringLiteral("Cette image ne peut plus être lue : rien n'a été imprimé.")
+            : TexteIntrouvable + QStringLiteral(" Rien n'a été imprimé."));
+}
+
 void ImprimerAlbumInterface::Command2_Click()
 {
     if (m_impressionEnCours || m_ferme)
         return;
-    // The file itself is printed, not the preview: read it before anything is
-    // asked, so a picture gone since prints nothing and says so.
-    const QString natif = DossierProgramme::resoudre(m_cheminPhoto);
+    // The file itself is printed, not the preview: see that it still reads
+    // before anything is asked, so a picture gone since prints nothing and says so.
     QImage image;
-    if (!ChargeurImages::charger(natif, image) || image.isNull()) {
-        Dialogues::information(QFileInfo::exists(natif)
-                ? QStringLiteral("Cette image ne peut plus être lue : rien n'a été imprimé.")
-                : TexteIntrouvable + QStringLiteral(" Rien n'a été imprimé."));
+    if (lirePhoto(QSize(1, 1), image) != ChargeurImages::Echec::Aucun) {
+        illisibleAImprimer();
         return;
     }
     m_impressionEnCours = true;
@@ -358,6 +376,17 @@ void ImprimerAlbumInterface::Command2_Click()
     const MiseEnPageImpression::Feuille feuille
         = MiseEnPageImpression::feuille(n, orientation, apercuTwips().size(), m_etat.naturelle(),
             MiseEnPageImpression::decalageCm(m_etat.mh), MiseEnPageImpression::decalageCm(m_etat.mg), m_etat.a3);
+
+    // Decoded at the size its place on the sheet takes at the printer's
+    // resolution: a large photo never at its own size.
+    if (lirePhoto(MiseEnPageImpression::pixelsImage(feuille, TravailImpression::resolutionImages()), image)
+        != ChargeurImages::Echec::Aucun) {
+        m_command2->setText(QStringLiteral("Imprimer"));
+        m_impressionEnCours = false;
+        illisibleAImprimer();
+        return;
+    }
+    m_imageImprimee = image.size();
 
     // Every job asks for its paper: a queue set to another one would cut the sheet.
     ImprimanteCourante::setOrientation(

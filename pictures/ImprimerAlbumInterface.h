@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChargeurImages.h"
 #include "EtatImpressionPhoto.h"
 #include "FenetreImpression.h"
 
@@ -41,6 +42,8 @@ public:
     QString cheminPhoto() const { return m_cheminPhoto; }
     // Picture2's place and size in twips (before rounding to pixels).
     QRectF apercuTwips() const;
+    // The size the picture was decoded at for the last print.
+    QSize imageImprimee() const { return m_imageImprimee; }
 
     static constexpr int LargeurTwips = 4350;
     static constexpr int HauteurTwips = 6300;
@@ -59,10 +62,14 @@ private:
     // The picture can no longer be shown: say so and close.
     void imageIllisible(bool introuvable);
     void imprimerTitre(TravailImpression &travail, const QPointF &position);
+    // The picture at most `maximum` pixels (aspect kept).
+    ChargeurImages::Echec lirePhoto(const QSize &maximum, QImage &image, QSize *naturelle = nullptr) const;
+    void illisibleAImprimer() const;
 
     EtatImpressionPhoto m_etat;
     QString m_cheminPhoto; // CheminPhoto as the request gives it
     QImage m_image; // the picture as last fitted, for the preview only
+    QSize m_imageImprimee;
     int m_habillage = 6;
     bool m_gris = true;
     QColor m_couleurTexte;

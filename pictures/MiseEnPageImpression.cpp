@@ -3,6 +3,7 @@
 #include "Texte.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -120,6 +121,19 @@ MiseEnPageImpression::Feuille MiseEnPageImpression::feuille(int parFeuille, int 
     if (parFeuille > 1)
         return planche(parFeuille, orientationPhoto, naturelle, hautCm, gaucheCm);
     return photoSeule(apercu, orientationPhoto, hautCm, gaucheCm, a3);
+}
+
+QSize MiseEnPageImpression::pixelsImage(const Feuille &feuille, int ppp)
+{
+    QSizeF place;
+    for (const Copie &c : feuille.copies)
+        place = place.expandedTo(c.image.size());
+    const double largeurCm = feuille.a3 ? 29.7 : 21;
+    const double hauteurCm = feuille.a3 ? 42 : 29.7;
+    const QSizeF papier = feuille.orientation == Paysage ? QSizeF(hauteurCm, largeurCm) : QSizeF(largeurCm, hauteurCm);
+    place = place.boundedTo(papier * TwipsParCm);
+    const double parTwip = ppp / 1440.0;
+    return QSize(int(std::ceil(place.width() * parTwip)), int(std::ceil(place.height() * parTwip)));
 }
 
 double MiseEnPageImpression::decalageCm(const QString &texte)

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPointF>
 #include <QRectF>
+#include <QSize>
 #include <QSizeF>
 #include <QString>
 
@@ -56,6 +57,10 @@ public:
     // photoSeule for 0 or 1 copy, else planche.
     static Feuille feuille(int parFeuille, int orientationPhoto, const QSizeF &apercu, const QSizeF &naturelle,
         double hautCm, double gaucheCm, bool a3);
+
+    // The pixels a picture needs for its place at `ppp` dots per inch: its
+    // largest copy, never more than the sheet holds.
+    static QSize pixelsImage(const Feuille &feuille, int ppp);
 
     // A shift box's text as centimetres: the number it begins with, with a
     // point or a comma as decimal separator; 0 when it begins with none.

@@ -12,6 +12,11 @@
 
 #include <algorithm>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace
 {
 using Echec = ChargeurImages::Echec;
@@ -73,14 +78,11 @@ struct Lecture {
 };
 
 // taillePour: the size wanted for a natural (upright) size; its result
-// replaces the natural size only when smaller.
-Lecture lire(
-    const QString &chemin, const std::function<QSize(const QSize &, const QByteArray &)> &taillePour, QImage &image)
+// replaces the natural size only when smaller. metafichier converts a
+// Windows metafile of the same source.
+Lecture lireDe(QIODevice &f, const std::function<bool(QImage &)> &metafichier,
+    const std::function<QSize(const QSize &, const QByteArray &)> &taillePour, QImage &image)
 {
-    image = QImage();
-    QFile f(chemin);
-    if (!QFileInfo(chemin).isFile() || !f.open(QIODevice::ReadOnly))
-        return { Echec::Introuvable, {} };
     static const bool limite = [] {
         QImageReader::setAllocationLimit(ChargeurImages::LimiteMo);
         return true;
@@ -97,8 +99,7 @@ Lecture lire(
 
     const QByteArray debut = f.peek(64);
     if (ConvertisseurMetafichier::estMetafichier(debut)) {
-        f.close();
-        if (!ConvertisseurMetafichier::convertir(chemin, image) || image.isNull()) {
+        if (!metafichier(image) || image.isNull()) {
             image = QImage();
             return { Echec::Format, {} };
         }
@@ -132,6 +133,42 @@ Lecture lire(
     }
     return { Echec::Aucun, droite.isValid() && !droite.isEmpty() ? droite : image.size() };
 }
+
+Lecture lire(
+    const QString &chemin, const std::function<QSize(const QSize &, const QByteArray &)> &taillePour, QImage &image)
+{
+    image = QImage();
+    QFile f(chemin);
+    if (!QFileInfo(chemin).isFile() || !f.open(QIODevice::ReadOnly))
+        return { Echec::Introuvable, {} };
+    const auto metafichier = [&f, &chemin](QImage &i) {
+        f.close();
+        return ConvertisseurMetafichier::convertir(chemin, i);
+    };
+    return lireDe(f, metafichier, taillePour, image);
+}
+
+Lecture lire(
+    const QByteArray &octets, const std::function<QSize(const QSize &, const QByteArray &)> &taillePour, QImage &image)
+{
+    image = QImage();
+    QBuffer tampon;
+    tampon.setData(octets);
+    tampon.open(QIODevice::ReadOnly);
+    const auto metafichier = [&octets](QImage &i) { return ConvertisseurMetafichier::convertirOctets(octets, i); };
+    return lireDe(tampon, metafichier, taillePour, image);
+}
+
+// A slot's or a thumbnail's picture: whole when it fits the limit, else a
+// JPEG at the reduced scale that fits.
+QSize tailleAffichable(const QSize &naturelle, const QByteArray &format)
+{
+    return format == "jpeg" && !dansLaLimite(naturelle) ? reductionDansLaLimite(naturelle) : QSize();
+}
+
+// The largest file lireOctets takes: a bitmap within the limit, with room for
+// its header and what a file may carry beside its pixels.
+constexpr qint64 TailleFichierMax = (qint64(ChargeurImages::LimiteMo) + 1) * 1024 * 1024;
 } // namespace
 
 bool ChargeurImages::charger(const QString &chemin, QImage &image, QString *erreur)
@@ -153,15 +190,75 @@ bool ChargeurImages::chargerReduite(const QString &chemin,
 
 ChargeurImages::Echec ChargeurImages::chargerAffichable(const QString &chemin, QImage &image, QSize *naturelle)
 {
-    const Lecture l = lire(
-        chemin,
-        [](const QSize &n, const QByteArray &format) {
-            return format == "jpeg" && !dansLaLimite(n) ? reductionDansLaLimite(n) : QSize();
-        },
-        image);
+    const Lecture l = lire(chemin, tailleAffichable, image);
     if (naturelle)
         *naturelle = l.naturelle;
     return l.echec;
+}
+
+ChargeurImages::Echec ChargeurImages::chargerAffichable(const QByteArray &octets, QImage &image, QSize *naturelle)
+{
+    const Lecture l = lire(octets, tailleAffichable, image);
+    if (naturelle)
+        *naturelle = l.naturelle;
+    return l.echec;
+}
+
+ChargeurImages::Echec ChargeurImages::chargerAuPlus(
+    const QString &chemin, const QSize &maximum, QImage &image, QSize *naturelle)
+{
+    const auto taille = [&maximum](const QSize &n, const QByteArray &format) {
+        QSize voulue = n;
+        if (maximum.isValid() && (n.width() > maximum.width() || n.height() > maximum.height()))
+            voulue = n.scaled(maximum, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+        if (format == "jpeg" && !dansLaLimite(tailleDecodee(format, n, voulue == n ? QSize() : voulue))) {
+            // Below the size asked, since that size would pass the limit.
+            if (const QSize r = reductionDansLaLimite(n); r.isValid())
+                voulue = r.boundedTo(voulue);
+        }
+        return voulue;
+    };
+    const Lecture l = lire(chemin, taille, image);
+    if (naturelle)
+        *naturelle = l.naturelle;
+    return l.echec;
+}
+
+ChargeurImages::Echec ChargeurImages::lireOctets(const QString &chemin, QByteArray &octets)
+{
+    octets.clear();
+    // Not blocking: a pipe put in the file's place is refused, not waited on.
+    const int fd = ::open(QFile::encodeName(chemin).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return Echec::Introuvable;
+    const auto fermer = [fd](Echec echec) {
+        ::close(fd);
+        return echec;
+    };
+    struct stat etat = {};
+    if (::fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode))
+        return fermer(Echec::Introuvable);
+    if (etat.st_size > TailleFichierMax)
+        return fermer(Echec::TropGrande);
+    QByteArray lus;
+    lus.reserve(qsizetype(etat.st_size));
+    char tampon[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(fd, tampon, sizeof tampon);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return fermer(Echec::Introuvable);
+        if (n == 0)
+            break;
+        // A file still growing is read no further than a picture can be.
+        if (lus.size() + n > TailleFichierMax)
+            return fermer(Echec::TropGrande);
+        lus.append(tampon, n);
+    }
+    ::close(fd);
+    octets = lus;
+    return Echec::Aucun;
 }
 
 bool ChargeurImages::chargerApercu(

@@ -33,6 +33,18 @@ public:
     // size when that fits the limit; else a JPEG is decoded at the largest
     // reduced scale that fits, and any other picture is TropGrande.
     static Echec chargerAffichable(const QString &chemin, QImage &image, QSize *naturelle = nullptr);
+    // The same from the bytes of a file read once: what is decoded is what
+    // is kept, whatever the file holds later.
+    static Echec chargerAffichable(const QByteArray &octets, QImage &image, QSize *naturelle = nullptr);
+    // A file's bytes, read once through one descriptor: a regular file only
+    // (a pipe or a device is never waited on), at most the largest file a
+    // picture within the limit can take.
+    static Echec lireOctets(const QString &chemin, QByteArray &octets);
+    // A picture for a place of `maximum` pixels (aspect kept; a smaller
+    // picture at its own size): a JPEG whose decoding at that size would pass
+    // the limit comes at the largest reduced scale within it, so any picture
+    // chargerAffichable takes comes out here too.
+    static Echec chargerAuPlus(const QString &chemin, const QSize &maximum, QImage &image, QSize *naturelle = nullptr);
     // Writes a Windows bitmap file (through a temporary file and a rename).
     static bool enregistrerBmp(const QImage &image, const QString &chemin, QString *erreur = nullptr);
     // Largest picture accepted, in megabytes of decoded pixels.

@@ -88,3 +88,17 @@ bool ConvertisseurMetafichier::convertir(const QString &chemin, QImage &image)
     image = resultat;
     return true;
 }
+
+bool ConvertisseurMetafichier::convertirOctets(const QByteArray &octets, QImage &image)
+{
+    image = QImage();
+    // The converters read a file: the bytes go into a private one.
+    QTemporaryDir dossier;
+    if (!dossier.isValid())
+        return false;
+    QFile copie(dossier.filePath(estEmf(octets) ? QStringLiteral("image.emf") : QStringLiteral("image.wmf")));
+    if (!copie.open(QIODevice::WriteOnly) || copie.write(octets) != octets.size() || !copie.flush())
+        return false;
+    copie.close();
+    return convertir(copie.fileName(), image);
+}

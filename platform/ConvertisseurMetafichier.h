@@ -14,4 +14,6 @@ public:
     static bool estEmf(const QByteArray &debut);
     static bool disponible(bool emf);
     static bool convertir(const QString &chemin, QImage &image);
+    // The same for a metafile's bytes held in memory.
+    static bool convertirOctets(const QByteArray &octets, QImage &image);
 };

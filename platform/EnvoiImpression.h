@@ -12,4 +12,6 @@ public:
     // paper does not cut the pages.
     static int envoyer(const QString &imprimante, const QString &pdf, const QString &titre, const QString &papier,
         QString *erreur = nullptr);
+    // The queue's own resolution in dots per inch, 0 when it gives none.
+    static int resolution(const QString &imprimante);
 };

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace
 {
 int g_dernierTravail = 0;
@@ -213,4 +215,11 @@ bool TravailImpression::imprimerDocument(const QTextDocument &document, const QS
 int TravailImpression::dernierTravail()
 {
     return g_dernierTravail;
+}
+
+int TravailImpression::resolutionImages()
+{
+    const QString nom = ImprimanteCourante::nom();
+    const int ppp = nom.isEmpty() || Imprimantes::factices() ? 0 : EnvoiImpression::resolution(nom);
+    return ppp <= 0 ? ResolutionImagesParDefaut : std::clamp(ppp, 150, 600);
 }

@@ -40,6 +40,13 @@ public:
     // The queue's number of the last document sent (0 with fake printers).
     static int dernierTravail();
 
+    // Dots per inch at which a picture is put on the page of
+    // ImprimanteCourante: the queue's own resolution, 300 when it gives none
+    // (the fake printers too), within 150 to 600: finer dots are not seen on
+    // paper, and a picture decoded for them would weigh on memory.
+    static int resolutionImages();
+    static constexpr int ResolutionImagesParDefaut = 300;
+
 private:
     struct Etat;
     static bool preparer(Etat &e, const QString &titre, QString *erreur);

@@ -56,6 +56,23 @@ private:
     QImage m_image;
 };
 
+// A file's bytes, read once, and the picture decoded from them: what the
+// slot shows is what its save stores.
+ChargeurImages::Echec lireImage(const QString &natif, QByteArray &octets, QImage &image)
+{
+    ChargeurImages::Echec echec
+        = natif.isEmpty() ? ChargeurImages::Echec::Introuvable : ChargeurImages::lireOctets(natif, octets);
+    if (echec == ChargeurImages::Echec::Aucun)
+        echec = ChargeurImages::chargerAffichable(octets, image);
+    if (echec == ChargeurImages::Echec::Aucun && (image.width() <= 0 || image.height() <= 0))
+        echec = ChargeurImages::Echec::Format;
+    if (echec != ChargeurImages::Echec::Aucun) {
+        octets.clear();
+        image = QImage();
+    }
+    return echec;
+}
+
 bool estClic(QEvent *e)
 {
     if (e->type() != QEvent::MouseButtonRelease)
@@ -162,19 +179,19 @@ void EmplacementImage::ouvrirImage()
     DossierMemorise::ecrire(m_membre.memo, r.dossier);
 
     QImage image;
-    const QString natif = cheminNatif(chemin);
-    const ChargeurImages::Echec echec
-        = natif.isEmpty() ? ChargeurImages::Echec::Introuvable : ChargeurImages::chargerAffichable(natif, image);
+    QByteArray octets;
+    const ChargeurImages::Echec echec = lireImage(cheminNatif(chemin), octets, image);
     if (echec == ChargeurImages::Echec::TropGrande) {
         Dialogues::information(texteTropGrande());
         return;
     }
-    if (echec != ChargeurImages::Echec::Aucun || image.width() <= 0 || image.height() <= 0) {
+    if (echec != ChargeurImages::Echec::Aucun) {
         Dialogues::information(texteFormatIncorrect());
         return;
     }
     m_chemin = chemin;
     m_collee = QImage();
+    m_octets = octets;
     dessiner(image);
 }
 
@@ -193,6 +210,7 @@ void EmplacementImage::collerImage()
     // Every paste still leaves its picture in the shared file; the slot keeps its own copy.
     ChargeurImages::enregistrerBmp(image, DossierProgramme::fichier(nomTemporaire()));
     m_collee = image;
+    m_octets.clear();
     dessiner(image);
 }
 
@@ -214,6 +232,7 @@ void EmplacementImage::vider()
     m_chemin.clear();
     m_image = QImage();
     m_collee = QImage();
+    m_octets.clear();
     auto *boite = static_cast<BoiteImage *>(m_boite);
     boite->definir(QImage());
     boite->setGeometry(0, 0, CotePixels, CotePixels);
@@ -223,12 +242,12 @@ void EmplacementImage::vider()
 bool EmplacementImage::afficherFichier(const QString &source)
 {
     QImage image;
-    const QString natif = cheminNatif(source);
-    if (natif.isEmpty() || ChargeurImages::chargerAffichable(natif, image) != ChargeurImages::Echec::Aucun
-        || image.width() <= 0 || image.height() <= 0)
+    QByteArray octets;
+    if (lireImage(cheminNatif(source), octets, image) != ChargeurImages::Echec::Aucun)
         return false;
     m_chemin = source;
     m_collee = QImage();
+    m_octets = octets;
     dessiner(image);
     return true;
 }
@@ -288,10 +307,14 @@ bool EmplacementImage::ecrireAnnexe(const QString &nom, QString *erreur) const
             return echec(QStringLiteral("Impossible d'enregistrer l'image collée."));
         return true;
     }
-    const QString source = cheminNatif(m_chemin);
-    if (source.isEmpty() || !QFileInfo(source).isFile())
+    // The bytes the slot decoded and shows, whatever the file holds now.
+    if (m_octets.isEmpty())
         return echec(QStringLiteral("L'image choisie est introuvable : ") + m_chemin);
-    if (!QFile::copy(source, cible))
+    QFile f(cible);
+    const bool ecrit
+        = f.open(QIODevice::WriteOnly | QIODevice::NewOnly) && f.write(m_octets) == m_octets.size() && f.flush();
+    f.close();
+    if (!ecrit || f.error() != QFileDevice::NoError)
         return echec(QStringLiteral("Impossible de copier l'image : ") + m_chemin);
     return true;
 }

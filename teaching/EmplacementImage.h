@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
 #include <QImage>
 #include <QString>
@@ -69,8 +70,9 @@ public:
     QSize tailleDessin() const;
 
     // Writes the side file of this slot under a bare name of the program
-    // folder: the slot's own pasted picture as a bitmap, else a byte copy of
-    // its source file. Never replaces an existing file.
+    // folder: the slot's own pasted picture as a bitmap, else the bytes of
+    // its source file as they were read and shown. Never replaces an
+    // existing file.
     bool ecrireAnnexe(const QString &nom, QString *erreur = nullptr) const;
 
     // Native path of a source path (Windows form, native, or a bare name).
@@ -86,6 +88,7 @@ private:
     QString &m_chemin;
     QImage m_image; // as loaded, for Copy and the drawing
     QImage m_collee; // this slot's own pasted picture, saved from memory
+    QByteArray m_octets; // the bytes of the chosen file the slot shows, saved as they are
     QWidget *m_boite;
     QLabel *m_legende;
 };

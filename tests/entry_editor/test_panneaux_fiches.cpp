@@ -8,6 +8,7 @@
 #include "DossierProgramme.h"
 #include "EchangeOuvrir.h"
 #include "EmplacementImage.h"
+#include "LimiteTailleFichiers.h"
 #include "MotDePasseEnClair.h"
 #include "NomBase.h"
 #include "OuvrirFichier.h"
@@ -58,6 +59,9 @@ QImage couleurUnie(QColor c, QSize s)
     img.fill(c);
     return img;
 }
+
+// Larger than the message boxes' exchange files, smaller than a picture a slot takes.
+constexpr int LimiteEcriture = 16 * 1024;
 
 QString cheminWindows(const QString &natif)
 {
@@ -570,7 +574,7 @@ private slots:
         QVERIFY(Base::ajouterFiche(Animaux, f));
         QTemporaryDir ailleurs;
         const QString source = QDir(ailleurs.path()).filePath(QStringLiteral("bleu.bmp"));
-        QVERIFY(couleurUnie(Qt::blue, QSize(30, 60)).save(source, "BMP"));
+        QVERIFY(couleurUnie(Qt::blue, QSize(90, 180)).save(source, "BMP"));
         OuvrirFichier::remplacer([&] {
             EchangeOuvrir::ecrireReponse({ QStringLiteral("bleu.bmp"), cheminWindows(ailleurs.path()) });
         });
@@ -583,10 +587,14 @@ private slots:
         QCOMPARE(DossierMemorise::lire(DossierMemorise::editeur()), cheminWindows(ailleurs.path()));
         QCOMPARE(DossierMemorise::lire(DossierMemorise::apprentissage()), QString());
 
-        // The source removed before "Valider": said, nothing changed, the sheet stays.
+        // Its side file cannot be written at "Valider": said, nothing changed, the sheet stays.
         const QByteArray avant = base();
-        QVERIFY(QFile::remove(source));
-        cliquer(controle<QLabel>("Label42"));
+        QVERIFY(QFileInfo(source).size() > LimiteEcriture);
+        {
+            LimiteTailleFichiers limite(LimiteEcriture);
+            QVERIFY(limite.active());
+            cliquer(controle<QLabel>("Label42"));
+        }
         QCOMPARE(m_dialogues->boites().last(), QStringLiteral("MessageCritique"));
         QVERIFY(m_dialogues->textes().last().startsWith(QStringLiteral("La fiche n'a pas pu être enregistrée.")));
         QVERIFY(!feuille()->isHidden());
@@ -616,6 +624,54 @@ private slots:
         QCOMPARE(QImage(m_dir->file(apres.photo1)).pixelColor(2, 2), QColor(Qt::green));
         QVERIFY(QRegularExpression(QStringLiteral("^\\d{18}\\.img$")).match(apres.photo3).hasMatch());
         QCOMPARE(annexes().size(), 2);
+    }
+
+    // The file a slot took is changed by another program before "Valider":
+    // the side file holds what the slot read and shows.
+    void fichierChangeAvantValider_data()
+    {
+        QTest::addColumn<QString>("changement");
+        QTest::newRow("overwritten with text") << "texte";
+        QTest::newRow("truncated") << "tronque";
+        QTest::newRow("removed") << "supprime";
+        QTest::newRow("replaced by another picture") << "autre";
+    }
+    void fichierChangeAvantValider()
+    {
+        QFETCH(QString, changement);
+        QVERIFY(ajouter(QStringLiteral("Le chat ?")));
+        QTemporaryDir ailleurs;
+        const QString source = QDir(ailleurs.path()).filePath(QStringLiteral("chat.gif"));
+        const QByteArray octets = gifUni(QSize(60, 30), Qt::blue);
+        QVERIFY(ecrireFichier(source, octets));
+        OuvrirFichier::remplacer([&] {
+            EchangeOuvrir::ecrireReponse({ QStringLiteral("chat.gif"), cheminWindows(ailleurs.path()) });
+        });
+        ouvrirLigne(0);
+        m_dialogues->repondreChoix(1);
+        cliquer(controle<QLabel>("Label34"));
+        QCOMPARE(feuille()->photo(0), cheminWindows(source));
+        const QImage montree = feuille()->findChild<EmplacementImage *>(QStringLiteral("Picture29"))->image();
+        QCOMPARE(montree.size(), QSize(60, 30));
+        QCOMPARE(montree.pixelColor(5, 5), QColor(Qt::blue));
+
+        if (changement == QLatin1String("supprime"))
+            QVERIFY(QFile::remove(source));
+        else if (changement == QLatin1String("autre"))
+            QVERIFY(ecrireFichier(source, gifUni(QSize(30, 60), Qt::red)));
+        else
+            QVERIFY(
+                ecrireFichier(source, changement == QLatin1String("texte") ? QByteArray(660, 't') : octets.left(20)));
+
+        m_dialogues->vider();
+        cliquer(controle<QLabel>("Label42"));
+        QVERIFY2(m_dialogues->textes().isEmpty(), qPrintable(m_dialogues->textes().join(QLatin1Char('|'))));
+        QVERIFY(feuille()->isHidden());
+        const Fiche apres = fiche(0);
+        QVERIFY(QRegularExpression(QStringLiteral("^\\d{18}\\.img$")).match(apres.photo1).hasMatch());
+        QCOMPARE(m_dir->read(apres.photo1), octets);
+        const QImage stockee(m_dir->file(apres.photo1));
+        QCOMPARE(stockee.convertToFormat(QImage::Format_RGB32), montree.convertToFormat(QImage::Format_RGB32));
     }
 
     // Each name that cannot be the answer's side file is said as it is, and

@@ -1,4 +1,5 @@
-// A picture file of any content, loaded whole, reduced, as a preview and to be shown.
+// A picture file of any content, loaded whole, reduced, as a preview, to be
+// shown (from the file and from its bytes read once) and for a place on paper.
 // Metafiles are left out: their converters are external programs.
 #include "ChargeurImages.h"
 #include "ConvertisseurMetafichier.h"
@@ -30,5 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ChargeurImages::chargerReduite(
         chemin, [](const QSize &n) { return n / 3; }, image, &naturelle);
     ChargeurImages::chargerAffichable(chemin, image, &naturelle);
+    QByteArray lus;
+    if (ChargeurImages::lireOctets(chemin, lus) == ChargeurImages::Echec::Aucun)
+        ChargeurImages::chargerAffichable(lus, image, &naturelle);
+    ChargeurImages::chargerAuPlus(chemin, QSize(300, 200), image, &naturelle);
     return 0;
 }

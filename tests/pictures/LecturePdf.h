@@ -5,8 +5,10 @@
 
 #include <QFile>
 #include <QImage>
+#include <QList>
 #include <QProcess>
 #include <QRect>
+#include <QSize>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -15,7 +17,7 @@ namespace LecturePdf
 
 inline bool disponible()
 {
-    for (const char *outil : { "pdftoppm", "pdftotext", "pdfinfo" }) {
+    for (const char *outil : { "pdftoppm", "pdftotext", "pdfinfo", "pdfimages" }) {
         if (QStandardPaths::findExecutable(QString::fromLatin1(outil)).isEmpty())
             return false;
     }
@@ -67,6 +69,30 @@ inline QString texte(const QString &pdf)
 {
     return QString::fromUtf8(
         lancer(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdf, QStringLiteral("-") }));
+}
+
+// A picture the PDF holds: its pixels and the resolution it is drawn at on its page.
+struct Image {
+    QSize pixels;
+    int ppp = 0; // dots per inch across
+};
+
+// The pictures of page 1, as "pdfimages -list" gives them (masks left out).
+inline QList<Image> images(const QString &pdf)
+{
+    bool ok = false;
+    const QByteArray liste = lancer(QStringLiteral("pdfimages"),
+        { QStringLiteral("-list"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+            pdf },
+        &ok);
+    QList<Image> out;
+    // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
+    for (const QByteArray &ligne : liste.split('\n')) {
+        const QList<QByteArray> mots = ligne.simplified().split(' ');
+        if (mots.size() >= 14 && mots.at(2) == "image")
+            out << Image { QSize(mots.at(3).toInt(), mots.at(4).toInt()), mots.at(12).toInt() };
+    }
+    return out;
 }
 
 // Page 1 drawn at the given resolution.

@@ -5,6 +5,8 @@
 #include "DialoguesImages.h"
 #include "EchangeChoix.h"
 #include "EchangeMessage.h"
+#include "EnvoiImpression.h"
+#include "GrandesPhotos.h"
 #include "ImageAImprimer.h"
 #include "ImprimanteCourante.h"
 #include "Imprimantes.h"
@@ -129,6 +131,9 @@ private slots:
     void pictureSheet();
     void answerText();
     void refusedJob();
+    void queueResolution();
+    void cameraPhotos_data();
+    void cameraPhotos();
 
 private:
     QStringList m_messages;
@@ -280,6 +285,99 @@ void TestImpressionReelle::refusedJob()
         QStringList { QStringLiteral("L'imprimante « ZoubikoRefus » a refusé l'impression : rien n'a été imprimé.") });
     QVERIFY(album.isVisible());
     QCOMPARE(album.findChild<QLabel *>(QStringLiteral("Command2"))->text(), QStringLiteral("Imprimer"));
+    album.Croix_Click();
+}
+
+// Pictures are put on the page at the queue's own resolution.
+void TestImpressionReelle::queueResolution()
+{
+    QCOMPARE(EnvoiImpression::resolution(Queue), 300); // cups-pdf's default
+    QCOMPARE(EnvoiImpression::resolution(QStringLiteral("ZoubikoAbsente")), 0);
+    QVERIFY(ImprimanteCourante::choisir(Queue));
+    QCOMPARE(TravailImpression::resolutionImages(), 300);
+}
+
+void TestImpressionReelle::cameraPhotos_data()
+{
+    QTest::addColumn<QSize>("taille");
+    QTest::addColumn<int>("parFeuille");
+    QTest::newRow("12000 x 9000, one per sheet") << QSize(12000, 9000) << 1;
+    QTest::newRow("12000 x 9000, four per sheet") << QSize(12000, 9000) << 4;
+    QTest::newRow("20000 x 15000, one per sheet") << QSize(20000, 15000) << 1;
+    QTest::newRow("20000 x 15000, four per sheet") << QSize(20000, 15000) << 4;
+}
+
+// A camera's photo, far larger than the loader decodes whole, printed on the
+// queue: decoded at its place's size at the queue's resolution, and whole on
+// the sheet.
+void TestImpressionReelle::cameraPhotos()
+{
+    QFETCH(QSize, taille);
+    QFETCH(int, parFeuille);
+    const QString photo = GrandesPhotos::photo(taille);
+    QVERIFY(!photo.isEmpty());
+    TempProgramFolder dir;
+    QVERIFY(QFile::copy(
+        QStringLiteral(ZK_PROGRAM_DIR "/ImprimeUnePhotoAlu.bmp"), dir.file(QStringLiteral("ImprimeUnePhotoAlu.bmp"))));
+    QVERIFY(QFile::copy(photo, dir.file(QStringLiteral("photo.img"))));
+    ImageAImprimer { QStringLiteral("photo.img"), QStringLiteral("Image de la vignette.000") }.ecrire();
+
+    ImprimerAlbumInterface album;
+    QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(QLatin1Char('|'))));
+    album.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&album));
+    while (album.etat().parFeuille() < parFeuille)
+        QTest::mouseClick(album.findChild<QWidget *>(QStringLiteral("Image5")), Qt::LeftButton);
+    int clics = 0;
+    choisirDansDirectPrint(Queue, &clics);
+    QTest::mouseClick(album.findChild<QWidget *>(QStringLiteral("Image8")), Qt::LeftButton);
+    QCOMPARE(clics, 1);
+    QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(QLatin1Char('|'))));
+    const int travail = TravailImpression::dernierTravail();
+    QVERIFY(travail > 0);
+
+    const MiseEnPageImpression::Feuille feuille = MiseEnPageImpression::feuille(
+        parFeuille, album.etat().orientation(), album.apercuTwips().size(), album.etat().naturelle(), 0, 0, false);
+    const QSize attendue = taille.scaled(MiseEnPageImpression::pixelsImage(feuille, 300), Qt::KeepAspectRatio);
+    QCOMPARE(album.imageImprimee(), attendue);
+
+    const QString pdf = pdfDuTravail(travail);
+    QVERIFY2(!pdf.isEmpty(), "cups-pdf wrote no file for the job");
+    QCOMPARE(LecturePdf::pages(pdf), 1);
+    const QList<LecturePdf::Image> images = LecturePdf::images(pdf);
+    QVERIFY(!images.isEmpty());
+    for (const LecturePdf::Image &i : images) {
+        QCOMPARE(i.pixels, attendue);
+        QVERIFY2(qAbs(i.ppp - 300) <= 3, qPrintable(QString::number(i.ppp)));
+    }
+
+    // A lying sheet may come out turned onto upright paper.
+    QCOMPARE(feuille.orientation, int(MiseEnPageImpression::Paysage));
+    const QSizeF page = LecturePdf::taillePage(pdf);
+    QImage rendu = LecturePdf::rendu(pdf, Dpi);
+    QVERIFY(!rendu.isNull());
+    if (page.width() < page.height())
+        rendu = rendu.transformed(QTransform().rotate(90));
+    rendu.save(qEnvironmentVariable("ZK_TEST_OUTPUT")
+        + QStringLiteral("/pictures_reelle_%1x%2_%3.png").arg(taille.width()).arg(taille.height()).arg(parFeuille));
+    for (const MiseEnPageImpression::Copie &c : feuille.copies) {
+        const QRect place = LecturePdf::versPixels(c.image.translated(feuille.origine), Dpi);
+        const QRect orange = LecturePdf::zoneCouleur(rendu, place.adjusted(-6, -6, 6, 6), GrandesPhotos::Orange);
+        const QRect bleu = LecturePdf::zoneCouleur(rendu, place.adjusted(-6, -6, 6, 6), GrandesPhotos::Bleu);
+        const auto proche = [](int a, int b) { return qAbs(a - b) <= 2; };
+        QVERIFY2(proche(orange.left(), place.left()) && proche(bleu.right(), place.right())
+                && proche(orange.top(), place.top()) && proche(bleu.bottom(), place.bottom())
+                && proche(bleu.left(), place.center().x()),
+            qPrintable(QStringLiteral("place %1,%2 %3x%4, orange %5,%6 %7x%8")
+                           .arg(place.x())
+                           .arg(place.y())
+                           .arg(place.width())
+                           .arg(place.height())
+                           .arg(orange.x())
+                           .arg(orange.y())
+                           .arg(orange.width())
+                           .arg(orange.height())));
+    }
     album.Croix_Click();
 }
 

@@ -3,6 +3,7 @@
 #include "DialoguesImages.h"
 #include "EchangeImpression.h"
 #include "EchangeMessage.h"
+#include "GrandesPhotos.h"
 #include "ImageAImprimer.h"
 #include "ImprimanteCourante.h"
 #include "Imprimantes.h"
@@ -13,6 +14,8 @@
 #include "Programmes.h"
 #include "RecordFile.h"
 #include "TestSupport.h"
+#include "TravailImpression.h"
+#include "Twips.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -141,6 +144,8 @@ private slots:
     void pictureGoneBeforeBackToOne();
     void storedShiftsOutOfRange();
     void throughTheCaller();
+    void cameraPhotos_data();
+    void cameraPhotos();
 
 private:
     void marquerVisibilite() { m_visibleDuringChoice = false; }
@@ -573,6 +578,92 @@ void TestImprimerAlbum::throughTheCaller()
     garde.start(10000);
     DialoguesImages::imprimerImage(QStringLiteral("photo.img"), Titre + QStringLiteral(".000"));
     QVERIFY(vu);
+}
+
+void TestImprimerAlbum::cameraPhotos_data()
+{
+    QTest::addColumn<QSize>("taille");
+    QTest::addColumn<int>("parFeuille");
+    QTest::newRow("12000 x 9000, one per sheet") << QSize(12000, 9000) << 1;
+    QTest::newRow("12000 x 9000, four per sheet") << QSize(12000, 9000) << 4;
+    QTest::newRow("20000 x 15000, one per sheet") << QSize(20000, 15000) << 1;
+    QTest::newRow("20000 x 15000, four per sheet") << QSize(20000, 15000) << 4;
+}
+
+// A photo far larger than the loader decodes whole is previewed and printed,
+// each decoded at the size it is drawn at.
+void TestImprimerAlbum::cameraPhotos()
+{
+    QFETCH(QSize, taille);
+    QFETCH(int, parFeuille);
+    if (!pdfDisponible())
+        ZK_SKIP_UNLESS_POSSIBLE("poppler-utils missing");
+    const QString photo = GrandesPhotos::photo(taille);
+    QVERIFY(!photo.isEmpty());
+    Dossier dir;
+    QVERIFY(QFile::remove(dir.file(QStringLiteral("photo.img"))));
+    QVERIFY(QFile::copy(photo, dir.file(QStringLiteral("photo.img"))));
+    ImprimanteCourante::setSortiePdf(dir.pdf());
+
+    ImprimerAlbumInterface d;
+    QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(QLatin1Char('|'))));
+    QVERIFY(!d.ferme());
+    QCOMPARE(d.etat().naturelle(), QSizeF(Twips::depuisPixels(taille.width()), Twips::depuisPixels(taille.height())));
+    // The preview holds the frame's pixels, not the photo's.
+    const QPixmap apercu = d.findChild<QLabel *>(QStringLiteral("Picture2"))->pixmap();
+    QVERIFY(!apercu.isNull());
+    QVERIFY(apercu.width() <= Twips::versPixels(3861) * 2 && apercu.height() <= Twips::versPixels(3861) * 2);
+
+    d.show();
+    while (d.etat().parFeuille() < parFeuille)
+        cliquer(&d, "Image5");
+    cliquer(&d, "Image8");
+    QCOMPARE(m_choix, 1);
+    QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(QLatin1Char('|'))));
+    QCOMPARE(LecturePdf::pages(dir.pdf()), 1);
+
+    // Decoded at the size of its place at the printer's resolution (a fake
+    // printer: 300 dots per inch), within the sheet.
+    QCOMPARE(TravailImpression::resolutionImages(), 300);
+    const MiseEnPageImpression::Feuille f = MiseEnPageImpression::feuille(
+        parFeuille, d.etat().orientation(), d.apercuTwips().size(), d.etat().naturelle(), 0, 0, false);
+    QCOMPARE(f.copies.size(), parFeuille);
+    const QSize attendue = taille.scaled(MiseEnPageImpression::pixelsImage(f, 300), Qt::KeepAspectRatio);
+    QCOMPARE(d.imageImprimee(), attendue);
+    QVERIFY(qint64(attendue.width()) * attendue.height() <= qint64(2481) * 3508); // an A4 sheet at 300 dpi
+    // The sheet holds it at that size, each copy at 300 dots per inch.
+    const QList<LecturePdf::Image> images = LecturePdf::images(dir.pdf());
+    QVERIFY(!images.isEmpty());
+    for (const LecturePdf::Image &i : images) {
+        QCOMPARE(i.pixels, attendue);
+        QVERIFY2(qAbs(i.ppp - 300) <= 3, qPrintable(QString::number(i.ppp)));
+    }
+
+    // Every copy whole where the layout puts it: orange on the left, blue on the right.
+    const QImage rendu = LecturePdf::rendu(dir.pdf(), Dpi);
+    rendu.save(qEnvironmentVariable("ZK_TEST_OUTPUT")
+        + QStringLiteral("/pictures_album_%1x%2_%3.png").arg(taille.width()).arg(taille.height()).arg(parFeuille));
+    for (const MiseEnPageImpression::Copie &c : f.copies) {
+        const QRect place = LecturePdf::versPixels(c.image.translated(f.origine), Dpi);
+        const QRect orange = LecturePdf::zoneCouleur(rendu, place.adjusted(-4, -4, 4, 4), GrandesPhotos::Orange);
+        const QRect bleu = LecturePdf::zoneCouleur(rendu, place.adjusted(-4, -4, 4, 4), GrandesPhotos::Bleu);
+        const auto proche = [](int a, int b) { return qAbs(a - b) <= 2; };
+        QVERIFY2(proche(orange.left(), place.left()) && proche(bleu.right(), place.right())
+                && proche(orange.top(), place.top()) && proche(bleu.bottom(), place.bottom())
+                && proche(orange.right() + 1, bleu.left()) && proche(bleu.left(), place.center().x()),
+            qPrintable(QStringLiteral("place %1,%2 %3x%4, orange %5,%6 %7x%8, blue %9,%10")
+                           .arg(place.x())
+                           .arg(place.y())
+                           .arg(place.width())
+                           .arg(place.height())
+                           .arg(orange.x())
+                           .arg(orange.y())
+                           .arg(orange.width())
+                           .arg(orange.height())
+                           .arg(bleu.x())
+                           .arg(bleu.right())));
+    }
+    d.Croix_Click();
 }
 
 QTEST_MAIN(TestImprimerAlbum)

@@ -28,6 +28,8 @@ private slots:
     void shifts_data();
     void shifts();
     void sheetPreviewTable();
+    void picturePixels_data();
+    void picturePixels();
 };
 
 void TestMiseEnPage::singlePicture_data()
@@ -241,6 +243,29 @@ void TestMiseEnPage::sheetPreviewTable()
     QCOMPARE(vingt.at(1).twips, QRect(855, 315, 450, 570));
     QCOMPARE(vingt.at(4).twips, QRect(270, 990, 435, 570));
     QCOMPARE(vingt.at(5).twips, QRect(855, 990, 435, 585));
+}
+
+void TestMiseEnPage::picturePixels_data()
+{
+    QTest::addColumn<QSizeF>("apercu");
+    QTest::addColumn<bool>("a3");
+    QTest::addColumn<int>("ppp");
+    QTest::addColumn<QSize>("pixels");
+    // The full portrait box: 11601.7 x 15723.3 twips on the sheet.
+    QTest::newRow("A4 at 300 dpi") << QSizeF(2660, 3605) << false << 300 << QSize(2418, 3276);
+    QTest::newRow("A4 at 600 dpi") << QSizeF(2660, 3605) << false << 600 << QSize(4835, 6552);
+    QTest::newRow("A3 at 300 dpi") << QSizeF(2660, 3605) << true << 300 << QSize(3419, 4633);
+    // A place beyond the sheet takes no more than the sheet: 21 x 29.7 cm.
+    QTest::newRow("larger than the sheet") << QSizeF(3000, 4000) << false << 300 << QSize(2481, 3509);
+}
+
+// The pixels a picture is decoded at for its place on paper.
+void TestMiseEnPage::picturePixels()
+{
+    QFETCH(QSizeF, apercu);
+    QFETCH(bool, a3);
+    QFETCH(int, ppp);
+    QTEST(M::pixelsImage(M::photoSeule(apercu, 1, 0, 0, a3), ppp), "pixels");
 }
 
 QTEST_MAIN(TestMiseEnPage)

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace
 {
 QByteArray le16(int v)
@@ -233,6 +235,67 @@ private slots:
         QCOMPARE(ChargeurImages::chargerAffichable(m_dir.filePath(QStringLiteral("absente.jpg")), image),
             ChargeurImages::Echec::Introuvable);
         QVERIFY(image.isNull());
+
+        // For a place on paper: at most the place's pixels, and never more
+        // than the limit lets the decoder take, so what a slot shows prints.
+        QCOMPARE(
+            ChargeurImages::chargerAuPlus(chemin, QSize(3223, 2420), image, &naturelle), ChargeurImages::Echec::Aucun);
+        QCOMPARE(naturelle, QSize(12000, 9000));
+        QCOMPARE(image.size(), QSize(3223, 2417));
+        QVERIFY(qAbs(couleur(image).red() - 230) < 12);
+        for (const QSize &place : { QSize(12000, 9000), QSize(9000, 9000), QSize() }) {
+            QCOMPARE(ChargeurImages::chargerAuPlus(chemin, place, image), ChargeurImages::Echec::Aucun);
+            QCOMPARE(image.size(), QSize(6000, 4500));
+        }
+        QCOMPARE(ChargeurImages::chargerAuPlus(
+                     ecrire(QStringLiteral("petite.bmp"), encoder("bmp")), QSize(100, 100), image, &naturelle),
+            ChargeurImages::Echec::Aucun);
+        QCOMPARE(image.size(), QSize(12, 8));
+        QCOMPARE(
+            ChargeurImages::chargerAuPlus(ecrire(QStringLiteral("enorme.png"), pngEnorme()), QSize(100, 100), image),
+            ChargeurImages::Echec::TropGrande);
+        QCOMPARE(ChargeurImages::chargerAuPlus(m_dir.filePath(QStringLiteral("absente.jpg")), QSize(9, 9), image),
+            ChargeurImages::Echec::Introuvable);
+    }
+
+    // A picture kept as it was read: one read, decoded from those bytes.
+    void octetsLusUneFois()
+    {
+        const QByteArray png = encoder("png");
+        const QString chemin = ecrire(QStringLiteral("photo.img"), png);
+        QByteArray octets;
+        QCOMPARE(ChargeurImages::lireOctets(chemin, octets), ChargeurImages::Echec::Aucun);
+        QCOMPARE(octets, png);
+        QVERIFY(QFile::remove(chemin));
+        QImage image;
+        QSize naturelle;
+        QCOMPARE(ChargeurImages::chargerAffichable(octets, image, &naturelle), ChargeurImages::Echec::Aucun);
+        QCOMPARE(naturelle, QSize(12, 8));
+        QCOMPARE(image.pixelColor(3, 3), QColor(200, 30, 30));
+        QCOMPARE(ChargeurImages::chargerAffichable(QByteArray("pas une image"), image), ChargeurImages::Echec::Format);
+        QCOMPARE(ChargeurImages::chargerAffichable(QByteArray(), image), ChargeurImages::Echec::Format);
+        QCOMPARE(ChargeurImages::chargerAffichable(pngEnorme(), image), ChargeurImages::Echec::TropGrande);
+
+        // Only a regular file is read, and a pipe is never waited on.
+        const QString tube = m_dir.filePath(QStringLiteral("tube.jpg"));
+        QCOMPARE(::mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
+        QElapsedTimer t;
+        t.start();
+        octets = "reste";
+        QCOMPARE(ChargeurImages::lireOctets(tube, octets), ChargeurImages::Echec::Introuvable);
+        QVERIFY(t.elapsed() < 5000);
+        QVERIFY(octets.isEmpty());
+        QCOMPARE(ChargeurImages::lireOctets(m_dir.path(), octets), ChargeurImages::Echec::Introuvable);
+        QCOMPARE(ChargeurImages::lireOctets(m_dir.filePath(QStringLiteral("absente.png")), octets),
+            ChargeurImages::Echec::Introuvable);
+
+        // A metafile's bytes go to the converter as a file of their own.
+        if (ConvertisseurMetafichier::disponible(false)) {
+            QCOMPARE(ChargeurImages::chargerAffichable(wmf(), image), ChargeurImages::Echec::Aucun);
+            QVERIFY(!image.isNull());
+        } else {
+            QCOMPARE(ChargeurImages::chargerAffichable(wmf(), image), ChargeurImages::Echec::Format);
+        }
     }
 
     void illisibles_data()

@@ -50,6 +50,57 @@ QByteArray fromHex(const char *hex)
     return QByteArray::fromHex(clean);
 }
 
+QByteArray gifUni(QSize taille, QColor couleur)
+{
+    const auto le16 = [](int v) {
+        QByteArray b(2, 0);
+        b[0] = char(v & 0xff);
+        b[1] = char((v >> 8) & 0xff);
+        return b;
+    };
+    // Two colours, every pixel the first.
+    QByteArray gif
+        = QByteArray("GIF89a") + le16(taille.width()) + le16(taille.height()) + QByteArray("\x80\x00\x00", 3);
+    QByteArray palette(6, 0);
+    palette[0] = char(couleur.red());
+    palette[1] = char(couleur.green());
+    palette[2] = char(couleur.blue());
+    gif += palette;
+    gif += QByteArray(",", 1) + le16(0) + le16(0) + le16(taille.width()) + le16(taille.height()) + QByteArray(1, 0);
+    // Codes of 3 bits that never grow: a clear code (4) before every two
+    // pixels, then the end code (5).
+    QByteArray codes;
+    quint32 bits = 0;
+    int nombre = 0;
+    const auto code = [&](quint32 c) {
+        bits |= c << nombre;
+        nombre += 3;
+        while (nombre >= 8) {
+            codes += char(bits & 0xff);
+            bits >>= 8;
+            nombre -= 8;
+        }
+    };
+    const int pixels = taille.width() * taille.height();
+    for (int i = 0; i < pixels; i += 2) {
+        code(4);
+        code(0);
+        if (i + 1 < pixels)
+            code(0);
+    }
+    code(5);
+    if (nombre > 0)
+        codes += char(bits & 0xff);
+    gif += char(2); // the smallest code size
+    for (int debut = 0; debut < codes.size(); debut += 255) {
+        const QByteArray bloc = codes.mid(debut, 255);
+        gif += char(bloc.size());
+        gif += bloc;
+    }
+    gif += QByteArray("\x00;", 2);
+    return gif;
+}
+
 QByteArray textRecord(const QByteArray &latin, int length)
 {
     QByteArray r(length, '\0');

@@ -4,7 +4,9 @@
 #include "Montage.h"
 
 #include <QByteArray>
+#include <QColor>
 #include <QMap>
+#include <QSize>
 #include <QString>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -41,6 +43,8 @@ private:
 
 // Bytes from a hex text; blanks and line breaks are ignored.
 QByteArray fromHex(const char *hex);
+// A GIF of one colour (Qt writes none), for a picture chosen as a GIF.
+QByteArray gifUni(QSize taille, QColor couleur);
 // A text record of length L built by hand, for fixtures.
 QByteArray textRecord(const QByteArray &latin, int length);
 

@@ -8,6 +8,7 @@
 #include "EtapeActions.h"
 #include "EtapeTexte.h"
 #include "FichierNpa.h"
+#include "LimiteTailleFichiers.h"
 #include "MotDePasse.h"
 #include "MotDePasseEnClair.h"
 #include "OuvrirFichier.h"
@@ -44,6 +45,10 @@ QImage couleurUnie(QColor c, QSize s = QSize(40, 30))
     img.fill(c);
     return img;
 }
+
+// Larger than an answer's side file and the message boxes' exchange files,
+// smaller than the picture the slot takes.
+constexpr int LimiteEcriture = 16 * 1024;
 
 QStringList fichiersImg(const TempProgramFolder &dir)
 {
@@ -482,22 +487,27 @@ private slots:
         QCOMPARE(Base::finFiches(QStringLiteral("Animaux")), 1);
         jusquAuxActions(QString(600, QLatin1Char('x')));
 
-        // Slot 1 takes a file through the browser; the file goes before the save.
-        const QString photo = m_dir->file(QStringLiteral("photo.png"));
-        QVERIFY(couleurUnie(Qt::blue).save(photo));
+        // Slot 1 takes a file through the browser; its side file cannot be
+        // written, after the answer's was.
+        const QString photo = m_dir->file(QStringLiteral("photo.bmp"));
+        QVERIFY(couleurUnie(Qt::blue, QSize(100, 100)).save(photo, "BMP"));
+        QVERIFY(QFileInfo(photo).size() > LimiteEcriture);
         OuvrirFichier::remplacer([&] {
-            EchangeOuvrir::ecrireReponse({ QStringLiteral("photo.png"),
+            EchangeOuvrir::ecrireReponse({ QStringLiteral("photo.bmp"),
                 QStringLiteral("D:") + QString(m_dir->path()).replace(QLatin1Char('/'), QLatin1Char('\\')) });
         });
         m_dialogues->repondreChoix(1);
         actions()->emplacement(0)->clic();
         QVERIFY(!actions()->emplacement(0)->estVide());
-        QVERIFY(QFile::remove(photo));
 
         const QByteArray avant = m_dir->read(QStringLiteral("Animaux.bsg"));
         m_dialogues->vider();
         m_services->journal.clear();
-        m_a->Image25_Click();
+        {
+            LimiteTailleFichiers limite(LimiteEcriture);
+            QVERIFY(limite.active());
+            m_a->Image25_Click();
+        }
         QCOMPARE(m_dir->read(QStringLiteral("Animaux.bsg")), avant);
         QCOMPARE(fichiersImg(*m_dir), QStringList());
         QCOMPARE(m_dialogues->boites(), QStringList { QStringLiteral("MessageCritique") });
@@ -505,6 +515,54 @@ private slots:
         QVERIFY(m_a->estAffiche());
         QCOMPARE(m_a->etape(), AssistantApprentissage::Etape::Actions);
         QVERIFY(!m_services->journal.contains(QStringLiteral("dire Ta réponse a été enregistrée avec succès !")));
+    }
+
+    // The file a slot took is changed by another program before the save:
+    // the side file holds what the slot read and shows.
+    void fichierChangeApresLeChoix_data()
+    {
+        QTest::addColumn<QString>("changement");
+        QTest::newRow("overwritten with text") << "texte";
+        QTest::newRow("truncated") << "tronque";
+        QTest::newRow("removed") << "supprime";
+        QTest::newRow("replaced by another picture") << "autre";
+    }
+    void fichierChangeApresLeChoix()
+    {
+        QFETCH(QString, changement);
+        QVERIFY(FichierNpa::marquer(FichierNpa::base()));
+        jusquAuxActions();
+        const QString photo = m_dir->file(QStringLiteral("photo.gif"));
+        const QByteArray octets = gifUni(QSize(60, 30), Qt::blue);
+        QVERIFY(m_dir->write(QStringLiteral("photo.gif"), octets));
+        OuvrirFichier::remplacer([&] {
+            EchangeOuvrir::ecrireReponse({ QStringLiteral("photo.gif"),
+                QStringLiteral("D:") + QString(m_dir->path()).replace(QLatin1Char('/'), QLatin1Char('\\')) });
+        });
+        m_dialogues->repondreChoix(1);
+        actions()->emplacement(0)->clic();
+        const QImage montree = actions()->emplacement(0)->image();
+        QCOMPARE(montree.size(), QSize(60, 30));
+        QCOMPARE(montree.pixelColor(5, 5), QColor(Qt::blue));
+
+        if (changement == QLatin1String("texte"))
+            QVERIFY(m_dir->write(QStringLiteral("photo.gif"), QByteArray(660, 't')));
+        else if (changement == QLatin1String("tronque"))
+            QVERIFY(m_dir->write(QStringLiteral("photo.gif"), octets.left(20)));
+        else if (changement == QLatin1String("supprime"))
+            QVERIFY(QFile::remove(photo));
+        else
+            QVERIFY(m_dir->write(QStringLiteral("photo.gif"), gifUni(QSize(30, 60), Qt::red)));
+
+        m_dialogues->vider();
+        m_a->Image25_Click();
+        QVERIFY(m_dialogues->boites().isEmpty());
+        QVERIFY(!m_a->estAffiche());
+        const Fiche f = Base::fiches(QStringLiteral("Animaux")).value(0);
+        QVERIFY(QRegularExpression(QStringLiteral("^\\d{18}\\.img$")).match(f.photo1).hasMatch());
+        QCOMPARE(m_dir->read(f.photo1), octets);
+        const QImage stockee(m_dir->file(f.photo1));
+        QCOMPARE(stockee.convertToFormat(QImage::Format_RGB32), montree.convertToFormat(QImage::Format_RGB32));
     }
 
     void deuxCollagesDeuxImages()
