@@ -1,10 +1,10 @@
 #include "ChargeurImages.h"
 
 #include "ConvertisseurMetafichier.h"
+#include "FichierOrdinaire.h"
 
 #include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
@@ -79,7 +79,8 @@ Lecture lire(
 {
     image = QImage();
     QFile f(chemin);
-    if (!QFileInfo(chemin).isFile() || !f.open(QIODevice::ReadOnly))
+    // A regular file only, never waiting on a pipe put there meanwhile.
+    if (FichierOrdinaire::ouvrir(f, QIODevice::ReadOnly) != 0)
         return { Echec::Introuvable, {} };
     static const bool limite = [] {
         QImageReader::setAllocationLimit(ChargeurImages::LimiteMo);
