@@ -50,42 +50,46 @@ private slots:
         QTest::addColumn<QString>("nom");
         QTest::addColumn<Lecture>("lecture");
         QTest::addColumn<QString>("attendu");
-        const auto ligne = [](const QString &nom, const Lecture &lecture, const QString &attendu = QString()) {
+        const auto ligne = [](const QString &nom, const QString &attendu, const Lecture &lecture) {
             QTest::newRow(qPrintable(nom)) << nom << lecture << attendu;
         };
-        const auto oui = [](bool b) { return QLatin1String(b ? "oui" : "non"); };
-        ligne(FichierSysteme::nomFichier(), [oui] { return QString(oui(FichierSysteme::avecTailleTotale())); }, "non");
-        ligne(DrapeauDisquettes::nomFichier(), [oui] { return QString(oui(DrapeauDisquettes::sansDisquettes())); },
-            "non");
-        ligne(QStringLiteral("BullesAide.tmp (lecture seule)"),
-            [] { return QString::number(DrapeauBullesAide::lire(RecordFile::Mode::ReadOnly)); }, "0");
-        ligne(DrapeauBullesAide::nomFichier(), [] { return QString::number(DrapeauBullesAide::lire()); }, "0");
-        ligne(FichierResolution::nomFichier(), [] { return FichierResolution::lire(); });
-        ligne(FichierNpa::nomFichier(FichierNpa::quitter()),
-            [oui] { return QString(oui(FichierNpa::nePlusDemander(FichierNpa::quitter()))); }, "non");
-        ligne(DossierMemorise::apprentissage(), [] { return DossierMemorise::lire(DossierMemorise::apprentissage()); });
-        ligne(DossierWindows::nomFichier(), [] { return DossierWindows::lire(); });
-        ligne(Parametres::nomFichier(), [] { return Parametres::lire(false).decor; });
-        ligne(ParametresImageAgrandie::nomFichier(), [] { return ParametresImageAgrandie::lire().chemin; });
-        ligne(ListeImages::nomFichier(), [] { return ListeImages::lire().join(QLatin1Char('|')); });
-        ligne(ImageAImprimer::nomFichier(), [] { return ImageAImprimer::lire().chemin; });
-        ligne(EchangeLecteur::nomFichier(), [] { return EchangeLecteur::lire().libelle; });
-        ligne(EchangeMessage::nomFichier(), [] { return EchangeMessage::lireReponse().reponse; });
-        ligne(EchangeOuvrir::nomFichier(), [] { return EchangeOuvrir::lireReponse().fichier; });
-        ligne(EchangeChoix::nomFichier(), [] { return EchangeChoix::lireReponse(); });
-        ligne(EchangeImpression::nomFichier(), [] { return EchangeImpression::lirePremier(); });
+        const auto oui = [](bool b) { return QString::fromLatin1(b ? "oui" : "non"); };
+        const QString rien;
+        ligne(FichierSysteme::nomFichier(), QStringLiteral("non"),
+            [oui] { return oui(FichierSysteme::avecTailleTotale()); });
+        ligne(DrapeauDisquettes::nomFichier(), QStringLiteral("non"),
+            [oui] { return oui(DrapeauDisquettes::sansDisquettes()); });
+        ligne(QStringLiteral("BullesAide.tmp (lecture seule)"), QStringLiteral("0"),
+            [] { return QString::number(DrapeauBullesAide::lire(RecordFile::Mode::ReadOnly)); });
+        ligne(DrapeauBullesAide::nomFichier(), QStringLiteral("0"),
+            [] { return QString::number(DrapeauBullesAide::lire()); });
+        ligne(FichierResolution::nomFichier(), rien, [] { return FichierResolution::lire(); });
+        ligne(FichierNpa::nomFichier(FichierNpa::quitter()), QStringLiteral("non"),
+            [oui] { return oui(FichierNpa::nePlusDemander(FichierNpa::quitter())); });
+        ligne(DossierMemorise::apprentissage(), rien,
+            [] { return DossierMemorise::lire(DossierMemorise::apprentissage()); });
+        ligne(DossierWindows::nomFichier(), rien, [] { return DossierWindows::lire(); });
+        ligne(Parametres::nomFichier(), rien, [] { return Parametres::lire(false).decor; });
+        ligne(ParametresImageAgrandie::nomFichier(), rien, [] { return ParametresImageAgrandie::lire().chemin; });
+        ligne(ListeImages::nomFichier(), rien, [] { return ListeImages::lire().join(QLatin1Char('|')); });
+        ligne(ImageAImprimer::nomFichier(), rien, [] { return ImageAImprimer::lire().chemin; });
+        ligne(EchangeLecteur::nomFichier(), rien, [] { return EchangeLecteur::lire().libelle; });
+        ligne(EchangeMessage::nomFichier(), rien, [] { return EchangeMessage::lireReponse().reponse; });
+        ligne(EchangeOuvrir::nomFichier(), rien, [] { return EchangeOuvrir::lireReponse().fichier; });
+        ligne(EchangeChoix::nomFichier(), rien, [] { return EchangeChoix::lireReponse(); });
+        ligne(EchangeImpression::nomFichier(), rien, [] { return EchangeImpression::lirePremier(); });
         // Any other record file of the folder ("Fichiers exécutables.tmp", the launcher's).
-        ligne(QStringLiteral("Fichiers exécutables.tmp"), [] {
+        ligne(QStringLiteral("Fichiers exécutables.tmp"), rien, [] {
             return RecordFile::read(DossierProgramme::fichier(QStringLiteral("Fichiers exécutables.tmp")), 1000, 1,
                 RecordFile::Mode::ReadOnly);
         });
-        ligne(QStringLiteral("LanceProgramme.tmp"),
+        ligne(QStringLiteral("LanceProgramme.tmp"), rien,
             [] { return RecordFile::read(DossierProgramme::fichier(QStringLiteral("LanceProgramme.tmp")), 10, 1); });
         // A base, as the search and the lists read it.
-        ligne(QStringLiteral("Animaux.bsg"), [] {
+        ligne(QStringLiteral("Animaux.bsg"), QStringLiteral("0"), [] {
             return Base::lireEnTete(QStringLiteral("Animaux")).auteur
                 + QString::number(Base::fiches(QStringLiteral("Animaux")).size());
-        }, "0");
+        });
     }
     void petitsFichiers()
     {

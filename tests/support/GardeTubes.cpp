@@ -33,8 +33,8 @@ void GardeTubes::surveiller(int secondes)
     m_expiree = true;
     while (!m_fin) {
         for (const QString &d : std::as_const(m_dossiers)) {
-            QDirIterator it(d, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
-                QDirIterator::Subdirectories);
+            QDirIterator it(
+                d, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
             while (it.hasNext()) {
                 const QByteArray c = QFile::encodeName(it.next());
                 struct stat st;
