@@ -254,6 +254,15 @@ ResultatTransfert TransfertEcriture::ecrire(const LecteurChoisi &lecteur, const 
     }
     if (const int n = attendre([&copie] { return OperationsFichiers::synchroniser(copie); }))
         return echec(n);
+    // Writes to a drive detached meanwhile still succeed, and vanish with it:
+    // the drive must still stand at its place as the root written to.
+    const auto parti = [&] {
+        ResultatTransfert p = echec(ErreursSysteme::PeripheriqueNonDisponible);
+        p.texteErreur = TransfertErreur::perdu();
+        return p;
+    };
+    if (lecteur.verifier(ouverte) != 0)
+        return parti();
 
     // The new copy is complete on the drive: it takes the folder's place.
     QString ancien;
@@ -273,5 +282,8 @@ ResultatTransfert TransfertEcriture::ecrire(const LecteurChoisi &lecteur, const 
     if (precedent)
         finirRemplacement(racine, ancien, litteral);
     attendre([&racine] { return OperationsFichiers::synchroniser(racine); });
+    // Nothing is said to be on the drive unless it still is there.
+    if (lecteur.verifier(ouverte) != 0)
+        return parti();
     return r;
 }

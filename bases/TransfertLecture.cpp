@@ -4,6 +4,7 @@
 #include "DossierOuvert.h"
 #include "DossierProgramme.h"
 #include "ErreursSysteme.h"
+#include "FichierOrdinaire.h"
 #include "LecteurChoisi.h"
 #include "NomBase.h"
 #include "NomFichierAnnexe.h"
@@ -18,6 +19,8 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+
+#include <unistd.h>
 
 namespace
 {
@@ -41,8 +44,8 @@ int memesOctets(const DossierOuvert &dossier, const QString &source, const QStri
 {
     QFile fa;
     QFile fb(local);
-    if (OperationsFichiers::ouvrirLecture(dossier, source, fa) != 0 || !fb.open(QIODevice::ReadOnly)
-        || fa.size() != fb.size())
+    if (OperationsFichiers::ouvrirLecture(dossier, source, fa) != 0
+        || FichierOrdinaire::ouvrir(fb, QIODevice::ReadOnly) != 0 || fa.size() != fb.size())
         return 0;
     constexpr qint64 Bloc = 1 << 16;
     while (!fa.atEnd()) {
@@ -64,6 +67,17 @@ QString memeFichier(
             && attendre([&dossier, source, c] { return memesOctets(dossier, source, c); }) == 1)
             return c;
     return {};
+}
+
+// The folder's marker still opens as the regular file the listing showed:
+// one that became something else since is refused before anything is copied.
+bool marqueurLisible(const DossierOuvert &dossier)
+{
+    int fd = -1;
+    if (OperationsFichiers::ouvrirLecture(dossier, TransfertDossier::marqueur(), &fd) != 0)
+        return false;
+    ::close(fd);
+    return true;
 }
 
 int synchroniserFichier(const QString &chemin)
@@ -159,7 +173,7 @@ ResultatTransfert TransfertLecture::lire(
         r.texteErreur = TransfertErreur::texte(r.erreur, contexte);
         return r;
     }
-    if (ouverture != 0 || !TransfertDossier::estUtilisable(source))
+    if (ouverture != 0 || !TransfertDossier::estUtilisable(source) || !marqueurLisible(source))
         return echec(ErreursSysteme::PeripheriqueNonDisponible);
 
     // What will be copied, and so the true number of files.

@@ -1,6 +1,7 @@
 #include "Parametres.h"
 
 #include "DossierProgramme.h"
+#include "FichierOrdinaire.h"
 #include "RecordFile.h"
 
 #include <QFile>
@@ -25,8 +26,9 @@ bool Parametres::ecrire(QString *erreur) const
     const QString path = DossierProgramme::fichier(nomFichier());
     QByteArray content;
     {
+        // What follows the five records is kept; anything but a regular file holds nothing.
         QFile old(path);
-        if (old.open(QIODevice::ReadOnly))
+        if (FichierOrdinaire::ouvrir(old, QIODevice::ReadOnly) == 0)
             content = old.readAll();
     }
     const QString values[5] = { pasDeSonApresReponse, couperTousLesSons, decor, bullesAide, imagesDoublon };

@@ -1,6 +1,7 @@
 #include "ParcoursBase.h"
 
 #include "DispositionBase.h"
+#include "FichierOrdinaire.h"
 #include "LectureGroupee.h"
 #include "Win1252.h"
 
@@ -105,10 +106,10 @@ EnTeteBase enTeteDans(QByteArrayView enTete)
     return e;
 }
 
+// A base that is no regular file (a pipe would hold the walk) reads as a missing one.
 int ouvrirLecture(const QString &chemin)
 {
-    const QByteArray natif = QFile::encodeName(chemin);
-    return natif.isEmpty() ? -1 : ::open(natif.constData(), O_RDONLY | O_CLOEXEC);
+    return FichierOrdinaire::ouvrir(chemin, O_RDONLY);
 }
 
 constexpr quint32 bit(int c)

@@ -1,20 +1,36 @@
 #include "RecordFile.h"
 
+#include "FichierOrdinaire.h"
 #include "Win1252.h"
 
 #include <QtEndian>
+
+namespace
+{
+QString texteErreur(int err)
+{
+    if (err == FichierOrdinaire::PasOrdinaire)
+        return QStringLiteral("Ce n'est pas un fichier ordinaire");
+    return qt_error_string(err);
+}
+} // namespace
 
 RecordFile::RecordFile(const QString &path, int recordLength, Mode mode)
     : m_file(path)
     , m_length(recordLength)
 {
+    // Only a regular file is opened, without waiting: a pipe put under the
+    // name would hold the program until a writer came.
     if (mode == Mode::ReadOnly) {
-        if (m_file.exists() && !m_file.open(QIODevice::ReadOnly))
-            m_error = m_file.errorString();
+        const int err = FichierOrdinaire::ouvrir(m_file, QIODevice::ReadOnly);
+        // A pipe, a device or a socket reads as a missing file does.
+        if (err && err != ENOENT && err != ENOTDIR && err != FichierOrdinaire::PasOrdinaire)
+            m_error = texteErreur(err);
         return;
     }
-    if (!m_file.open(QIODevice::ReadWrite) && !m_file.open(QIODevice::ReadOnly))
-        m_error = m_file.errorString();
+    const int err = FichierOrdinaire::ouvrir(m_file, QIODevice::ReadWrite);
+    if (err && (err == FichierOrdinaire::PasOrdinaire || FichierOrdinaire::ouvrir(m_file, QIODevice::ReadOnly) != 0))
+        m_error = texteErreur(err);
 }
 
 qint64 RecordFile::recordCount() const

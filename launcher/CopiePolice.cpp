@@ -1,10 +1,10 @@
 #include "CopiePolice.h"
 
 #include "DossierProgramme.h"
+#include "FichierOrdinaire.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryFile>
 
 #include <cstdio>
@@ -16,7 +16,7 @@ bool CopiePolice::copier(const QString &dossierPolices)
     if (dossierPolices.isEmpty() || !QDir().mkpath(dossierPolices))
         return false;
     QFile source(DossierProgramme::fichier(NomFichier));
-    if (!QFileInfo(source.fileName()).isFile() || !source.open(QIODevice::ReadOnly))
+    if (FichierOrdinaire::ouvrir(source, QIODevice::ReadOnly) != 0)
         return false;
     const QByteArray octets = source.readAll();
     if (source.error() != QFile::NoError)

@@ -1,7 +1,9 @@
 #include "Apparence.h"
 
 #include "DossierProgramme.h"
+#include "FichierOrdinaire.h"
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QWidget>
 
@@ -22,9 +24,11 @@ bool Apparence::dosisDisponible()
         return true;
     if (!familleInstallee()) {
         // The font file shipped in the program folder, when the system lacks the family.
+        // Read here, never waiting on a pipe put under its name.
         const QString fichier = QStringLiteral("dosis.light.ttf");
-        if (DossierProgramme::existe(fichier))
-            QFontDatabase::addApplicationFont(DossierProgramme::fichier(fichier));
+        QFile police(DossierProgramme::fichier(fichier));
+        if (DossierProgramme::existe(fichier) && FichierOrdinaire::ouvrir(police, QIODevice::ReadOnly) == 0)
+            QFontDatabase::addApplicationFontFromData(police.readAll());
     }
     trouvee = familleInstallee();
     return trouvee;

@@ -1,6 +1,7 @@
 #include "DirectPrint.h"
 
 #include "BoutonImage.h"
+#include "ChargeurImages.h"
 #include "DeplacementFenetre.h"
 #include "Dialogues.h"
 #include "DossierProgramme.h"
@@ -34,7 +35,10 @@ DirectPrint::DirectPrint(QWidget *parent)
     // The look is read (and set to 6 when unset) like the other windows, but
     // this dialog always wears the grey one.
     HabillageFenetres::numeroHabillage();
-    m_fond.load(DossierProgramme::fichier(QStringLiteral("ImpressionAlu.bmp")));
+    // Read as any picture is, never waiting on a pipe put under its name.
+    QImage fond;
+    if (ChargeurImages::charger(DossierProgramme::fichier(QStringLiteral("ImpressionAlu.bmp")), fond))
+        m_fond = QPixmap::fromImage(fond);
     setFixedSize(Twips::versPixels(LargeurTwips), Twips::versPixels(HauteurTwips));
 
     m_tableau->setObjectName(QStringLiteral("Tableau4"));

@@ -1,10 +1,10 @@
 #include "ChargeurImages.h"
 
 #include "ConvertisseurMetafichier.h"
+#include "FichierOrdinaire.h"
 
 #include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
@@ -139,7 +139,8 @@ Lecture lire(
 {
     image = QImage();
     QFile f(chemin);
-    if (!QFileInfo(chemin).isFile() || !f.open(QIODevice::ReadOnly))
+    // A regular file only, never waiting on a pipe put there meanwhile.
+    if (FichierOrdinaire::ouvrir(f, QIODevice::ReadOnly) != 0)
         return { Echec::Introuvable, {} };
     const auto metafichier = [&f, &chemin](QImage &i) {
         f.close();
@@ -227,8 +228,8 @@ ChargeurImages::Echec ChargeurImages::chargerAuPlus(
 ChargeurImages::Echec ChargeurImages::lireOctets(const QString &chemin, QByteArray &octets)
 {
     octets.clear();
-    // Not blocking: a pipe put in the file's place is refused, not waited on.
-    const int fd = ::open(QFile::encodeName(chemin).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // A pipe or a device put in the file's place is refused, never waited on.
+    const int fd = FichierOrdinaire::ouvrir(chemin, O_RDONLY);
     if (fd < 0)
         return Echec::Introuvable;
     const auto fermer = [fd](Echec echec) {

@@ -1,5 +1,7 @@
 #include "ConvertisseurMetafichier.h"
 
+#include "FichierOrdinaire.h"
+
 #include <QFile>
 #include <QPainter>
 #include <QProcess>
@@ -17,7 +19,7 @@ QString outil(bool emf)
 QByteArray debutDe(const QString &chemin)
 {
     QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.read(64) : QByteArray();
+    return FichierOrdinaire::ouvrir(f, QIODevice::ReadOnly) == 0 ? f.read(64) : QByteArray();
 }
 
 constexpr int TempsMaxMs = 10000;

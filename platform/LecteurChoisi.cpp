@@ -74,3 +74,22 @@ int LecteurChoisi::verifier() const
     RacineOuverte racine;
     return ouvrir(racine);
 }
+
+int LecteurChoisi::verifier(const RacineOuverte &racine) const
+{
+    RacineOuverte maintenant;
+    if (!racine.ouverte() || ouvrir(maintenant) != 0)
+        return ErreursSysteme::PeripheriqueNonDisponible;
+    const auto identite = [](const RacineOuverte &r, struct statx &sx) {
+        return ::statx(r.racine().descripteur(), "", AT_EMPTY_PATH, STATX_BASIC_STATS | STATX_MNT_ID_UNIQUE, &sx) == 0;
+    };
+    struct statx a {
+    };
+    struct statx b {
+    };
+    if (!identite(racine, a) || !identite(maintenant, b) || a.stx_dev_major != b.stx_dev_major
+        || a.stx_dev_minor != b.stx_dev_minor || a.stx_ino != b.stx_ino
+        || ((a.stx_mask & b.stx_mask & (STATX_MNT_ID | STATX_MNT_ID_UNIQUE)) && a.stx_mnt_id != b.stx_mnt_id))
+        return ErreursSysteme::PeripheriqueNonDisponible;
+    return 0;
+}

@@ -33,6 +33,10 @@ public:
     int ouvrir(RacineOuverte &racine) const;
     // The same check, the root closed again at once.
     int verifier() const;
+    // Before an action reports what it did through `racine` (opened by
+    // ouvrir()): the drive still stands at its place, and the mount there is
+    // that very root, neither detached nor replaced since. 0, or 68.
+    int verifier(const RacineOuverte &racine) const;
 
 private:
     Lecteur m_lecteur;

@@ -1,11 +1,18 @@
 #include "ModuleProgramme.h"
 
+#include "FichierOrdinaire.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 
+#include <cerrno>
+
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace
 {
@@ -29,16 +36,29 @@ QHash<QString, void *> &entrees()
     return e;
 }
 
+// Loads the module only when a regular file is there, and that very file:
+// the loader's own open would wait forever on a pipe put under the name.
+void *charger(const QString &chemin)
+{
+    const int fd = FichierOrdinaire::ouvrir(chemin, O_RDONLY);
+    if (fd < 0) {
+        qWarning("%s: %s", qPrintable(chemin), qPrintable(qt_error_string(errno)));
+        return nullptr;
+    }
+    void *m = ::dlopen(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!m && !QFileInfo::exists(QStringLiteral("/proc/self/fd")))
+        m = ::dlopen(QFile::encodeName(chemin).constData(), RTLD_NOW | RTLD_LOCAL); // no /proc: by its path
+    if (!m)
+        qWarning("%s: %s", qPrintable(chemin), ::dlerror());
+    ::close(fd);
+    return m;
+}
+
 void *module(const QString &chemin)
 {
     auto it = modules().constFind(chemin);
-    if (it == modules().constEnd()) {
-        // An absolute path: the loader searches no folder for it.
-        void *m = ::dlopen(QFile::encodeName(chemin).constData(), RTLD_NOW | RTLD_LOCAL);
-        if (!m)
-            qWarning("%s", ::dlerror());
-        it = modules().insert(chemin, m);
-    }
+    if (it == modules().constEnd())
+        it = modules().insert(chemin, charger(chemin)); // an absolute path: the loader searches no folder for it
     return *it;
 }
 } // namespace

@@ -89,4 +89,9 @@ public:
     // function (returns bytes written, or -1 with errno set).
     using Ecriture = std::function<long(int fd, const char *donnees, unsigned long taille)>;
     static void remplacerEcriture(Ecriture ecriture);
+    // Test double: runs just before each open of a file of an open folder
+    // for reading (a copy's source too), with its name there, so that a test
+    // can put something else in its place after every check by name.
+    using AvantLecture = std::function<void(const DossierOuvert &dossier, const QString &nom)>;
+    static void remplacerAvantLecture(AvantLecture avant);
 };

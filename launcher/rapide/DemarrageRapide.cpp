@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <string>
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -21,6 +22,36 @@ namespace
 constexpr const char *FichierLancement = "LanceProgramme.tmp";
 constexpr int LongueurLancement = 10;
 constexpr const char *Principal = "Lancement";
+
+// The regular file at `chemin` opened for reading, never waiting: its kind
+// is checked on a descriptor that gives no access (the open of a pipe waits
+// for a writer), then that very file is opened through it. -1 otherwise.
+int ouvrirOrdinaire(const std::string &chemin)
+{
+    const int acces = ::open(chemin.c_str(), O_PATH | O_CLOEXEC);
+    if (acces < 0)
+        return -1;
+    struct stat st;
+    int fd = -1;
+    if (::fstat(acces, &st) == 0 && S_ISREG(st.st_mode)) {
+        fd = ::open(("/proc/self/fd/" + std::to_string(acces)).c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0 && errno == ENOENT) {
+            // No /proc: the name again, without waiting, and only the file checked.
+            fd = ::open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+            struct stat ouvert;
+            if (fd >= 0 && (::fstat(fd, &ouvert) != 0 || ouvert.st_dev != st.st_dev || ouvert.st_ino != st.st_ino)) {
+                ::close(fd);
+                fd = -1;
+            }
+        }
+    } else {
+        errno = ENOENT;
+    }
+    const int err = errno;
+    ::close(acces);
+    errno = err;
+    return fd;
+}
 
 bool executable(const std::string &chemin)
 {
@@ -66,17 +97,14 @@ bool DemarrageRapide::vautUn(std::string_view e)
 bool DemarrageRapide::lancementDirect(const std::string &dossier)
 {
     const std::string chemin = dossier + '/' + FichierLancement;
-    const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ouvrirOrdinaire(chemin);
     if (fd < 0)
         return false;
-    struct stat st;
     char octets[LongueurLancement];
     ssize_t lus = -1;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        do {
-            lus = ::pread(fd, octets, sizeof octets, 0);
-        } while (lus < 0 && errno == EINTR);
-    }
+    do {
+        lus = ::pread(fd, octets, sizeof octets, 0);
+    } while (lus < 0 && errno == EINTR);
     ::close(fd);
     return lus >= 0 && vautUn(std::string_view(octets, size_t(lus)));
 }
@@ -155,13 +183,23 @@ int DemarrageRapide::fenetre(int argc, char **argv)
 {
     const std::string dossier = dossierProgramme();
     const std::string module = dossier + '/' + ModuleFenetre;
-    // By absolute path only: the loader searches no folder for it.
-    void *m = dossier.empty() ? nullptr : ::dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // By absolute path only: the loader searches no folder for it. And only
+    // a regular file, that very one: the loader would wait on a pipe.
+    const int fd = dossier.empty() ? -1 : ouvrirOrdinaire(module);
+    const std::string raison = fd < 0 ? std::strerror(errno) : std::string();
+    void *m = nullptr;
+    if (fd >= 0) {
+        m = ::dlopen(("/proc/self/fd/" + std::to_string(fd)).c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!m && ::access("/proc/self/fd", F_OK) != 0)
+            m = ::dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+        ::close(fd);
+    }
     const auto entree = m ? reinterpret_cast<Entree>(::dlsym(m, EntreeFenetre)) : nullptr;
     if (!entree) {
+        const char *erreur = m ? EntreeFenetre : fd < 0 ? raison.c_str() : ::dlerror();
         std::fprintf(stderr,
             "Zoubiko ne peut pas démarrer : la fenêtre du lanceur (%s) est introuvable ou abîmée.\n%s\n",
-            module.c_str(), m ? EntreeFenetre : ::dlerror());
+            module.c_str(), erreur ? erreur : "");
         return 1;
     }
     return entree(argc, argv);

@@ -4,6 +4,7 @@
 #include "DossierOuvert.h"
 #include "DossierProgramme.h"
 #include "ErreursSysteme.h"
+#include "FichierOrdinaire.h"
 #include "MotifsFichiers.h"
 
 #include <QDir>
@@ -52,6 +53,12 @@ int erreurSur(const QByteArray &chemin, int err)
 int fermer(int fd)
 {
     return ::close(fd) == 0 ? 0 : errno;
+}
+
+OperationsFichiers::AvantLecture &avantLecture()
+{
+    static OperationsFichiers::AvantLecture a;
+    return a;
 }
 
 long ecrire(int fd, const char *d, unsigned long n)
@@ -143,6 +150,17 @@ int erreurDans(const DossierOuvert &dossier, int err)
     return ErreursSysteme::depuisErrno(err);
 }
 
+// A name that holds no regular file: a link or a folder is refused as such;
+// a pipe, a device or a socket as a missing file.
+int refusDans(const DossierOuvert &dossier, int err)
+{
+    if (err == ELOOP || err == EISDIR)
+        return ErreursSysteme::AccesCheminFichier;
+    if (err == FichierOrdinaire::PasOrdinaire)
+        return ErreursSysteme::FichierIntrouvable;
+    return erreurDans(dossier, err);
+}
+
 QByteArray nomTemporaire(const DossierOuvert &dossier, const QByteArray &destination)
 {
     for (int essai = 0; essai < 1000; ++essai) {
@@ -199,8 +217,11 @@ int OperationsFichiers::copier(const DossierOuvert &dossierSource, const QString
     struct stat stSrc;
     if (::fstatat(ds, src.constData(), &stSrc, options.fichierOrdinaireSeulement ? AT_SYMLINK_NOFOLLOW : 0) != 0)
         return erreurDans(dossierSource, errno);
-    if (S_ISDIR(stSrc.st_mode) || (options.fichierOrdinaireSeulement && !S_ISREG(stSrc.st_mode)))
+    if (S_ISDIR(stSrc.st_mode) || (options.fichierOrdinaireSeulement && S_ISLNK(stSrc.st_mode)))
         return ErreursSysteme::AccesCheminFichier;
+    // A pipe would hold the copy forever, a device would never end.
+    if (!S_ISREG(stSrc.st_mode) && !S_ISLNK(stSrc.st_mode))
+        return ErreursSysteme::FichierIntrouvable;
     struct stat stDst;
     if (dossierCible.ouvert() && ::fstatat(dd, dst.constData(), &stDst, 0) == 0) {
         if (stDst.st_dev == stSrc.st_dev && stDst.st_ino == stSrc.st_ino)
@@ -213,13 +234,16 @@ int OperationsFichiers::copier(const DossierOuvert &dossierSource, const QString
     if (!dossierCible.ouvert())
         return ErreursSysteme::CheminIntrouvable;
 
-    const int in
-        = ::openat(ds, src.constData(), O_RDONLY | O_CLOEXEC | (options.fichierOrdinaireSeulement ? O_NOFOLLOW : 0));
+    if (avantLecture())
+        avantLecture()(dossierSource, source);
+    // Opened only as the regular file it is now, never waiting on it.
+    const int in = FichierOrdinaire::ouvrir(
+        ds, src.constData(), O_RDONLY | (options.fichierOrdinaireSeulement ? O_NOFOLLOW : 0));
     if (in < 0)
-        return erreurDans(dossierSource, errno);
+        return refusDans(dossierSource, errno);
     struct stat stOuvert;
     if (options.fichierOrdinaireSeulement
-        && (::fstat(in, &stOuvert) != 0 || !S_ISREG(stOuvert.st_mode) || stOuvert.st_ino != stSrc.st_ino)) {
+        && (::fstat(in, &stOuvert) != 0 || stOuvert.st_dev != stSrc.st_dev || stOuvert.st_ino != stSrc.st_ino)) {
         ::close(in);
         return ErreursSysteme::AccesCheminFichier;
     }
@@ -421,14 +445,11 @@ int OperationsFichiers::ouvrirLecture(const DossierOuvert &dossier, const QStrin
     const QByteArray f = nomNu(fichier);
     if (!dossier.ouvert() || f.isEmpty())
         return ErreursSysteme::CheminIntrouvable;
-    const int n = ::openat(dossier.descripteur(), f.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (avantLecture())
+        avantLecture()(dossier, fichier);
+    const int n = FichierOrdinaire::ouvrir(dossier.descripteur(), f.constData(), O_RDONLY | O_NOFOLLOW);
     if (n < 0)
-        return errno == ELOOP ? int(ErreursSysteme::AccesCheminFichier) : erreurDans(dossier, errno);
-    struct stat st;
-    if (::fstat(n, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(n);
-        return ErreursSysteme::AccesCheminFichier;
-    }
+        return refusDans(dossier, errno);
     *fd = n;
     return 0;
 }
@@ -508,7 +529,8 @@ int OperationsFichiers::synchroniser(const QString &chemin)
     const QByteArray c = natif(chemin);
     if (c.isEmpty())
         return ErreursSysteme::CheminIntrouvable;
-    const int fd = ::open(c.constData(), O_RDONLY | O_CLOEXEC);
+    // Any file of the drive will do, and none is waited on.
+    const int fd = ::open(c.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return erreurSur(c, errno);
     const int r = ::syncfs(fd);
@@ -614,4 +636,9 @@ QStringList OperationsFichiers::listerDossiers(const QString &dossier)
 void OperationsFichiers::remplacerEcriture(Ecriture e)
 {
     ecriture() = std::move(e);
+}
+
+void OperationsFichiers::remplacerAvantLecture(AvantLecture avant)
+{
+    avantLecture() = std::move(avant);
 }

@@ -9,6 +9,7 @@
 #include "Horloge.h"
 #include "LecteurChoisi.h"
 #include "Lecteurs.h"
+#include "MontageTmpfs.h"
 #include "OperationsFichiers.h"
 #include "Ouvreur.h"
 #include "Plateforme.h"
@@ -460,6 +461,66 @@ private slots:
         QCOMPARE(contenu(m_cle), lecteurAvant);
         QVERIFY(!m_z->etat().occupe);
         QCOMPARE(w<QLabel>("Label1")->text(), pendantLaQuestion ? Accueil : parole);
+    }
+
+    // A real stick (a tmpfs) detached during the copy of a large backup or
+    // export, as a desktop does with a stick pulled while busy: the writes
+    // still land, on a mount nobody can reach any more. The job says the
+    // drive is gone, and never that it succeeded.
+    void cleDetacheePendantLaCopie_data()
+    {
+        QTest::addColumn<int>("choix");
+        QTest::newRow("sauvegarde") << 2;
+        QTest::newRow("exportation") << 1;
+    }
+    void cleDetacheePendantLaCopie()
+    {
+        QFETCH(int, choix);
+        if (::geteuid() != 0)
+            ZK_SKIP_UNLESS_POSSIBLE("mounting a tmpfs needs root");
+        MontageTmpfs tmpfs(
+            m_racine.filePath(QStringLiteral("cle-reelle-%1").arg(QRandomGenerator::global()->generate())));
+        if (!tmpfs.monte())
+            ZK_SKIP_UNLESS_POSSIBLE(QStringLiteral("tmpfs cannot be mounted: ") + tmpfs.erreur());
+        Montage m = tmpfs.montage();
+        m.systemeFichiers = QStringLiteral("vfat");
+        m.nomVolume = QStringLiteral("CLE");
+        m.amovible = true;
+        m_cle = tmpfs.dossier();
+        Lecteurs::remplacer(m_racine.filePath(QStringLiteral("maison")), { montageRacine(), m });
+
+        // A base naming many pictures.
+        QList<Fiche> fiches;
+        for (int i = 0; i < 150; ++i) {
+            fiches << ficheDeTest(QStringLiteral("question %1").arg(i), QStringLiteral("réponse"));
+            fiches.last().photo1 = QStringLiteral("photo%1.img").arg(i);
+            QVERIFY(ecrire(prog(fiches.last().photo1), QByteArray(8192, char('a' + i % 26))));
+        }
+        QVERIFY(ecrireBaseBrute(prog(QStringLiteral("Animaux.bsg")), fiches));
+        fenetre();
+        QMap<QString, QByteArray> programme = contenu(m_programme->path());
+        bool detachee = false;
+        m_pendantCopie = [&] { detachee = tmpfs.detacher(); };
+        repondre(choix, QStringLiteral("E:  CLE"), QStringLiteral("Oui"));
+        cliquer("Image65");
+        if (choix == 1) {
+            auto *liste = w<QListWidget>("List7");
+            QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(0)).center());
+        }
+        QVERIFY(detachee);
+        QVERIFY(m_releve.pourcentages.size() > 2); // it went on copying
+        QCOMPARE(m_boites->boites().last(), QStringLiteral("MessageCritique"));
+        QCOMPARE(m_boites->textes().last(), QString::fromUtf8("Le périphérique n'est plus disponible."));
+        for (const QString &t : m_boites->textes())
+            QVERIFY2(!t.contains(QStringLiteral("succès")), qPrintable(t));
+        QVERIFY(!m_z->etat().occupe);
+        QVERIFY(!w("Picture37")->isVisible());
+        QCOMPARE(w<QLabel>("Label1")->text(), Accueil);
+        // The program folder only has the marker the job writes there.
+        QMap<QString, QByteArray> apres = contenu(m_programme->path());
+        apres.remove(QStringLiteral("Setup.bsd"));
+        programme.remove(QStringLiteral("Setup.bsd"));
+        QCOMPARE(apres, programme);
     }
 
     // A drive with room for one backup: the second fills it. The previous one

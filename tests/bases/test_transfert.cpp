@@ -3,8 +3,11 @@
 #include "Base.h"
 #include "DispositionBase.h"
 #include "DossierAilleurs.h"
+#include "DossierOuvert.h"
 #include "DossierProgramme.h"
 #include "ErreursSysteme.h"
+#include "FichierSpecial.h"
+#include "GardeTubes.h"
 #include "LecteurChoisi.h"
 #include "Lecteurs.h"
 #include "MontageTmpfs.h"
@@ -177,6 +180,7 @@ private slots:
     void cleanup()
     {
         OperationsFichiers::remplacerEcriture(nullptr);
+        OperationsFichiers::remplacerAvantLecture(nullptr);
         Lecteurs::retablir();
         m_programme.reset();
     }
@@ -785,6 +789,97 @@ private slots:
         if (travail >= 2)
             QCOMPARE(arborescence(m_programme->path()), avantProgramme);
         QVERIFY(QFileInfo(lien).isSymLink());
+    }
+
+    // A file of the drive's folder turns into a pipe, a device or a socket
+    // after the listing, just before it is read (another program writing the
+    // drive): the import and the restore answer at once with their message,
+    // write nothing anywhere, and once the file is back they run.
+    void fichierSpecialApresLeListing_data()
+    {
+        QTest::addColumn<bool>("importation");
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<int>("genre");
+        for (const bool importation : { true, false })
+            for (const char *nom : { "Setup.bsd", "Animaux.bsg", "chat.img" })
+                for (const FichierSpecial::Genre g : FichierSpecial::Genres)
+                    QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3")
+                                                 .arg(QLatin1String(importation ? "importation" : "restauration"),
+                                                     QLatin1String(nom), FichierSpecial::nom(g))))
+                        << importation << QString::fromLatin1(nom) << int(g);
+    }
+    void fichierSpecialApresLeListing()
+    {
+        QFETCH(bool, importation);
+        QFETCH(QString, nom);
+        QFETCH(int, genre);
+        const auto g = FichierSpecial::Genre(genre);
+        if (g == FichierSpecial::Peripherique && ::geteuid() != 0)
+            ZK_SKIP_UNLESS_POSSIBLE("making a device needs root");
+        const QString dossier = cle(importation ? Export : Sauvegarde);
+        QVERIFY(ecrire(dossier + QStringLiteral("/Setup.bsd"), importation ? textRecord("Animaux", 100) : ""));
+        ecrireBase(dossier + QStringLiteral("/Animaux.bsg"),
+            { entree(QStringLiteral("un chat"), QString(), QStringLiteral("chat.img")),
+                entree(QStringLiteral("un chien"), QString(), QStringLiteral("chien.img")) });
+        QVERIFY(ecrire(dossier + QStringLiteral("/chat.img"), "chat"));
+        QVERIFY(ecrire(dossier + QStringLiteral("/chien.img"), "chien"));
+        ecrireBase(prog(QStringLiteral("Zoo.bsg")), { entree(QStringLiteral("zoo")) });
+        const QString chemin = dossier + QLatin1Char('/') + nom;
+        const QByteArray original = lire(chemin);
+        QMap<QString, QByteArray> cleApres = arborescence(m_cle);
+        cleApres.insert(QDir(m_cle).relativeFilePath(chemin), "<ni fichier ni dossier>");
+        const QMap<QString, QByteArray> programme = arborescence(m_programme->path());
+
+        // The stand-in comes at the first open of that name.
+        QString creation = QStringLiteral("never opened");
+        OperationsFichiers::remplacerAvantLecture([&](const DossierOuvert &d, const QString &n) {
+            if (n == nom && creation == QLatin1String("never opened"))
+                creation = FichierSpecial::creer(QStringLiteral("/proc/self/fd/%1/").arg(d.descripteur()) + n, g);
+        });
+        const LecteurChoisi choisi = LecteurChoisi::actuel(QStringLiteral("E:"));
+        const auto travail = [&choisi, importation](ResultatTransfert &res) {
+            if (importation) {
+                const TransfertLecture::Import i = TransfertLecture::verifierImport(choisi);
+                if (!i.trouve)
+                    return false;
+                res = TransfertLecture::importer(choisi, i.nomBase, {});
+            } else {
+                if (!TransfertLecture::verifierRestauration(choisi))
+                    return false;
+                res = TransfertLecture::restaurer(choisi, {});
+            }
+            return true;
+        };
+        ResultatTransfert res;
+        bool trouve = false;
+        {
+            GardeTubes garde({ m_cle, m_programme->path() });
+            trouve = travail(res);
+            QVERIFY2(!garde.expiree(), "the job waited on the pipe");
+        }
+        OperationsFichiers::remplacerAvantLecture(nullptr);
+        QCOMPARE(creation, QString());
+        QVERIFY(FichierSpecial::est(chemin, g));
+        if (importation && nom == QLatin1String("Setup.bsd")) {
+            // Its name is read before the question: "no base to import here".
+            QVERIFY(!trouve);
+        } else {
+            QVERIFY(trouve);
+            // Like a file gone since the listing.
+            QCOMPARE(res.texteErreur,
+                nom == QLatin1String("Setup.bsd") ? TransfertErreur::retire()
+                                                  : QString::fromUtf8("L'opération a été interrompue, car une "
+                                                                      "erreur est survenue : Fichier introuvable."));
+        }
+        QCOMPARE(arborescence(m_programme->path()), programme);
+        QCOMPARE(arborescence(m_cle), cleApres);
+
+        QVERIFY(QFile::remove(chemin));
+        QVERIFY(ecrire(chemin, original));
+        QVERIFY(travail(res));
+        QVERIFY2(res.reussi(), qPrintable(res.texteErreur));
+        QCOMPARE(lire(prog(QStringLiteral("Animaux.bsg"))), lire(dossier + QStringLiteral("/Animaux.bsg")));
+        QCOMPARE(lire(prog(QStringLiteral("chat.img"))), QByteArray("chat"));
     }
 
     // The transfer folder may never be the program folder or hold it.

@@ -1,7 +1,9 @@
 #include "ChoixSysteme.h"
 #include "CopiePolice.h"
 #include "DemarrageRapide.h"
+#include "FichierSpecial.h"
 #include "FichiersLanceur.h"
+#include "GardeTubes.h"
 #include "ProgrammePrincipal.h"
 #include "StyleBoite.h"
 #include "TestSupport.h"
@@ -11,6 +13,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <unistd.h>
 
 class TestLogiqueLanceur : public QObject
 {
@@ -85,6 +89,21 @@ private slots:
         QVERIFY(QFile::remove(dossier.file(FichiersLanceur::LanceProgramme)));
         QVERIFY(QDir(dossier.path()).mkdir(FichiersLanceur::LanceProgramme));
         QVERIFY(!DemarrageRapide::lancementDirect(chemin));
+        QVERIFY(QDir(dossier.path()).rmdir(FichiersLanceur::LanceProgramme));
+        // A pipe, a device (root) or a socket: read as nothing at once, by both.
+        for (const FichierSpecial::Genre g : FichierSpecial::Genres) {
+            const QString depart = dossier.file(FichiersLanceur::LanceProgramme);
+            const QString creation = FichierSpecial::creer(depart, g);
+            if (!creation.isEmpty()) {
+                QVERIFY2(::geteuid() != 0, qPrintable(creation));
+                continue;
+            }
+            GardeTubes garde({ dossier.path() });
+            QVERIFY(!DemarrageRapide::lancementDirect(chemin));
+            QVERIFY(!FichiersLanceur::lancementDirect());
+            QVERIFY2(!garde.expiree(), qPrintable(FichierSpecial::nom(g)));
+            QVERIFY(FichierSpecial::est(depart, g));
+        }
     }
 
     void enregistrements()

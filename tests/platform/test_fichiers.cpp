@@ -2,6 +2,8 @@
 #include "DossierAilleurs.h"
 #include "DossierOuvert.h"
 #include "ErreursSysteme.h"
+#include "FichierSpecial.h"
+#include "GardeTubes.h"
 #include "LecteurChoisi.h"
 #include "Lecteurs.h"
 #include "MontageTmpfs.h"
@@ -170,6 +172,38 @@ private slots:
         // Onto itself: nothing happens, nothing is lost.
         QCOMPARE(OperationsFichiers::copier(c(QStringLiteral("src\\a.bsg")), c(QStringLiteral("src\\A.bsg"))), 0);
         QCOMPARE(lire(QStringLiteral("src/a.bsg")), QByteArray("contenu de la base"));
+    }
+
+    // A pipe, a device or a socket is never opened, read or copied: refused
+    // as a missing file, whatever asks for it.
+    void fichiersSpeciaux_data()
+    {
+        QTest::addColumn<int>("genre");
+        for (const FichierSpecial::Genre g : FichierSpecial::Genres)
+            QTest::newRow(qPrintable(FichierSpecial::nom(g))) << int(g);
+    }
+    void fichiersSpeciaux()
+    {
+        QFETCH(int, genre);
+        const QString creation
+            = FichierSpecial::creer(natif(QStringLiteral("src/special.bsg")), FichierSpecial::Genre(genre));
+        if (!creation.isEmpty())
+            ZK_SKIP_UNLESS_POSSIBLE(creation);
+        const GardeTubes garde({ m_home.path() });
+        OperationsFichiers::OptionsCopie ordinaires;
+        ordinaires.fichierOrdinaireSeulement = true;
+        for (const OperationsFichiers::OptionsCopie &o : { OperationsFichiers::OptionsCopie(), ordinaires })
+            QCOMPARE(OperationsFichiers::copier(
+                         c(QStringLiteral("src\\special.bsg")), c(QStringLiteral("dst\\existant.bsg")), o),
+                53);
+        QCOMPARE(lire(QStringLiteral("dst/existant.bsg")), QByteArray("ancien"));
+        DossierOuvert src;
+        QCOMPARE(DossierOuvert::ouvrir(natif(QStringLiteral("src")), src), 0);
+        int fd = -1;
+        QCOMPARE(OperationsFichiers::ouvrirLecture(src, QStringLiteral("special.bsg"), &fd), 53);
+        QCOMPARE(fd, -1);
+        QVERIFY(!garde.expiree());
+        QCOMPARE(restes(QStringLiteral("dst")), QStringList { QStringLiteral("existant.bsg") });
     }
 
     void disqueEnPanne_data()

@@ -1,5 +1,7 @@
 #include "ChargeurImages.h"
 #include "ConvertisseurMetafichier.h"
+#include "FichierSpecial.h"
+#include "GardeTubes.h"
 #include "TestSupport.h"
 
 #include <QBuffer>
@@ -235,6 +237,12 @@ private slots:
         QCOMPARE(ChargeurImages::chargerAffichable(m_dir.filePath(QStringLiteral("absente.jpg")), image),
             ChargeurImages::Echec::Introuvable);
         QVERIFY(image.isNull());
+        // A pipe under a picture's name is no picture, and is never waited on.
+        const QString tube = m_dir.filePath(QStringLiteral("tube.jpg"));
+        QCOMPARE(FichierSpecial::creer(tube, FichierSpecial::Tube), QString());
+        const GardeTubes garde({ m_dir.path() });
+        QCOMPARE(ChargeurImages::chargerAffichable(tube, image), ChargeurImages::Echec::Introuvable);
+        QVERIFY(!garde.expiree());
 
         // For a place on paper: at most the place's pixels, and never more
         // than the limit lets the decoder take, so what a slot shows prints.

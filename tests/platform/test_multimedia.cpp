@@ -1,3 +1,5 @@
+#include "FichierSpecial.h"
+#include "GardeTubes.h"
 #include "LectureSon.h"
 #include "ModuleProgramme.h"
 #include "Parametres.h"
@@ -153,12 +155,17 @@ private slots:
         QTest::addColumn<QByteArray>("contenu"); // of "module-son.so"; empty: no such file
         QTest::newRow("missing") << QByteArray();
         QTest::newRow("damaged") << QByteArray("ELF? no: a truncated copy");
+        QTest::newRow("a pipe") << QByteArray("<tube>"); // never waited on
     }
     void sansModule()
     {
         QFETCH(QByteArray, contenu);
         QTemporaryDir dossier;
-        if (!contenu.isEmpty()) {
+        const GardeTubes garde({ dossier.path() });
+        if (contenu == "<tube>") {
+            QCOMPARE(FichierSpecial::creer(dossier.filePath(QStringLiteral("module-son.so")), FichierSpecial::Tube),
+                QString());
+        } else if (!contenu.isEmpty()) {
             QFile f(dossier.filePath(QStringLiteral("module-son.so")));
             QVERIFY(f.open(QIODevice::WriteOnly) && f.write(contenu) == contenu.size());
         }
@@ -176,6 +183,7 @@ private slots:
         LectureSon::jouer(*appareil, son);
         QTRY_COMPARE_WITH_TIMEOUT(fin.count(), 2, 1000);
         delete appareil;
+        QVERIFY2(!garde.expiree(), "the module was waited on");
         ModuleProgramme::remplacerDossier(QStringLiteral(ZK_PROGRAM_DIR));
     }
 

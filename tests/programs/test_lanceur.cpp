@@ -3,6 +3,8 @@
 // Lancement without the launcher's window part and starts it exactly as the
 // window does; a first start, a small screen or a missing window part take
 // the window's road as always.
+#include "FichierSpecial.h"
+#include "GardeTubes.h"
 #include "ServeurX.h"
 #include "TestSupport.h"
 
@@ -174,6 +176,40 @@ private slots:
         QVERIFY(temoin(0).isEmpty());
         // A first start reads the start file, which creates it.
         QVERIFY(QFile::exists(fichier(QStringLiteral("LanceProgramme.tmp"))));
+    }
+
+    // A pipe in place of the start file or of the window part: the launcher
+    // never waits on it. With the start file a pipe (nothing set up, then),
+    // the start screen of a first start shows; with the window part a pipe,
+    // it says that part is missing and ends.
+    void tubes()
+    {
+        const QString depart = fichier(QStringLiteral("LanceProgramme.tmp"));
+        QCOMPARE(FichierSpecial::creer(depart, FichierSpecial::Tube), QString());
+        {
+            GardeTubes garde({ m_dossier.path() }, 30);
+            QCOMPARE(lancer({}), -1);
+            QVERIFY2(!garde.expiree(), "the launcher waited on the start file");
+        }
+        QVERIFY(temoin(0).isEmpty());
+        QVERIFY(FichierSpecial::est(depart, FichierSpecial::Tube));
+
+        lancementDirect(false);
+        const QString module = fichier(QStringLiteral("module-lanceur.so"));
+        QVERIFY(QFile::rename(module, fichier(QStringLiteral("module.so"))));
+        QCOMPARE(FichierSpecial::creer(module, FichierSpecial::Tube), QString());
+        QString sortie;
+        int code = 0;
+        {
+            GardeTubes garde({ m_dossier.path() }, 30);
+            code = lancer({}, &sortie);
+            QVERIFY2(!garde.expiree(), "the launcher waited on its window part");
+        }
+        QVERIFY(QFile::remove(module));
+        QVERIFY(QFile::rename(fichier(QStringLiteral("module.so")), module));
+        QCOMPARE(code, 1);
+        QVERIFY2(sortie.contains(QStringLiteral("module-lanceur.so")), qPrintable(sortie));
+        QVERIFY(temoin(0).isEmpty());
     }
 
     void sansPartieFenetre()

@@ -39,6 +39,14 @@ bool MontageTmpfs::demonter()
     return true;
 }
 
+bool MontageTmpfs::detacher()
+{
+    if (!m_monte || ::umount2(QFile::encodeName(m_dossier).constData(), MNT_DETACH) != 0)
+        return false;
+    m_monte = false;
+    return true;
+}
+
 Montage MontageTmpfs::montage() const
 {
     QFile f(QStringLiteral("/proc/self/mountinfo"));

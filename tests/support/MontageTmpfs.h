@@ -20,6 +20,10 @@ public:
     QString dossier() const { return m_dossier; }
     bool remonterEnLectureSeule();
     bool demonter();
+    // Detached at once even while in use (a lazy unmount, as a desktop does
+    // with a stick pulled out while busy): what holds it open goes on
+    // working on it, but nothing reaches it by its mount point any more.
+    bool detacher();
     // Its line of the machine's mount table (mount id, device, options), as
     // the drive table reads it.
     Montage montage() const;

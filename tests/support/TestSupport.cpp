@@ -239,9 +239,18 @@ QMap<QString, QByteArray> arborescence(const QString &dossier)
         dossier, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString chemin = it.next();
-        QFile f(chemin);
-        out.insert(QDir(dossier).relativeFilePath(chemin),
-            it.fileInfo().isDir() ? QByteArray("/") : (f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray()));
+        const QFileInfo info = it.fileInfo();
+        QByteArray octets;
+        if (info.isDir()) {
+            octets = "/";
+        } else if (info.isFile()) {
+            QFile f(chemin);
+            if (f.open(QIODevice::ReadOnly))
+                octets = f.readAll();
+        } else if (info.exists()) {
+            octets = "<ni fichier ni dossier>"; // a pipe, a device, a socket: never opened
+        }
+        out.insert(QDir(dossier).relativeFilePath(chemin), octets);
     }
     return out;
 }

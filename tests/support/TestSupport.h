@@ -77,7 +77,8 @@ bool ecrireFichier(const QString &chemin, const QByteArray &octets);
 // when unsafe. For damaged and hostile fixtures.
 bool ecrireBaseBrute(const QString &chemin, const QList<Fiche> &fiches, QStringList entete = {});
 // What a folder holds, for "nothing changed": every name below it (hidden
-// ones too, folders as "/"), relative to it, with the bytes of each file.
+// ones too, folders as "/"), relative to it, with the bytes of each file (a
+// pipe, a device or a socket is named, never opened).
 QMap<QString, QByteArray> arborescence(const QString &dossier);
 
 // What can happen to the chosen stick `a` (fake mount table) between the

@@ -2,6 +2,7 @@
 
 #include <QAudioDevice>
 #include <QAudioOutput>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -13,6 +14,10 @@
 #include <QUrl>
 #include <QVideoFrame>
 #include <QVideoSink>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 extern "C" Q_DECL_EXPORT LecteurModule *zk_son_creer_lecteur()
 {
@@ -31,8 +36,16 @@ void LecteurQt::ouvrir(const QString &typeAppareil, const QString &chemin)
 {
     fermer();
     m_ouvert = true;
-    if (chemin.isEmpty() || !QFileInfo(chemin).isFile())
+    // Only a regular file, and that very one: the player's own open by name
+    // would wait for ever on a pipe put there meanwhile.
+    const int fichier = chemin.isEmpty() ? -1 : ::open(QFile::encodeName(chemin).constData(), O_PATH | O_CLOEXEC);
+    struct stat st;
+    if (fichier < 0 || ::fstat(fichier, &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (fichier >= 0)
+            ::close(fichier);
         return;
+    }
+    m_fichier = fichier;
     const bool video = typeAppareil.compare(QLatin1String("AVIVideo"), Qt::CaseInsensitive) == 0;
     if (!video && QMediaDevices::audioOutputs().isEmpty())
         return; // silence: nothing to open
@@ -66,7 +79,9 @@ void LecteurQt::ouvrir(const QString &typeAppareil, const QString &chemin)
     } else {
         m_lecteur->setVideoSink(nullptr);
     }
-    m_lecteur->setSource(QUrl::fromLocalFile(QFileInfo(chemin).absoluteFilePath()));
+    const QString source = QStringLiteral("/proc/self/fd/%1").arg(m_fichier);
+    m_lecteur->setSource(
+        QUrl::fromLocalFile(QFileInfo::exists(source) ? source : QFileInfo(chemin).absoluteFilePath()));
 }
 
 void LecteurQt::rembobiner()
@@ -108,6 +123,10 @@ void LecteurQt::fermer()
     if (m_lecteur) {
         m_lecteur->stop();
         m_lecteur->setSource(QUrl());
+    }
+    if (m_fichier >= 0) {
+        ::close(m_fichier);
+        m_fichier = -1;
     }
     if (m_fenetreVideo)
         m_fenetreVideo->hide();

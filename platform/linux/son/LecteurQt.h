@@ -36,4 +36,5 @@ private:
     QPointer<QLabel> m_fenetreVideo;
     bool m_ouvert = false;
     bool m_enLecture = false;
+    int m_fichier = -1; // the file played, held (without access) while it is the source
 };
