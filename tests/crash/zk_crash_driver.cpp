@@ -136,8 +136,9 @@ const QHash<QString, Operation> &operations()
                 p.bullesAide.clear();
                 p.imagesDoublon = QStringLiteral("1");
                 return Ecriture([p] {
-                    const EcritureEnTete::Resultat r = EcritureEnTete::ecrire(
-                        QStringLiteral("Animaux"), { QStringLiteral("Maman"), EcritureEnTete::masque(), true });
+                    const EcritureEnTete::Resultat r = EcritureEnTete::ecrire(QStringLiteral("Animaux"),
+                        { QStringLiteral("Papa"), EcritureEnTete::masque(), false },
+                        { QStringLiteral("Maman"), EcritureEnTete::masque(), true });
                     return r.issue == EcritureEnTete::Issue::Ecrit && p.ecrire();
                 });
             } },
