@@ -28,8 +28,12 @@ public:
         QString message; // French, for the user; "" when written
     };
 
-    // Records 1 to 9. The mask leaves the stored password as it is; an empty
-    // box or its hint removes it; any other text becomes the new password,
-    // stored as a digest of its trimmed text. The base must exist already.
-    static Resultat ecrire(const QString &base, const Saisie &saisie);
+    // Writes the fields whose boxes hold something else than when the header
+    // was shown (`affichee`), and only those, so that what another program
+    // stored meanwhile stays wherever this panel changed nothing; nothing
+    // changed, nothing written. The author is its box trimmed, "" for the
+    // hint. The mask keeps the stored password; an empty box or its hint
+    // removes it; any other text becomes the new password, stored as a digest
+    // of its trimmed text. The base must exist already.
+    static Resultat ecrire(const QString &base, const Saisie &affichee, const Saisie &saisie);
 };

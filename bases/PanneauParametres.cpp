@@ -544,25 +544,33 @@ void PanneauParametres::AfficherEnTeteBase()
     m_passe->setText(EcritureEnTete::invitePasse());
     const QString nom = m_base->text();
     // A base gone or unreadable leaves the hints; reading never creates it.
-    if (!Base::existe(nom))
-        return;
-    const EnTeteBase e = Base::lireEnTete(nom);
-    if (!e.auteur.isEmpty())
-        m_auteur->setText(e.auteur);
-    m_passe->setEnabled(true);
-    if (e.estProtegee()) {
-        m_passe->setText(EcritureEnTete::masque());
-        m_passe->setEnabled(false);
+    if (Base::existe(nom)) {
+        const EnTeteBase e = Base::lireEnTete(nom);
+        if (!e.auteur.isEmpty())
+            m_auteur->setText(e.auteur);
+        m_passe->setEnabled(true);
+        if (e.estProtegee()) {
+            m_passe->setText(EcritureEnTete::masque());
+            m_passe->setEnabled(false);
+        }
+        m_nePasLire->definirValeur(e.nePasLire);
     }
-    m_nePasLire->definirValeur(e.nePasLire);
+    m_enTeteAffiche = saisieEnTete();
+}
+
+EcritureEnTete::Saisie PanneauParametres::saisieEnTete() const
+{
+    return { m_auteur->text(), m_passe->text(), m_nePasLire->marche() };
 }
 
 bool PanneauParametres::EcrireEnTeteBase()
 {
-    const EcritureEnTete::Resultat r
-        = EcritureEnTete::ecrire(m_base->text(), { m_auteur->text(), m_passe->text(), m_nePasLire->marche() });
+    // Only what was changed here: a header stored meanwhile keeps the rest.
+    const EcritureEnTete::Saisie saisie = saisieEnTete();
+    const EcritureEnTete::Resultat r = EcritureEnTete::ecrire(m_base->text(), m_enTeteAffiche, saisie);
     switch (r.issue) {
     case EcritureEnTete::Issue::Ecrit:
+        m_enTeteAffiche = saisie;
         return true;
     case EcritureEnTete::Issue::MasqueRefuse:
         Dialogues::information(r.message);
@@ -604,6 +612,7 @@ void PanneauParametres::Text8_Change()
         return;
     const QSignalBlocker bloque(m_auteur);
     m_auteur->setText(Base::lireEnTete(m_base->text()).auteur);
+    m_enTeteAffiche.auteur = m_auteur->text();
     m_services.focusCache();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "EcritureEnTete.h"
+
 #include <QList>
 #include <QWidget>
 
@@ -82,12 +84,16 @@ private:
     void traiterAucuneBase();
     void montrerAucuneBase();
     void Text8_Change();
+    // The author box, the password box and the search switch as they are now.
+    EcritureEnTete::Saisie saisieEnTete() const;
     void boutonsBaseNormaux();
     void bulle(QWidget *controle, const QString &texte);
     bool aucuneBase() const;
 
     ServicesFenetre &m_services;
     bool m_motDePasseDonne = false; // MotDePasseBaseDonne
+    // The header's boxes as last shown or saved: "Sauvegarder" writes only what differs.
+    EcritureEnTete::Saisie m_enTeteAffiche;
     QString m_decorChoisi; // DecorChoisi
 
     QLabel *m_base; // Label22

@@ -1,5 +1,6 @@
 #include "Base.h"
 
+#include "BaseOuverte.h"
 #include "Disque.h"
 #include "DossierProgramme.h"
 #include "FinRetenue.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QMap>
 #include <QSaveFile>
 #include <QSet>
 
@@ -82,19 +84,40 @@ bool estTemporaire(const QString &nom)
     return nom.compare(QLatin1String("Temporaire.img"), Qt::CaseInsensitive) == 0;
 }
 
-// The side-file names of every entry of the bases other than `sauf`.
-QSet<QString> annexesDesAutres(const QString &sauf)
+// The side-file names of every entry of the bases other than `sauf`;
+// `incomplet` tells that one of them could not be read whole.
+QSet<QString> annexesDesAutres(const QString &sauf, bool *incomplet = nullptr)
 {
     QSet<QString> out;
     for (const QString &nom : Base::noms()) {
         if (nom == sauf)
             continue;
-        ParcoursBase(Base::chemin(nom), lectureAnnexes()).parcourir([&out](const ParcoursBase::Champs &champs) {
+        ParcoursBase parcours(Base::chemin(nom), lectureAnnexes());
+        parcours.parcourir([&out](const ParcoursBase::Champs &champs) {
             ajouterAnnexes(champs, out);
             return false;
         });
+        if (incomplet && parcours.erreurLecture())
+            *incomplet = true;
     }
     return out;
+}
+
+QString baseChangee()
+{
+    return QStringLiteral("La base de données a été modifiée ou effacée entre-temps.");
+}
+
+QString lectureImpossible()
+{
+    return QStringLiteral("Impossible de lire la base de données.");
+}
+
+// A second descriptor of the base opened for a write, for a walk of it: the
+// same open file, never the path opened again.
+int dupliquer(const BaseOuverte &base)
+{
+    return base.estOuverte() ? ::fcntl(base.descripteur(), F_DUPFD_CLOEXEC, 0) : -1;
 }
 } // namespace
 
@@ -140,44 +163,70 @@ EnTeteBase Base::lireEnTete(const QString &nom)
 bool Base::ecrireEnTete(
     const QString &nom, const QString &auteur, bool nePasLire, const QString *nouveauMotDePasse, QString *erreur)
 {
+    ChangementEnTete changement;
+    changement.auteur = auteur;
+    changement.nePasLire = nePasLire;
+    if (nouveauMotDePasse)
+        changement.motDePasse = *nouveauMotDePasse;
+    return ecrireEnTete(nom, changement, erreur);
+}
+
+bool Base::ecrireEnTete(const QString &nom, const ChangementEnTete &changement, QString *erreur)
+{
     if (!existe(nom)) {
         definir(erreur, baseIntrouvable());
         return false;
     }
-    if (!Win1252::canEncode(auteur)) {
+    if (changement.auteur && !Win1252::canEncode(*changement.auteur)) {
         definir(erreur, QStringLiteral("Le nom de l'auteur contient un caractère qui ne peut être enregistré."));
         return false;
     }
+    // The digest first: it takes a while, and nothing is read until it is there.
     QString digest;
-    if (nouveauMotDePasse && !Texte::sansBlancs(*nouveauMotDePasse).isEmpty()) {
-        digest = MotDePasse::hacher(*nouveauMotDePasse);
+    if (changement.motDePasse && !Texte::sansBlancs(*changement.motDePasse).isEmpty()) {
+        digest = MotDePasse::hacher(*changement.motDePasse);
         if (digest.isEmpty()) {
             definir(erreur, QStringLiteral("Le mot de passe n'a pu être enregistré."));
             return false;
         }
     }
-    const QString exclusion = nePasLire ? QStringLiteral("1") : QString();
-    RecordFile f(chemin(nom), L);
-    // The nine records in one write, so that a crash never leaves half a header.
-    QStringList records = { auteur, digest, exclusion };
-    while (records.size() < EnTeteBase::Enregistrements)
-        records << QString();
+    QMap<int, QString> textes;
+    if (changement.auteur)
+        textes.insert(EnTeteBase::EnregistrementAuteur, *changement.auteur);
+    if (changement.motDePasse)
+        textes.insert(EnTeteBase::EnregistrementMotDePasse, digest);
+    if (changement.nePasLire)
+        textes.insert(EnTeteBase::EnregistrementNePasLire, *changement.nePasLire ? QStringLiteral("1") : QString());
+    if (textes.isEmpty())
+        return true;
+
+    // The header read and written through one descriptor, in one write, so
+    // that a crash never leaves half a header. The records not changed keep
+    // their bytes; a base too short for the nine gets them all.
+    BaseOuverte base(chemin(nom));
     QByteArray tete;
-    for (int n = 1; n <= EnTeteBase::Enregistrements; ++n) {
+    if (!base.estOuverte() || !base.lire(0, qint64(L) * EnTeteBase::Enregistrements, tete)) {
+        definir(erreur, base.erreur());
+        return false;
+    }
+    const bool complete = tete.size() == qint64(L) * EnTeteBase::Enregistrements;
+    tete.append(QByteArray(qint64(L) * EnTeteBase::Enregistrements - tete.size(), '\0'));
+    for (auto it = textes.cbegin(); it != textes.cend(); ++it) {
         QByteArray record;
-        if (n == EnTeteBase::EnregistrementMotDePasse && !nouveauMotDePasse) {
-            record = f.readRaw(n, 1); // kept byte for byte
-            record.append(QByteArray(L - record.size(), '\0'));
-        } else if (!RecordFile::encodeText(records.at(n - 1), L, record)) {
+        if (!RecordFile::encodeText(it.value(), L, record)) {
             definir(erreur, ecritureImpossible(QStringLiteral("Texte non représentable")));
             return false;
         }
-        tete += record;
+        tete.replace(qint64(it.key() - 1) * L, L, record);
     }
-    const bool ok = f.writeRaw(EnTeteBase::EnregistrementAuteur, tete) && f.flush();
-    if (!ok)
-        definir(erreur, ecritureImpossible(f.errorString()));
-    return ok;
+    const int premier = complete ? textes.firstKey() : 1;
+    const int dernier = complete ? textes.lastKey() : EnTeteBase::Enregistrements;
+    if (!base.ecrire(qint64(premier - 1) * L, tete.sliced(qint64(premier - 1) * L, qint64(dernier - premier + 1) * L))
+        || !base.synchroniser()) {
+        definir(erreur, base.erreur());
+        return false;
+    }
+    return true;
 }
 
 void Base::parcourir(const QString &nom, const std::function<bool(int, const Fiche &)> &visiteur)
@@ -211,17 +260,25 @@ int Base::finFiches(const QString &nom)
     return n;
 }
 
-std::optional<Fiche> Base::lireFiche(const QString &nom, int k)
+std::optional<Fiche> Base::lireFiche(const QString &nom, int k, QByteArray *emplacement)
 {
     std::optional<Fiche> lue;
     if (k < 0 || !existe(nom))
         return lue;
-    ParcoursBase(chemin(nom))
-        .parcourir([k](const ParcoursBase::Champs &champs) { return champs.indice() == k; },
-            [&lue](int, const Fiche &f) {
-                lue = f;
-                return false;
-            });
+    ParcoursBase parcours(chemin(nom));
+    parcours.parcourir([k](const ParcoursBase::Champs &champs) { return champs.indice() == k; },
+        [&lue](int, const Fiche &f) {
+            lue = f;
+            return false;
+        });
+    if (lue && emplacement) {
+        // The entry as its bytes hold it, so that both tell the same.
+        *emplacement = parcours.emplacement(k);
+        if (ParcoursBase::estFin(*emplacement) || parcours.erreurLecture())
+            lue.reset();
+        else
+            lue = ParcoursBase::fiche(*emplacement);
+    }
     return lue;
 }
 
@@ -265,24 +322,26 @@ bool Base::enregistrerFiche(const QString &nom, int k, const EcritureFiche &ecri
         return false;
     }
 
-    // One walk: the end slot, the entry replaced and the side files the others
-    // name. A new entry needs only the end slot, remembered from the last save.
-    const QString path = chemin(nom);
+    // The base is opened once: the walk that decides, the write and its undoing
+    // all go through it. One walk: the end slot, the entry replaced and the
+    // side files the others name. A new entry needs only the end slot,
+    // remembered from the last save.
+    BaseOuverte base(chemin(nom));
+    if (!base.estOuverte()) {
+        definir(erreur, base.erreur());
+        return false;
+    }
     int fin = 0;
     QByteArray avant; // the bytes the entry covers, to put back should the write fail
     qint64 tailleAvant = 0;
     Fiche ancienne;
     QSet<QString> autres;
-    if (const std::optional<FinRetenue::Fin> retenue = k == NouvelleFiche ? FinRetenue::lire(path) : std::nullopt) {
+    if (const std::optional<FinRetenue::Fin> retenue = k == NouvelleFiche ? FinRetenue::lire(base) : std::nullopt) {
         fin = retenue->fin;
         avant = retenue->emplacement;
         tailleAvant = retenue->taille;
     } else {
-        ParcoursBase parcours(path, lectureAnnexes());
-        if (!parcours.estOuvert()) {
-            definir(erreur, baseIntrouvable());
-            return false;
-        }
+        ParcoursBase parcours(dupliquer(base), lectureAnnexes());
         parcours.parcourir(
             [&](const ParcoursBase::Champs &champs) {
                 fin = champs.indice() + 1;
@@ -297,20 +356,35 @@ bool Base::enregistrerFiche(const QString &nom, int k, const EcritureFiche &ecri
             });
         avant = parcours.emplacement(k == NouvelleFiche ? fin : k);
         tailleAvant = parcours.taille();
+        if (!parcours.estOuvert() || parcours.erreurLecture()) {
+            // A slot that could not be read is no end slot to write over.
+            definir(erreur, lectureImpossible());
+            return false;
+        }
     }
     if (k != NouvelleFiche && (k < 0 || k >= fin)) {
-        definir(erreur, QStringLiteral("Cette fiche n'existe pas."));
+        definir(erreur, ecriture.emplacement ? texteFicheIntrouvable() : QStringLiteral("Cette fiche n'existe pas."));
         return false;
     }
+    // Slot k must still hold the entry as it was read before the edit; the
+    // side files it names are those of the bytes compared.
+    if (k != NouvelleFiche && ecriture.emplacement && avant != *ecriture.emplacement) {
+        definir(erreur, texteFicheIntrouvable());
+        return false;
+    }
+    if (k != NouvelleFiche)
+        ancienne = ParcoursBase::fiche(avant);
     const int emplacement = k == NouvelleFiche ? fin : k;
-    // Side files named by the other bases, read only when needed.
+    // Side files named by the other bases, read only when needed; one that
+    // could not be read keeps every file.
     std::optional<QSet<QString>> ailleurs;
+    bool ailleursIncomplet = false;
     const auto nommeAilleurs = [&](const QString &n) {
         if (autres.contains(n.toLower()))
             return true;
         if (!ailleurs)
-            ailleurs = annexesDesAutres(nom);
-        return ailleurs->contains(n.toLower());
+            ailleurs = annexesDesAutres(nom, &ailleursIncomplet);
+        return ailleursIncomplet || ailleurs->contains(n.toLower());
     };
 
     // Side files first, each under a fresh name: the entry switches to them in
@@ -355,28 +429,37 @@ bool Base::enregistrerFiche(const QString &nom, int k, const EcritureFiche &ecri
             && !ecrireAnnexe(f.champ(Fiche::ChampsPhotos[i]), QStringLiteral(".img"), ecriture.photos[i]))
             return false;
 
+    QByteArray enregistrements;
+    for (const QString &t : f.champs()) {
+        QByteArray record;
+        if (!RecordFile::encodeText(t, L, record)) {
+            defaire();
+            definir(erreur, ecritureImpossible(QStringLiteral("Texte non représentable")));
+            return false;
+        }
+        enregistrements += record;
+    }
     if (!ecrits.isEmpty())
         synchroniser(DossierProgramme::chemin()); // their names, before the entry names them
+    const qint64 position = qint64(premierEnregistrement(emplacement) - 1) * L;
+    // The entry in one write, on the disk; the base must still be at its name
+    // then, or the entry went into a file that is no longer the base.
     QString echec;
-    {
-        RecordFile base(path, L);
-        if (!base.writeTexts(premierEnregistrement(emplacement), f.champs()))
-            echec = base.errorString().isEmpty() ? QStringLiteral("erreur d'écriture") : base.errorString();
-    } // closed here, so that nothing it still holds lands after the bytes put back
+    if (!base.ecrire(position, enregistrements) || !base.synchroniser())
+        echec = base.erreur();
+    else if (!base.estEnPlace())
+        echec = k == NouvelleFiche ? baseChangee() : texteFicheIntrouvable();
     if (!echec.isEmpty()) {
-        QFile remis(path);
-        if (remis.open(QIODevice::ReadWrite)) {
-            if (!avant.isEmpty() && remis.seek(qint64(premierEnregistrement(emplacement) - 1) * L))
-                remis.write(avant);
-            remis.resize(tailleAvant);
-        }
+        if (!avant.isEmpty())
+            base.ecrire(position, avant);
+        base.retailler(tailleAvant);
+        base.synchroniser();
         defaire();
-        definir(erreur, ecritureImpossible(echec));
+        definir(erreur, echec);
         return false;
     }
 
-    synchroniser(path);
-    FinRetenue::retenir(path, emplacement == fin ? fin + 1 : fin);
+    FinRetenue::retenir(base, emplacement == fin ? fin + 1 : fin);
 
     // Side files the entry dropped go, unless something still names them.
     QSet<QString> gardes;
@@ -406,42 +489,46 @@ bool Base::reecrireFiche(const QString &nom, int k, const Fiche &fiche, QString 
 
 bool Base::supprimerFiche(const QString &nom, int k, QString *erreur)
 {
+    return supprimerFiche(nom, k, std::nullopt, erreur);
+}
+
+bool Base::supprimerFiche(const QString &nom, int k, const std::optional<QByteArray> &attendu, QString *erreur)
+{
     if (!existe(nom)) {
         definir(erreur, baseIntrouvable());
         return false;
     }
-    const QString path = QFileInfo(chemin(nom)).canonicalFilePath();
     // Opened for writing too: a base that cannot be written is left as it is.
-    QFile in(path);
-    if (!in.open(QIODevice::ReadWrite)) {
-        definir(erreur, ecritureImpossible(in.errorString()));
+    // Everything the deletion decides comes from this one read of it.
+    BaseOuverte base(QFileInfo(chemin(nom)).canonicalFilePath());
+    QByteArray lu;
+    if (!base.estOuverte() || !base.lireTout(lu)) {
+        definir(erreur, base.erreur());
         return false;
     }
-    QByteArray data = in.readAll();
-    in.close();
-
-    // The end slot, and the side files the deleted entry names.
-    int fin = 0;
-    QStringList champsSupprimes;
-    ParcoursBase(path, lectureAnnexes()).parcourir([&](const ParcoursBase::Champs &champs) {
-        fin = champs.indice() + 1;
-        if (champs.indice() == k)
-            for (Fiche::Champ c : Fiche::ChampsAnnexes)
-                champsSupprimes << champs.texte(c);
-        return false;
-    });
-    if (k < 0 || k >= fin) {
-        definir(erreur, QStringLiteral("Cette fiche n'existe pas."));
-        return false;
-    }
-
     const qint64 debut = qint64(L) * (PremiereFiche - 1);
-    const auto record = [&data](qint64 off) {
-        return off < data.size() ? QByteArrayView(data).sliced(off, std::min<qint64>(L, data.size() - off))
-                                 : QByteArrayView();
+    const auto slot = [](const QByteArray &octets, int j) {
+        const qint64 off = debut + SlotBytes * j;
+        return off < octets.size()
+            ? QByteArrayView(octets).sliced(off, std::min<qint64>(SlotBytes, octets.size() - off))
+            : QByteArrayView();
     };
+    // The end slot: the first that reads as one, beyond the file at the latest.
+    const auto finDe = [&slot](const QByteArray &octets) {
+        int j = 0;
+        while (debut + SlotBytes * j < octets.size() && !ParcoursBase::estFin(slot(octets, j)))
+            ++j;
+        return j;
+    };
+    const int fin = finDe(lu);
+    if (k < 0 || k >= fin || (attendu && slot(lu, k) != QByteArrayView(*attendu))) {
+        definir(erreur, attendu ? texteFicheIntrouvable() : QStringLiteral("Cette fiche n'existe pas."));
+        return false;
+    }
+    const QStringList champsSupprimes = ParcoursBase::fiche(slot(lu, k)).annexes();
 
     // Fields +0 to +11 of every later slot, the end slot included, move down one.
+    QByteArray data = lu;
     const qint64 besoin = debut + SlotBytes * (fin - 1) + qint64(L) * Fiche::ChampsDeplaces;
     if (data.size() < besoin)
         data.append(QByteArray(besoin - data.size(), '\0'));
@@ -449,25 +536,35 @@ bool Base::supprimerFiche(const QString &nom, int k, QString *erreur)
         for (int c = 0; c < Fiche::ChampsDeplaces; ++c) {
             const qint64 src = debut + SlotBytes * j + qint64(c) * L;
             const qint64 dst = src - SlotBytes;
-            QByteArray rec = record(src).toByteArray();
+            QByteArray rec = src < lu.size() ? lu.mid(src, L) : QByteArray();
             rec.append(QByteArray(L - rec.size(), '\0'));
             data.replace(dst, L, rec);
         }
     }
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit()) {
-        definir(erreur, ecritureImpossible(out.errorString()));
+    // Put in place only while the file is still the one read: the new base is
+    // there before its files go.
+    switch (base.remplacer(lu, data)) {
+    case BaseOuverte::Remplacement::Fait:
+        break;
+    case BaseOuverte::Remplacement::Change:
+        definir(erreur, texteFicheIntrouvable());
+        return false;
+    case BaseOuverte::Remplacement::Echec:
+        definir(erreur, base.erreur());
         return false;
     }
-    synchroniser(QFileInfo(path).absolutePath()); // the new base in place before its files go
 
-    // Side files go only once the entry is gone, and only when nothing else names them.
-    QSet<QString> encore = annexesDesAutres(nom);
-    for (const Fiche &f : fiches(nom))
-        for (const QString &a : f.annexes())
+    // Side files go only once the entry is gone, and only when nothing else
+    // names them: not when another base could not be read.
+    bool incomplet = false;
+    QSet<QString> encore = annexesDesAutres(nom, &incomplet);
+    if (incomplet)
+        return true;
+    for (int j = 0; j < finDe(data); ++j)
+        for (const QString &a : ParcoursBase::fiche(slot(data, j)).annexes())
             encore.insert(a.toLower());
     for (const QString &a : champsSupprimes)
-        if (!a.isEmpty() && !encore.contains(a.toLower()))
+        if (!encore.contains(a.toLower()))
             supprimerAnnexe(a);
     return true;
 }
@@ -557,7 +654,9 @@ bool Base::renommer(const QString &ancien, const QString &saisi, QString *erreur
     // field naming a file that is there. One that another base also names
     // keeps its old name too, so that base keeps it.
     const QList<std::array<QString, 4>> emplacements = annexesDesEmplacements(cible);
-    const QSet<QString> autres = annexesDesAutres(nouveau);
+    // A base that could not be read may name any of them: each is then copied.
+    bool autresIncomplets = false;
+    const QSet<QString> autres = annexesDesAutres(nouveau, &autresIncomplets);
     NomFichierAnnexe noms;
     QHash<QString, QString> renommes; // old name in lower case -> new name
     QStringList anciens; // old names to remove at the end
@@ -585,7 +684,7 @@ bool Base::renommer(const QString &ancien, const QString &saisi, QString *erreur
                 continue;
             }
             const QString neuf = noms.nouveau(vieux.right(4).toLower());
-            const bool copie = autres.contains(vieux.toLower());
+            const bool copie = autresIncomplets || autres.contains(vieux.toLower());
             const QString de = DossierProgramme::fichier(vieux);
             const QString vers = dossier.filePath(neuf);
             const bool lie = !copie && !neuf.isEmpty()
@@ -651,7 +750,11 @@ bool Base::supprimer(const QString &nom, QString *erreur)
         return false;
     }
     synchroniser(QFileInfo(path).absolutePath());
-    const QSet<QString> autres = annexesDesAutres(nom);
+    // A base that could not be read may name any of them: they all stay.
+    bool incomplet = false;
+    const QSet<QString> autres = annexesDesAutres(nom, &incomplet);
+    if (incomplet)
+        return true;
     for (const auto &champs : emplacements)
         for (const QString &a : champs)
             if (!a.isEmpty() && !autres.contains(a.toLower()))
@@ -794,10 +897,15 @@ ResultatMotDePasse Base::verifierEtMettreANiveau(const QString &nom, const QStri
         return ResultatMotDePasse::Refuse;
     if (!MotDePasse::estHache(e.motDePasse)) {
         const QString digest = MotDePasse::hacher(saisi);
-        if (!digest.isEmpty()) {
-            RecordFile f(chemin(nom), L);
-            f.writeText(EnTeteBase::EnregistrementMotDePasse, digest) && f.flush();
-        }
+        QByteArray ancien;
+        QByteArray record;
+        // Written only over the very password checked, through the descriptor
+        // that read it again once the digest was made.
+        BaseOuverte base(chemin(nom));
+        const qint64 position = qint64(EnTeteBase::EnregistrementMotDePasse - 1) * L;
+        if (!digest.isEmpty() && base.estOuverte() && base.lire(position, L, ancien)
+            && RecordFile::decodeText(ancien) == e.motDePasse && RecordFile::encodeText(digest, L, record))
+            base.ecrire(position, record) && base.synchroniser();
     }
     return ResultatMotDePasse::Accepte;
 }

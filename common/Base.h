@@ -5,6 +5,7 @@
 #include "Fiche.h"
 #include "MotDePasse.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -28,8 +29,18 @@ public:
     static bool existe(const QString &nom);
 
     static EnTeteBase lireEnTete(const QString &nom);
-    // Records 1 to 9, in one write; record 2 is changed only when a new password is given
-    // ("" removes the protection, any other text is stored as a digest).
+    // The header records a write changes (unset: kept byte for byte).
+    struct ChangementEnTete {
+        std::optional<QString> auteur;
+        // "" removes the protection, any other text is stored as a digest.
+        std::optional<QString> motDePasse;
+        std::optional<bool> nePasLire;
+    };
+    // Read and written through one descriptor, in one write that covers the
+    // records changed (all nine when the file does not hold them yet); nothing
+    // changed, nothing written.
+    static bool ecrireEnTete(const QString &nom, const ChangementEnTete &changement, QString *erreur = nullptr);
+    // Author and exclusion, and record 2 only when a new password is given.
     static bool ecrireEnTete(const QString &nom, const QString &auteur, bool nePasLire,
         const QString *nouveauMotDePasse, QString *erreur = nullptr);
 
@@ -38,7 +49,16 @@ public:
     // Calls `visiteur` for each entry in order until it returns false.
     static void parcourir(const QString &nom, const std::function<bool(int k, const Fiche &)> &visiteur);
     static int finFiches(const QString &nom);
-    static std::optional<Fiche> lireFiche(const QString &nom, int k);
+    // With `emplacement`, also the bytes of its slot, which the entry is read from.
+    static std::optional<Fiche> lireFiche(const QString &nom, int k, QByteArray *emplacement = nullptr);
+
+    // A save or a deletion of entry k refused because the base changed since
+    // the entry was read.
+    static QString texteFicheIntrouvable()
+    {
+        return QStringLiteral(
+            "Cette fiche est introuvable : la base de données a été modifiée ou effacée entre-temps.");
+    }
 
     // Writes a side file's content under the bare name given.
     using EcrireAnnexe = std::function<bool(const QString &nomFichier, QString *erreur)>;
@@ -55,6 +75,9 @@ public:
         // A new picture for slot 1, 2 or 3 (unset = none), written under a new
         // ".img" name that the slot takes.
         std::array<EcrireAnnexe, 3> photos;
+        // Entry k's slot as it was read before the edit: the save is made only
+        // while the slot still holds these bytes (else texteFicheIntrouvable).
+        std::optional<QByteArray> emplacement;
     };
     static constexpr int NouvelleFiche = -1;
 
@@ -66,8 +89,10 @@ public:
     // and synced, a side file that entry k named and no longer names is
     // deleted unless another entry of a base still names it. So a crash leaves
     // the entry old or new, never a mix, and every file it names. `ecrite`
-    // gets the fields as stored. The base is read once; a new entry reads
-    // only its end slot while the file is as this process last left it.
+    // gets the fields as stored. The base is opened once and read once,
+    // through that one descriptor; a read that fails writes nothing. A new
+    // entry reads only its end slot while the file is as this process last
+    // left it.
     static bool enregistrerFiche(
         const QString &nom, int k, const EcritureFiche &ecriture, Fiche *ecrite = nullptr, QString *erreur = nullptr);
     // The same without new pictures.
@@ -75,7 +100,13 @@ public:
     static bool reecrireFiche(const QString &nom, int k, const Fiche &fiche, QString *erreur = nullptr);
     // Later entries move down one slot (the file keeps its length), then the
     // side files of the deleted entry go, unless another entry still names them.
+    // The base is read once, through one descriptor, and rewritten through a
+    // new file renamed over it, only while it is still the file read.
     static bool supprimerFiche(const QString &nom, int k, QString *erreur = nullptr);
+    // The same only while slot k still holds `attendu`, the bytes of the entry
+    // as it was read (else texteFicheIntrouvable).
+    static bool supprimerFiche(
+        const QString &nom, int k, const std::optional<QByteArray> &attendu, QString *erreur = nullptr);
 
     // Never overwrites: an existing base (any letter case) is refused.
     // `enTeteVide`: nine "" header records, else a 0-byte file.

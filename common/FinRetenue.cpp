@@ -1,8 +1,9 @@
 #include "FinRetenue.h"
 
+#include "BaseOuverte.h"
+#include "DispositionBase.h"
 #include "ParcoursBase.h"
 
-#include <QFile>
 #include <QHash>
 
 #include <mutex>
@@ -26,10 +27,10 @@ struct EtatFichier {
     }
 };
 
-std::optional<EtatFichier> etatFichier(const QString &chemin)
+std::optional<EtatFichier> etatFichier(int fd)
 {
     struct stat st;
-    if (::stat(QFile::encodeName(chemin).constData(), &st) != 0)
+    if (::fstat(fd, &st) != 0)
         return std::nullopt;
     return EtatFichier { st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim };
 }
@@ -47,34 +48,39 @@ QHash<QString, Retenue> &retenues()
 }
 } // namespace
 
-void FinRetenue::retenir(const QString &chemin, int fin)
+void FinRetenue::retenir(const BaseOuverte &base, int fin)
 {
-    const std::optional<EtatFichier> e = etatFichier(chemin);
+    const std::optional<EtatFichier> e = etatFichier(base.descripteur());
     const std::lock_guard verrou(g_verrou);
     if (e)
-        retenues().insert(chemin, { *e, fin });
+        retenues().insert(base.chemin(), { *e, fin });
     else
-        retenues().remove(chemin);
+        retenues().remove(base.chemin());
 }
 
-std::optional<FinRetenue::Fin> FinRetenue::lire(const QString &chemin)
+std::optional<FinRetenue::Fin> FinRetenue::lire(BaseOuverte &base)
 {
     Retenue r;
     {
         const std::lock_guard verrou(g_verrou);
-        const auto it = retenues().constFind(chemin);
+        const auto it = retenues().constFind(base.chemin());
         if (it == retenues().constEnd())
             return std::nullopt;
         r = *it;
     }
-    const std::optional<EtatFichier> e = etatFichier(chemin);
+    const std::optional<EtatFichier> e = etatFichier(base.descripteur());
     if (!e || !(*e == r.etat))
         return std::nullopt;
-    const ParcoursBase base(chemin);
-    if (!base.estOuvert())
+    // The slot before the end slot too, in the same read.
+    const int premier = std::max(r.fin - 1, 0);
+    const qint64 debut = qint64(DispositionBase::Longueur) * (DispositionBase::premierEnregistrement(premier) - 1);
+    const qint64 slot = qint64(DispositionBase::Longueur) * Fiche::NombreChamps;
+    QByteArray octets;
+    if (!base.lire(debut, slot * (r.fin - premier + 1), octets))
         return std::nullopt;
-    Fin lue { r.fin, e->taille, base.emplacement(r.fin) };
-    if (!ParcoursBase::estFin(lue.emplacement) || (r.fin > 0 && ParcoursBase::estFin(base.emplacement(r.fin - 1))))
+    Fin lue { r.fin, e->taille, octets.mid(slot * (r.fin - premier)) };
+    if (!ParcoursBase::estFin(lue.emplacement)
+        || (r.fin > 0 && ParcoursBase::estFin(octets.first(std::min(slot, octets.size())))))
         return std::nullopt;
     return lue;
 }

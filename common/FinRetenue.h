@@ -5,6 +5,8 @@
 
 #include <optional>
 
+class BaseOuverte;
+
 // Where the entries of a base end, kept from one save to the next so that
 // adding entries one by one to a large base does not read it all each time.
 // It holds only while the file is the one this process last wrote (same
@@ -20,8 +22,9 @@ public:
         QByteArray emplacement; // the end slot's bytes as the file holds them
     };
 
-    // The end remembered for this base file, when it still holds.
-    static std::optional<Fin> lire(const QString &chemin);
+    // The end remembered for this base file, when it still holds, read
+    // through the base opened for the save.
+    static std::optional<Fin> lire(BaseOuverte &base);
     // Remembers `fin` as the end slot of the file as it is now.
-    static void retenir(const QString &chemin, int fin);
+    static void retenir(const BaseOuverte &base, int fin);
 };

@@ -25,13 +25,16 @@ constexpr qint64 Debut = qint64(L) * (DispositionBase::PremiereFiche - 1); // th
 constexpr quint32 ChampsFiche = (1u << Fiche::ChampsDeplaces) - 1; // the twelve fields of an entry
 
 // Reads plainly into `dest` the bytes `deja`… `taille` of the range at
-// `position`, up to the end of the file or an error; gives how many are there.
-qint64 lirePlainement(int fd, char *dest, qint64 position, qint64 taille, qint64 deja = 0)
+// `position`, up to the end of the file or an error, which sets `erreur`;
+// gives how many are there.
+qint64 lirePlainement(int fd, char *dest, qint64 position, qint64 taille, bool &erreur, qint64 deja = 0)
 {
     while (deja < taille) {
         const ssize_t r = ::pread(fd, dest + deja, size_t(taille - deja), position + deja);
         if (r < 0 && errno == EINTR)
             continue;
+        if (r < 0)
+            erreur = true;
         if (r <= 0)
             break;
         deja += r;
@@ -41,29 +44,29 @@ qint64 lirePlainement(int fd, char *dest, qint64 position, qint64 taille, qint64
 
 // Up to `taille` bytes at `position` into `octets`, fewer at the end of the
 // file or on an error.
-void lireDans(int fd, qint64 position, qint64 taille, QByteArray &octets)
+void lireDans(int fd, qint64 position, qint64 taille, QByteArray &octets, bool &erreur)
 {
     octets.resize(taille);
-    octets.truncate(lirePlainement(fd, octets.data(), position, taille));
+    octets.truncate(lirePlainement(fd, octets.data(), position, taille, erreur));
 }
 
-QByteArray lireA(int fd, qint64 position, qint64 taille)
+QByteArray lireA(int fd, qint64 position, qint64 taille, bool &erreur)
 {
     QByteArray octets;
-    lireDans(fd, position, taille, octets);
+    lireDans(fd, position, taille, octets, erreur);
     return octets;
 }
 
 // Reads the ranges in one go where the kernel allows it, each range cut
-// short then finished plainly, so that it ends as a plain read would: at the
-// end of the file or on its error. False: nothing was read so.
-bool lireGroupees(int fd, LectureGroupee::Plage *plages, int nombre)
+// short or failed then finished plainly, so that it ends as a plain read
+// would: at the end of the file or on its error. False: nothing was read so.
+bool lireGroupees(int fd, LectureGroupee::Plage *plages, int nombre, bool &erreur)
 {
     if (!LectureGroupee::lire(fd, plages, nombre))
         return false;
     for (int i = 0; i < nombre; ++i) {
         LectureGroupee::Plage &p = plages[i];
-        p.lus = int(lirePlainement(fd, p.destination, p.position, p.taille, std::max(p.lus, 0)));
+        p.lus = int(lirePlainement(fd, p.destination, p.position, p.taille, erreur, std::max(p.lus, 0)));
     }
     return true;
 }
@@ -216,7 +219,7 @@ int ParcoursBase::lireGroupe(int premier, bool enTete)
         destination += plages[size_t(i)].taille;
     }
     // Refused now (never asked again on this thread): read plainly.
-    if (!lireGroupees(m_fd, plages.data(), n))
+    if (!lireGroupees(m_fd, plages.data(), n, m_erreur))
         return lireBloc(premier, enTete);
     for (int i = 0; i < n; ++i)
         m_lus[size_t(i)] = QByteArrayView(plages[size_t(i)].destination, plages[size_t(i)].lus);
@@ -232,7 +235,7 @@ int ParcoursBase::lireBloc(int premier, bool enTete)
     const int nombre = int(std::clamp<qint64>((fin - premierSlot + SlotBytes - 1) / SlotBytes, 0, Groupe));
     if (nombre == 0 && !enTete)
         return 0;
-    lireDans(m_fd, debut, std::max<qint64>(0, fin - debut), m_bloc);
+    lireDans(m_fd, debut, std::max<qint64>(0, fin - debut), m_bloc, m_erreur);
     m_debutBloc = debut;
     int n = 0;
     if (enTete)
@@ -264,7 +267,7 @@ EnTeteBase ParcoursBase::lireEnTete(const QString &chemin)
     const ParcoursBase parcours(chemin);
     if (parcours.m_fd < 0)
         return {};
-    return enTeteDans(lireA(parcours.m_fd, 0, tailleDans(parcours.m_taille, 0, Debut)));
+    return enTeteDans(lireA(parcours.m_fd, 0, tailleDans(parcours.m_taille, 0, Debut), parcours.m_erreur));
 }
 
 void ParcoursBase::parcourir(const Examen &examiner, const Traitement &traiter)
@@ -344,10 +347,10 @@ bool ParcoursBase::traiterVoulues(const int *voulues, Fiche *fiches, int nombre,
             m_relusTampon.resize(qsizetype(octets) * nombre);
             for (int i = 0; i < nombre; ++i)
                 plages[size_t(i)].destination = m_relusTampon.data() + qsizetype(octets) * i;
-            if (!lireGroupees(m_fd, plages.data(), nombre))
+            if (!lireGroupees(m_fd, plages.data(), nombre, m_erreur))
                 for (int i = 0; i < nombre; ++i) {
                     LectureGroupee::Plage &p = plages[size_t(i)];
-                    p.lus = int(lirePlainement(m_fd, p.destination, p.position, p.taille));
+                    p.lus = int(lirePlainement(m_fd, p.destination, p.position, p.taille, m_erreur));
                 }
         }
         // Every entry is decoded before the first is handed over.
@@ -373,7 +376,8 @@ void ParcoursBase::completer(int indice, Fiche &fiche) const
     const int premier = std::countr_zero(m_differes);
     const int dernier = std::bit_width(m_differes) - 1;
     const qint64 debut = Debut + SlotBytes * indice + qint64(L) * premier;
-    const QByteArray octets = lireA(m_fd, debut, tailleDans(m_taille, debut, qint64(L) * (dernier - premier + 1)));
+    const QByteArray octets
+        = lireA(m_fd, debut, tailleDans(m_taille, debut, qint64(L) * (dernier - premier + 1)), m_erreur);
     for (int c = premier; c <= dernier; ++c)
         if (m_differes & bit(c))
             fiche.champ(Fiche::Champ(c)) = texteDans(octets, c - premier);
@@ -384,11 +388,19 @@ QByteArray ParcoursBase::emplacement(int indice) const
     if (m_fd < 0 || indice < 0)
         return {};
     const qint64 debut = Debut + SlotBytes * indice;
-    return lireA(m_fd, debut, tailleDans(m_taille, debut, SlotBytes));
+    return lireA(m_fd, debut, tailleDans(m_taille, debut, SlotBytes), m_erreur);
 }
 
 bool ParcoursBase::estFin(QByteArrayView emplacement)
 {
     return Fiche::estFin(
         [emplacement](Fiche::Champ c) { return texteBrut(enregistrementDans(emplacement, c)).isEmpty(); });
+}
+
+Fiche ParcoursBase::fiche(QByteArrayView emplacement)
+{
+    Fiche f;
+    for (int c = 0; c < Fiche::ChampsDeplaces; ++c)
+        f.champ(Fiche::Champ(c)) = texteDans(emplacement, c);
+    return f;
 }

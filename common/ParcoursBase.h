@@ -19,7 +19,9 @@
 // come per plain read. Both ways give the same slots, fields and entries.
 // Everything is read from the file opened at construction, up to the size it
 // had then. The file is never mapped: a base cut short by another program
-// meanwhile reads as empty past its new end.
+// meanwhile reads as empty past its new end. A read that fails reads as
+// empty too, but `erreurLecture` tells it: a write never decides on such a
+// read, a search only finds fewer answers.
 class ParcoursBase
 {
 public:
@@ -74,6 +76,8 @@ public:
 
     bool estOuvert() const { return m_fd >= 0; }
     qint64 taille() const { return m_taille; } // bytes of the file when it was opened
+    // Whether a read so far failed (the end of the file is no failure).
+    bool erreurLecture() const { return m_erreur; }
 
     // Records 1 to 3, read with the first group of slots: one call for both.
     EnTeteBase enTete();
@@ -93,6 +97,8 @@ public:
 
     // Whether the bytes of a slot make it the end slot.
     static bool estFin(QByteArrayView emplacement);
+    // The entry that the bytes of a slot hold.
+    static Fiche fiche(QByteArrayView emplacement);
 
 private:
     static constexpr int Groupe = 128; // slots read in one go
@@ -119,6 +125,7 @@ private:
     bool m_finExaminee = false;
     int m_fd = -1;
     qint64 m_taille = 0;
+    mutable bool m_erreur = false;
     // The header (when read with the group) then the run of each slot of the
     // last group, in m_tampon (read grouped) or in m_bloc (read plainly).
     std::array<QByteArrayView, Groupe + 1> m_lus;

@@ -76,13 +76,14 @@ Base::EcritureFiche EnregistrementFiche::preparer(
 }
 
 bool EnregistrementFiche::enregistrer(const QString &base, int k, const Saisie &s, const Fiche &stockee,
-    const std::array<Base::EcrireAnnexe, 3> &ecrivains, QString *erreur)
+    const QByteArray &emplacement, const std::array<Base::EcrireAnnexe, 3> &ecrivains, QString *erreur)
 {
     if (const QString message = verifier(s); !message.isEmpty()) {
         definir(erreur, message);
         return false;
     }
-    const Base::EcritureFiche e = preparer(s, stockee, ecrivains);
+    Base::EcritureFiche e = preparer(s, stockee, ecrivains);
+    e.emplacement = emplacement;
     const Fiche &f = e.fiche;
     for (const QString &t : { f.visage, f.son, f.question, f.reponse, f.motsCles, f.adresseInternet, f.nomLien })
         if (!Win1252::canEncode(t)) {
@@ -93,7 +94,9 @@ bool EnregistrementFiche::enregistrer(const QString &base, int k, const Saisie &
         }
     QString detail;
     const bool ok = Base::enregistrerFiche(base, k, e, nullptr, &detail);
-    if (!ok)
+    if (!ok && detail == Base::texteFicheIntrouvable())
+        definir(erreur, detail);
+    else if (!ok)
         definir(erreur, QStringLiteral("La fiche n'a pas pu être enregistrée. ") + detail);
     else
         definir(erreur, detail);

@@ -39,11 +39,13 @@ public:
     static Base::EcritureFiche preparer(
         const Saisie &s, const Fiche &stockee, const std::array<Base::EcrireAnnexe, 3> &ecrivains);
 
-    // Writes entry k of the base once the checks pass. False with the French
-    // text to show: a check's message, or why the save failed (the entry and
-    // its files then as they were).
+    // Writes entry k of the base once the checks pass, and only while its
+    // slot still holds `emplacement`, the bytes the sheet was opened from.
+    // False with the French text to show: a check's message,
+    // Base::texteFicheIntrouvable() alone when the base changed meanwhile, or
+    // why the save failed (the entry and its files then as they were).
     static bool enregistrer(const QString &base, int k, const Saisie &s, const Fiche &stockee,
-        const std::array<Base::EcrireAnnexe, 3> &ecrivains, QString *erreur = nullptr);
+        const QByteArray &emplacement, const std::array<Base::EcrireAnnexe, 3> &ecrivains, QString *erreur = nullptr);
 
     // Captions of the stored sound and face: the name less its extension.
     static QString legendeSon(const QString &son);

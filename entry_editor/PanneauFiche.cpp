@@ -159,11 +159,13 @@ PanneauFiche::PanneauFiche(ServicesFenetre &services, QWidget *liste)
     hide();
 }
 
-void PanneauFiche::ouvrir(const QString &base, int fiche, const QString &ligne, const Fiche &stockee)
+void PanneauFiche::ouvrir(
+    const QString &base, int fiche, const QString &ligne, const Fiche &stockee, const QByteArray &emplacement)
 {
     m_base = base;
     m_numero = fiche;
     m_stockee = stockee;
+    m_emplacement = emplacement;
     move(Twips::versPixels(QPoint(90, 75)));
     souligner(nullptr);
 
@@ -319,7 +321,11 @@ void PanneauFiche::Label42_Click()
         ecrivains[i] = [e](const QString &nom, QString *erreur) { return e->ecrireAnnexe(nom, erreur); };
     }
     QString erreur;
-    if (!EnregistrementFiche::enregistrer(m_base, m_numero, s, m_stockee, ecrivains, &erreur)) {
+    if (!EnregistrementFiche::enregistrer(m_base, m_numero, s, m_stockee, m_emplacement, ecrivains, &erreur)) {
+        if (erreur == Base::texteFicheIntrouvable()) {
+            emit ficheIntrouvable();
+            return;
+        }
         // Nothing was written: the sheet stays as typed.
         Dialogues::critique(erreur);
         return;
@@ -334,7 +340,11 @@ void PanneauFiche::Label38_Click()
     if (!Dialogues::questionOui(questionEffacer()))
         return;
     QString erreur;
-    if (!Base::supprimerFiche(m_base, m_numero, &erreur)) {
+    if (!Base::supprimerFiche(m_base, m_numero, m_emplacement, &erreur)) {
+        if (erreur == Base::texteFicheIntrouvable()) {
+            emit ficheIntrouvable();
+            return;
+        }
         Dialogues::critique(QStringLiteral("La fiche n'a pas pu être effacée. ") + erreur);
         return;
     }

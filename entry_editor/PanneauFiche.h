@@ -36,8 +36,10 @@ public:
     PanneauFiche(ServicesFenetre &services, QWidget *liste);
 
     // Fills the sheet with entry `fiche` of the base as it is stored and shows
-    // it; `ligne` is the text of the row clicked.
-    void ouvrir(const QString &base, int fiche, const QString &ligne, const Fiche &stockee);
+    // it; `ligne` is the text of the row clicked, `emplacement` the bytes of
+    // its slot that `stockee` was read from.
+    void ouvrir(
+        const QString &base, int fiche, const QString &ligne, const Fiche &stockee, const QByteArray &emplacement);
 
     int numeroFiche() const { return m_numero; }
     QString base() const { return m_base; }
@@ -64,6 +66,8 @@ signals:
     // The entry was written, or deleted: the list is filled again.
     void ficheEnregistree();
     void ficheEffacee();
+    // Nothing was written: the base no longer holds the entry as opened.
+    void ficheIntrouvable();
 
 protected:
     bool eventFilter(QObject *objet, QEvent *e) override;
@@ -77,6 +81,7 @@ private:
     QString m_base;
     int m_numero = 0; // DebutFiche as an entry number
     Fiche m_stockee; // the entry as opened
+    QByteArray m_emplacement; // its slot as opened: a save or a deletion needs it unchanged
     std::array<QString, 3> m_photos;
     std::array<EmplacementImage *, 3> m_emplacements {};
     bool m_fermer = false;

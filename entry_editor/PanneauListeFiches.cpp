@@ -53,6 +53,7 @@ PanneauListeFiches::PanneauListeFiches(ServicesFenetre &services, ParametresFich
     connect(m_fiche, &PanneauFiche::fermetureDemandee, this, &PanneauListeFiches::Image79_Click);
     connect(m_fiche, &PanneauFiche::ficheEnregistree, this, &PanneauListeFiches::apresEnregistrement);
     connect(m_fiche, &PanneauFiche::ficheEffacee, this, &PanneauListeFiches::apresEffacement);
+    connect(m_fiche, &PanneauFiche::ficheIntrouvable, this, &PanneauListeFiches::ficheIntrouvable);
     hide();
 
     PanneauFenetre feuille;
@@ -122,19 +123,27 @@ void PanneauListeFiches::List5_Click(int ligne)
             m_motDePasseDonne = true;
     }
     const ListeFiches::Ligne l = m_lignes.at(ligne);
-    const std::optional<Fiche> stockee = Base::lireFiche(base, l.fiche);
+    QByteArray emplacement;
+    const std::optional<Fiche> stockee = Base::lireFiche(base, l.fiche, &emplacement);
     if (!stockee) {
-        Dialogues::critique(QStringLiteral("Cette fiche est introuvable : la base de données a été modifiée ou "
-                                           "effacée entre-temps."));
-        const bool reste = RemplirListeFiches();
-        AfficherNombreFiches();
-        if (!reste)
-            fermerListe();
+        ficheIntrouvable();
         return;
     }
     m_barre->hide();
     m_fermer->hide();
-    m_fiche->ouvrir(base, l.fiche, l.texte, *stockee);
+    m_fiche->ouvrir(base, l.fiche, l.texte, *stockee, emplacement);
+}
+
+void PanneauListeFiches::ficheIntrouvable()
+{
+    Dialogues::critique(Base::texteFicheIntrouvable());
+    // The list as the base is now, the sheet closed.
+    const bool reste = RemplirListeFiches();
+    AfficherNombreFiches();
+    if (!m_fiche->isHidden())
+        Image79_Click();
+    if (!reste)
+        fermerListe();
 }
 
 void PanneauListeFiches::Image79_Click()

@@ -49,6 +49,9 @@ private:
     void fermerListe();
     void apresEnregistrement();
     void apresEffacement();
+    // The entry opened, or about to be, is no longer in the base as read: the
+    // message, then the list as the base is now.
+    void ficheIntrouvable();
 
     ServicesFenetre &m_services;
     ParametresFiches &m_parametres;

@@ -149,7 +149,9 @@ void BM_EnregistrementDUneFiche(benchmark::State &etat)
     for (auto _ : etat) {
         s.question = stockee.question + QString::number(n++ % 2);
         QString erreur;
-        if (!EnregistrementFiche::enregistrer(Nom, k, s, *Base::lireFiche(Nom, k), {}, &erreur))
+        QByteArray emplacement;
+        const Fiche ouverte = *Base::lireFiche(Nom, k, &emplacement);
+        if (!EnregistrementFiche::enregistrer(Nom, k, s, ouverte, emplacement, {}, &erreur))
             etat.SkipWithError(erreur.toUtf8().constData());
     }
 }

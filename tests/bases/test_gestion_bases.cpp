@@ -23,6 +23,17 @@ private:
     {
         return RecordFile::read(t.file(base + QStringLiteral(".bsg")), 500, n, RecordFile::Mode::ReadOnly);
     }
+    // The boxes as the settings panel shows the header stored now.
+    static EcritureEnTete::Saisie affichee(const QString &base)
+    {
+        const EnTeteBase e = Base::lireEnTete(base);
+        return { e.auteur.isEmpty() ? EcritureEnTete::inviteAuteur() : e.auteur,
+            e.estProtegee() ? EcritureEnTete::masque() : EcritureEnTete::invitePasse(), e.estExclue() };
+    }
+    static EcritureEnTete::Resultat ecrire(const QString &base, const EcritureEnTete::Saisie &saisie)
+    {
+        return EcritureEnTete::ecrire(base, affichee(base), saisie);
+    }
 
 private slots:
     void enTete()
@@ -31,13 +42,13 @@ private slots:
         QVERIFY(Base::creer(QStringLiteral("Libre"), true));
         QVERIFY(Base::creer(QStringLiteral("Gardee"), true));
         QVERIFY(Base::ajouterFiche(QStringLiteral("Gardee"), ficheDeTest(QStringLiteral("q"), QStringLiteral("r"))));
+        QVERIFY(RecordFile::write(t.file(QStringLiteral("Gardee.bsg")), 500, 1, QStringLiteral("Papa")));
         QVERIFY(RecordFile::write(t.file(QStringLiteral("Gardee.bsg")), 500, 2, QStringLiteral("Secret")));
         const QByteArray entrees = t.read(QStringLiteral("Gardee.bsg")).mid(9 * 500);
         using I = EcritureEnTete::Issue;
 
         // The mask keeps a stored password byte for byte; hints store "".
-        auto r = EcritureEnTete::ecrire(
-            QStringLiteral("Gardee"), { EcritureEnTete::inviteAuteur(), EcritureEnTete::masque(), true });
+        auto r = ecrire(QStringLiteral("Gardee"), { EcritureEnTete::inviteAuteur(), EcritureEnTete::masque(), true });
         QCOMPARE(int(r.issue), int(I::Ecrit));
         QCOMPARE(record(t, QStringLiteral("Gardee"), 1), QString());
         QCOMPARE(record(t, QStringLiteral("Gardee"), 2), QStringLiteral("Secret"));
@@ -45,8 +56,7 @@ private slots:
         QCOMPARE(t.read(QStringLiteral("Gardee.bsg")).mid(9 * 500), entrees);
 
         // A new password is stored as a digest of its trimmed text.
-        r = EcritureEnTete::ecrire(
-            QStringLiteral("Gardee"), { QStringLiteral("  Léa "), QStringLiteral(" abc "), false });
+        r = ecrire(QStringLiteral("Gardee"), { QStringLiteral("  Léa "), QStringLiteral(" abc "), false });
         QCOMPARE(int(r.issue), int(I::Ecrit));
         QCOMPARE(record(t, QStringLiteral("Gardee"), 1), QStringLiteral("Léa"));
         const QString digest = record(t, QStringLiteral("Gardee"), 2);
@@ -59,30 +69,30 @@ private slots:
         // Emptied, or back to its hint: no password any more.
         for (const QString &vide : { QString(), EcritureEnTete::invitePasse() }) {
             QVERIFY(RecordFile::write(t.file(QStringLiteral("Gardee.bsg")), 500, 2, QStringLiteral("Secret")));
-            r = EcritureEnTete::ecrire(QStringLiteral("Gardee"), { QString(), vide, false });
+            r = ecrire(QStringLiteral("Gardee"), { QString(), vide, false });
             QCOMPARE(int(r.issue), int(I::Ecrit));
             QCOMPARE(record(t, QStringLiteral("Gardee"), 2), QString());
         }
 
         // The mask typed on a base without a password is refused, nothing written.
         const QByteArray avant = t.read(QStringLiteral("Libre.bsg"));
-        r = EcritureEnTete::ecrire(QStringLiteral("Libre"), { QStringLiteral("Moi"), EcritureEnTete::masque(), true });
+        r = ecrire(QStringLiteral("Libre"), { QStringLiteral("Moi"), EcritureEnTete::masque(), true });
         QCOMPARE(int(r.issue), int(I::MasqueRefuse));
         QVERIFY(r.message.contains(QStringLiteral("pas protégée")));
         QCOMPARE(t.read(QStringLiteral("Libre.bsg")), avant);
 
         // Too long, not typeable at the prompt, or a base gone: nothing written, none created.
-        r = EcritureEnTete::ecrire(QStringLiteral("Libre"), { QString(), QString(41, QLatin1Char('x')), false });
+        r = ecrire(QStringLiteral("Libre"), { QString(), QString(41, QLatin1Char('x')), false });
         QCOMPARE(int(r.issue), int(I::Echec));
-        r = EcritureEnTete::ecrire(QStringLiteral("Libre"), { QString(), QStringLiteral("mot€ok日"), false });
+        r = ecrire(QStringLiteral("Libre"), { QString(), QStringLiteral("mot€ok日"), false });
         QCOMPARE(int(r.issue), int(I::Echec));
         QCOMPARE(t.read(QStringLiteral("Libre.bsg")), avant);
-        r = EcritureEnTete::ecrire(QStringLiteral("Partie"), { QStringLiteral("Moi"), QString(), false });
+        r = ecrire(QStringLiteral("Partie"), { QStringLiteral("Moi"), QString(), false });
         QCOMPARE(int(r.issue), int(I::Echec));
         QCOMPARE(r.message, QStringLiteral("Cette base de données est introuvable."));
         QVERIFY(!QFile::exists(t.file(QStringLiteral("Partie.bsg"))));
         // 40 characters are a password.
-        r = EcritureEnTete::ecrire(QStringLiteral("Libre"), { QString(), QString(40, QLatin1Char('x')), false });
+        r = ecrire(QStringLiteral("Libre"), { QString(), QString(40, QLatin1Char('x')), false });
         QCOMPARE(int(r.issue), int(I::Ecrit));
         QVERIFY(MotDePasse::correspond(record(t, QStringLiteral("Libre"), 2), QString(40, QLatin1Char('x'))));
         for (const QString &mdp : { QStringLiteral("abc"), QStringLiteral("Secret"), QString(40, QLatin1Char('x')) })

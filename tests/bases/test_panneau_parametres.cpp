@@ -404,6 +404,75 @@ private slots:
         ZK_AUCUN_MOT_DE_PASSE_EN_CLAIR(t().path(), mdp);
     }
 
+    // Another program stores a header (a second Zoubiko sets a password)
+    // while this panel shows the base: "Sauvegarder" writes only what was
+    // changed in this panel; the rest stays as the other one stored it.
+    void enTeteChangeAilleurs_data()
+    {
+        QTest::addColumn<bool>("protegee"); // the base as the panel showed it
+        QTest::addColumn<QString>("geste");
+        QTest::newRow("nothing touched") << false << QStringLiteral("rien");
+        QTest::newRow("nothing touched, protected") << true << QStringLiteral("rien");
+        QTest::newRow("author changed") << false << QStringLiteral("auteur");
+        QTest::newRow("new password") << false << QStringLiteral("passe");
+        QTest::newRow("password removed") << true << QStringLiteral("retrait");
+    }
+    void enTeteChangeAilleurs()
+    {
+        QFETCH(bool, protegee);
+        QFETCH(QString, geste);
+        const QString nom = QStringLiteral("Animaux");
+        QVERIFY(Base::creer(nom, true));
+        QVERIFY(Base::ajouterFiche(nom, ficheDeTest(QStringLiteral("q"), QStringLiteral("r"))));
+        const QString lune = QStringLiteral("Lune");
+        QVERIFY(Base::ecrireEnTete(nom, QStringLiteral("Papa"), false, protegee ? &lune : nullptr));
+        DialoguesFactices d;
+        ouvert();
+        auto *auteur = w<QLineEdit>("Text8");
+        auto *passe = w<QLineEdit>("Text9");
+        QCOMPARE(passe->text(), protegee ? EcritureEnTete::masque() : EcritureEnTete::invitePasse());
+        if (geste == QLatin1String("retrait")) {
+            d.repondreValidation(lune);
+            clic("Text8");
+            QVERIFY(!m_p->estVerrouillee());
+        }
+
+        // The other program: another author, a password, the base left out of the search.
+        const QString soleil = QStringLiteral("Soleil");
+        QVERIFY(Base::ecrireEnTete(nom, QStringLiteral("Maman"), true, &soleil));
+        const QByteArray autre = t().read(QStringLiteral("Animaux.bsg"));
+
+        if (geste == QLatin1String("auteur")) {
+            auteur->selectAll();
+            QTest::keyClicks(auteur, QStringLiteral("Bob"));
+        } else if (geste == QLatin1String("passe")) {
+            clic("Text9");
+            QTest::keyClicks(passe, QStringLiteral("Etoile"));
+        } else if (geste == QLatin1String("retrait")) {
+            passe->setFocus();
+            passe->selectAll();
+            QTest::keyClick(passe, Qt::Key_Backspace);
+            QCOMPARE(passe->text(), QString());
+        }
+        clic("Label31");
+        QVERIFY(!m_p->estAffiche());
+
+        // Record by record: what was changed here, the rest as the other program left it.
+        const QByteArray apres = t().read(QStringLiteral("Animaux.bsg"));
+        QCOMPARE(apres.size(), autre.size());
+        const int change = geste == QLatin1String("auteur") ? 1 : geste == QLatin1String("rien") ? 0 : 2;
+        for (int n = 1; n <= apres.size() / 500; ++n)
+            if (n != change)
+                QCOMPARE(apres.mid((n - 1) * 500, 500), autre.mid((n - 1) * 500, 500));
+        if (geste == QLatin1String("auteur"))
+            QCOMPARE(enregistrement(t(), nom, 1), QStringLiteral("Bob"));
+        else if (geste == QLatin1String("passe"))
+            QVERIFY(MotDePasse::correspond(enregistrement(t(), nom, 2), QStringLiteral("Etoile")));
+        else if (geste == QLatin1String("retrait"))
+            QCOMPARE(enregistrement(t(), nom, 2), QString());
+        QCOMPARE(d.erreurs(), QStringList());
+    }
+
     void masqueTapeSurUneBaseLibre()
     {
         base(QStringLiteral("Libre"));

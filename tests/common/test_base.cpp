@@ -1,4 +1,5 @@
 #include "Base.h"
+#include "BaseOuverte.h"
 #include "DossierProgramme.h"
 #include "LectureGroupee.h"
 #include "ParcoursBase.h"
@@ -14,16 +15,52 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstddef>
+#include <cstdio>
 #include <thread>
 
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
+#include <unistd.h>
+
+namespace
+{
+// A disk that fails: the plain reads of one file (by inode) that reach
+// `g_positionEnPanne` or beyond fail with EIO. Every pread of this program
+// comes through here, the libraries' included.
+std::atomic<ino_t> g_inodeEnPanne { 0 };
+std::atomic<qint64> g_positionEnPanne { 0 };
+
+ssize_t lireOuEchouer(int fd, void *destination, size_t taille, qint64 position)
+{
+    if (const ino_t inode = g_inodeEnPanne.load(); inode != 0) {
+        struct stat st;
+        if (::syscall(SYS_fstat, fd, &st) == 0 && st.st_ino == inode
+            && position + qint64(taille) > g_positionEnPanne.load()) {
+            errno = EIO;
+            return -1;
+        }
+    }
+    return ::syscall(SYS_pread64, fd, destination, taille, position);
+}
+} // namespace
+
+extern "C" ssize_t pread(int fd, void *destination, size_t taille, off_t position)
+{
+    return lireOuEchouer(fd, destination, taille, position);
+}
+
+extern "C" ssize_t pread64(int fd, void *destination, size_t taille, off64_t position)
+{
+    return lireOuEchouer(fd, destination, taille, position);
+}
 
 namespace
 {
@@ -298,6 +335,100 @@ private slots:
         // And the next add, from what this one left.
         QVERIFY(Base::ajouterFiche(nom, entree(QStringLiteral("encore"), QStringLiteral("et encore"))));
         QCOMPARE(Base::finFiches(nom), attendu.size() + 1);
+    }
+
+    // A read that fails under a save or a deletion (a failing disk, a key
+    // pulled out): nothing is written, never a new entry over the entry that
+    // could not be read. Plain reads here: the grouped ones end in the same
+    // plain reads when the kernel's read fails.
+    void echecDeLecture_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("new entry, end remembered") << QStringLiteral("ajout retenu");
+        QTest::newRow("new entry, base read again") << QStringLiteral("ajout relu");
+        QTest::newRow("entry rewritten") << QStringLiteral("reecriture");
+        QTest::newRow("entry deleted") << QStringLiteral("suppression");
+    }
+    void echecDeLecture()
+    {
+        QFETCH(QString, operation);
+        TempProgramFolder t;
+        const QString nom = QStringLiteral("B");
+        QVERIFY(Base::creer(nom, true));
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(Base::ajouterFiche(nom, entree(QStringLiteral("q%1").arg(i), QStringLiteral("r%1").arg(i))));
+        const QString chemin = t.file(Base::nomFichier(nom));
+        const QByteArray avant = t.read(Base::nomFichier(nom));
+        if (operation == QLatin1String("ajout relu"))
+            QVERIFY(ecrireFichier(chemin, avant)); // as another program leaves it: the end is read again
+        const QStringList fichiersAvant = fichiers(t);
+
+        struct stat st;
+        QCOMPARE(::stat(QFile::encodeName(chemin).constData(), &st), 0);
+        LectureGroupee::permettre(false);
+        g_positionEnPanne = qint64(Base::Longueur) * (Base::premierEnregistrement(1) - 1);
+        g_inodeEnPanne = st.st_ino;
+        Base::EcritureFiche e;
+        e.fiche = entree(QStringLiteral("nouvelle"), QString(600, QLatin1Char('n')));
+        e.photos[0] = [](const QString &n, QString *) { return ecrireDans(n, "image"); };
+        QString erreur;
+        bool ok = true;
+        if (operation == QLatin1String("suppression"))
+            ok = Base::supprimerFiche(nom, 0, &erreur);
+        else
+            ok = Base::enregistrerFiche(
+                nom, operation == QLatin1String("reecriture") ? 0 : Base::NouvelleFiche, e, nullptr, &erreur);
+        g_inodeEnPanne = 0;
+        LectureGroupee::permettre(true);
+
+        QVERIFY(!ok);
+        QVERIFY2(erreur.startsWith(QStringLiteral("Impossible de lire la base de données")), qPrintable(erreur));
+        QCOMPARE(t.read(Base::nomFichier(nom)), avant);
+        QCOMPARE(fichiers(t), fichiersAvant);
+    }
+
+    // Another base that cannot be read may name any side file: a write of
+    // this base that drops or renames one keeps it, whole, under its name.
+    void annexesDUneAutreBaseIllisible_data()
+    {
+        QTest::addColumn<QString>("operation");
+        for (const char *o : { "entry saved", "entry deleted", "base deleted", "base renamed" })
+            QTest::newRow(o) << QString::fromLatin1(o);
+    }
+    void annexesDUneAutreBaseIllisible()
+    {
+        QFETCH(QString, operation);
+        TempProgramFolder t;
+        QVERIFY(t.write(QStringLiteral("01.img"), "partagée"));
+        for (const QString &nom : { QStringLiteral("B"), QStringLiteral("C") }) {
+            QVERIFY(Base::creer(nom, true));
+            Fiche f = entree(QStringLiteral("q"), QStringLiteral("r"));
+            f.photo1 = QStringLiteral("01.img");
+            QVERIFY(Base::ajouterFiche(nom, f));
+        }
+        struct stat st;
+        QCOMPARE(::stat(QFile::encodeName(t.file(QStringLiteral("C.bsg"))).constData(), &st), 0);
+        LectureGroupee::permettre(false);
+        g_positionEnPanne = 0;
+        g_inodeEnPanne = st.st_ino;
+        QString erreur;
+        bool ok = false;
+        if (operation == QLatin1String("entry saved")) {
+            Fiche f = *Base::lireFiche(QStringLiteral("B"), 0);
+            f.photo1.clear();
+            ok = Base::reecrireFiche(QStringLiteral("B"), 0, f, &erreur);
+        } else if (operation == QLatin1String("entry deleted")) {
+            ok = Base::supprimerFiche(QStringLiteral("B"), 0, &erreur);
+        } else if (operation == QLatin1String("base deleted")) {
+            ok = Base::supprimer(QStringLiteral("B"), &erreur);
+        } else {
+            ok = Base::renommer(QStringLiteral("B"), QStringLiteral("D"), &erreur);
+        }
+        g_inodeEnPanne = 0;
+        LectureGroupee::permettre(true);
+        QVERIFY2(ok, qPrintable(erreur));
+        QCOMPARE(t.read(QStringLiteral("01.img")), QByteArray("partagée"));
+        QCOMPARE(Base::lireFiche(QStringLiteral("C"), 0)->photo1, QStringLiteral("01.img"));
     }
 
     void creerNEcrasePas()
@@ -784,6 +915,97 @@ private slots:
             }
         }
         LectureGroupee::permettre(true);
+    }
+
+    // Another program changes the base while a deletion or a save has it
+    // open, after it read what it changes and before its write: nothing is
+    // written, the base stays as the other program left it, the side files
+    // too. Only a change in place under a save in place is not seen (there
+    // is no lock between programs).
+    void ecritureDUneBaseChangee_data()
+    {
+        QTest::addColumn<bool>("suppression"); // else the save of entry 5 in place
+        QTest::addColumn<QString>("changement");
+        for (const char *c :
+            { "aucun", "vidée", "coupée dans un emplacement", "allongée", "réécrite en place", "remplacée", "effacée" })
+            QTest::newRow(qPrintable(QStringLiteral("suppression, ") + QString::fromUtf8(c)))
+                << true << QString::fromUtf8(c);
+        for (const char *c : { "aucun", "remplacée", "effacée" })
+            QTest::newRow(qPrintable(QStringLiteral("enregistrement, ") + QString::fromUtf8(c)))
+                << false << QString::fromUtf8(c);
+    }
+
+    void ecritureDUneBaseChangee()
+    {
+        QFETCH(bool, suppression);
+        QFETCH(QString, changement);
+        TempProgramFolder dossier;
+        const QByteArray grande = grandeBase();
+        QVERIFY(dossier.write(QStringLiteral("B.bsg"), grande));
+        QVERIFY(dossier.write(QStringLiteral("5.img"), "image 5"));
+        const QString chemin = DossierProgramme::fichier(QStringLiteral("B.bsg"));
+        const qint64 slot = 7500;
+        QByteArray autre = grande;
+        const auto changer = [&] {
+            QFile f(chemin);
+            if (changement == QStringLiteral("vidée") || changement == QStringLiteral("coupée dans un emplacement")) {
+                autre = grande.left(changement == QStringLiteral("vidée") ? 0 : 4500 + slot * 150 + 1800);
+                QVERIFY(f.resize(autre.size()));
+            } else if (changement == QStringLiteral("allongée")) {
+                QByteArray nouvelles;
+                for (int k = 300; k < 340; ++k)
+                    for (const QString &champ :
+                        ficheDeTest(QStringLiteral("Nouvelle %1").arg(k), QStringLiteral("R"), QStringLiteral("n"))
+                            .champs())
+                        nouvelles += textRecord(champ.toLatin1(), Base::Longueur);
+                autre = grande.left(4500 + slot * 300) + nouvelles;
+                QVERIFY(f.open(QIODevice::ReadWrite) && f.seek(4500 + slot * 300));
+                QCOMPARE(f.write(nouvelles), nouvelles.size());
+            } else if (changement == QStringLiteral("réécrite en place")) {
+                const QByteArray question = textRecord("Question 2 bis", Base::Longueur);
+                autre.replace(4500 + slot * 2 + 1000, Base::Longueur, question);
+                QVERIFY(f.open(QIODevice::ReadWrite) && f.seek(4500 + slot * 2 + 1000));
+                QCOMPARE(f.write(question), question.size());
+            } else if (changement == QStringLiteral("remplacée")) {
+                autre = grande.left(4500) + grande.mid(4500 + slot);
+                QVERIFY(ecrireFichier(chemin + QStringLiteral(".neuve"), autre));
+                QCOMPARE(::rename(QFile::encodeName(chemin + QStringLiteral(".neuve")).constData(),
+                             QFile::encodeName(chemin).constData()),
+                    0);
+            } else if (changement == QStringLiteral("effacée")) {
+                autre.clear();
+                QVERIFY(f.remove());
+            }
+        };
+        BaseOuverte::avantLaProchaineEcriture(changer);
+        QString erreur;
+        bool ok = false;
+        if (suppression) {
+            ok = Base::supprimerFiche(QStringLiteral("B"), 5, &erreur);
+        } else {
+            Base::EcritureFiche e;
+            e.fiche = *Base::lireFiche(QStringLiteral("B"), 5);
+            e.fiche.question = QStringLiteral("Changée");
+            e.photos[0] = [](const QString &n, QString *) { return ecrireDans(n, "neuve"); };
+            ok = Base::enregistrerFiche(QStringLiteral("B"), 5, e, nullptr, &erreur);
+        }
+        BaseOuverte::avantLaProchaineEcriture({});
+
+        if (changement == QLatin1String("aucun")) {
+            QVERIFY2(ok, qPrintable(erreur));
+            QCOMPARE(Base::finFiches(QStringLiteral("B")), suppression ? 299 : 300);
+            QCOMPARE(QFile::exists(dossier.file(QStringLiteral("5.img"))), !suppression);
+            return;
+        }
+        QVERIFY(!ok);
+        QCOMPARE(erreur, Base::texteFicheIntrouvable());
+        QCOMPARE(dossier.read(QStringLiteral("B.bsg")), autre);
+        QCOMPARE(QFile::exists(chemin), changement != QStringLiteral("effacée"));
+        QStringList attendus = { QStringLiteral("5.img") };
+        if (changement != QStringLiteral("effacée"))
+            attendus.append(QStringLiteral("B.bsg"));
+        QCOMPARE(fichiers(dossier), attendus);
+        QCOMPARE(dossier.read(QStringLiteral("5.img")), QByteArray("image 5"));
     }
 
     // A system that refuses io_uring (a container's filter, an old kernel):

@@ -85,28 +85,35 @@ const QHash<QString, Operation> &operations()
             } },
         { QStringLiteral("fiche"),
             [] {
-                const Fiche stockee = Base::lireFiche(QStringLiteral("Animaux"), 1).value_or(Fiche());
+                QByteArray emplacement;
+                const Fiche stockee = Base::lireFiche(QStringLiteral("Animaux"), 1, &emplacement).value_or(Fiche());
                 EnregistrementFiche::Saisie s = saisieDe(stockee);
                 s.question = QStringLiteral("Qui aboie très fort ?");
                 s.reponse = texteLong(QStringLiteral("Le gros chien."));
                 s.sources[0] = dansRacine(QStringLiteral("source.bmp"));
-                return Ecriture([s, stockee] {
-                    return EnregistrementFiche::enregistrer(
-                        QStringLiteral("Animaux"), 1, s, stockee, { copierSource, copierSource, copierSource });
+                return Ecriture([s, stockee, emplacement] {
+                    return EnregistrementFiche::enregistrer(QStringLiteral("Animaux"), 1, s, stockee, emplacement,
+                        { copierSource, copierSource, copierSource });
                 });
             } },
         { QStringLiteral("fiche-question"),
             [] {
-                const Fiche stockee = Base::lireFiche(QStringLiteral("Animaux"), 1).value_or(Fiche());
+                QByteArray emplacement;
+                const Fiche stockee = Base::lireFiche(QStringLiteral("Animaux"), 1, &emplacement).value_or(Fiche());
                 EnregistrementFiche::Saisie s = saisieDe(stockee);
                 s.question = QStringLiteral("Qui aboie souvent ?");
-                return Ecriture([s, stockee] {
-                    return EnregistrementFiche::enregistrer(
-                        QStringLiteral("Animaux"), 1, s, stockee, { copierSource, copierSource, copierSource });
+                return Ecriture([s, stockee, emplacement] {
+                    return EnregistrementFiche::enregistrer(QStringLiteral("Animaux"), 1, s, stockee, emplacement,
+                        { copierSource, copierSource, copierSource });
                 });
             } },
         { QStringLiteral("effacer-fiche"),
-            [] { return Ecriture([] { return Base::supprimerFiche(QStringLiteral("Animaux"), 0); }); } },
+            [] {
+                QByteArray emplacement;
+                Base::lireFiche(QStringLiteral("Animaux"), 0, &emplacement);
+                return Ecriture(
+                    [emplacement] { return Base::supprimerFiche(QStringLiteral("Animaux"), 0, emplacement); });
+            } },
         { QStringLiteral("creer"),
             [] { return Ecriture([] { return CreationBase::creer(QStringLiteral("Oiseaux")); }); } },
         { QStringLiteral("renommer"),
@@ -129,8 +136,9 @@ const QHash<QString, Operation> &operations()
                 p.bullesAide.clear();
                 p.imagesDoublon = QStringLiteral("1");
                 return Ecriture([p] {
-                    const EcritureEnTete::Resultat r = EcritureEnTete::ecrire(
-                        QStringLiteral("Animaux"), { QStringLiteral("Maman"), EcritureEnTete::masque(), true });
+                    const EcritureEnTete::Resultat r = EcritureEnTete::ecrire(QStringLiteral("Animaux"),
+                        { QStringLiteral("Papa"), EcritureEnTete::masque(), false },
+                        { QStringLiteral("Maman"), EcritureEnTete::masque(), true });
                     return r.issue == EcritureEnTete::Issue::Ecrit && p.ecrire();
                 });
             } },

@@ -78,9 +78,12 @@ class TestEnregistrementFiche : public QObject
 
     Fiche fiche(int k) const { return Base::fiches(Animaux).value(k); }
 
+    // Saved as the sheet does, on entry k as it is now.
     bool enregistrer(int k, const Saisie &s, const Ecrivains &e = {}, QString *erreur = nullptr)
     {
-        return EnregistrementFiche::enregistrer(Animaux, k, s, fiche(k), e, erreur);
+        QByteArray emplacement;
+        const Fiche stockee = Base::lireFiche(Animaux, k, &emplacement).value_or(Fiche());
+        return EnregistrementFiche::enregistrer(Animaux, k, s, stockee, emplacement, e, erreur);
     }
 
 private slots:
@@ -315,7 +318,7 @@ private slots:
 
         // The base gone meanwhile.
         QVERIFY(QFile::remove(m_dir->file(QStringLiteral("Animaux.bsg"))));
-        QVERIFY(!EnregistrementFiche::enregistrer(Animaux, 0, saisieDe(f), f, {}, &erreur));
+        QVERIFY(!EnregistrementFiche::enregistrer(Animaux, 0, saisieDe(f), f, QByteArray(), {}, &erreur));
         QCOMPARE(
             erreur, QStringLiteral("La fiche n'a pas pu être enregistrée. Cette base de données est introuvable."));
         QVERIFY(!QFileInfo::exists(m_dir->file(QStringLiteral("Animaux.bsg"))));

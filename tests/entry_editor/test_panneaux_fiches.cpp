@@ -31,6 +31,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <cstdio>
+
 namespace
 {
 const QString Animaux = QStringLiteral("Animaux");
@@ -777,6 +779,89 @@ private slots:
         QCOMPARE(m_parametres->calculs, 1);
         QCOMPARE(Base::finFiches(Animaux), 0);
         QCOMPARE(base().size(), avant.size());
+    }
+
+    // Another program changes the base while entry 1 is open in the sheet: it
+    // deletes entry 0 (every later entry moves down into the slot before), in
+    // place or through a new file renamed over the base, or it adds an entry.
+    // "Valider" and "Effacer" act only on the entry the sheet opened.
+    void baseChangeeSousLaFiche_data()
+    {
+        QTest::addColumn<QString>("changement");
+        QTest::addColumn<bool>("valider"); // else "Effacer"
+        for (const bool valider : { true, false }) {
+            const char *bouton = valider ? "Valider" : "Effacer";
+            for (const char *changement :
+                { "entry 0 deleted in place", "entry 0 deleted, renamed over", "entry added, renamed over" })
+                QTest::newRow(
+                    qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(bouton), QLatin1String(changement))))
+                    << QString::fromLatin1(changement) << valider;
+        }
+    }
+    void baseChangeeSousLaFiche()
+    {
+        QFETCH(QString, changement);
+        QFETCH(bool, valider);
+        for (const char *q : { "Le chat ?", "Le chien ?", "Le loup ?" })
+            QVERIFY(ajouter(QString::fromUtf8(q), QStringLiteral("Réponse à ") + QString::fromUtf8(q)));
+        m_dir->write(QStringLiteral("10000000000000001.img"), "image du chien");
+        Fiche chien = fiche(1);
+        chien.photo1 = QStringLiteral("10000000000000001.img");
+        QVERIFY(Base::reecrireFiche(Animaux, 1, chien));
+        const QString chemin = m_dir->file(QStringLiteral("Animaux.bsg"));
+        const QByteArray avant = base();
+
+        // The other program's version of the base, made by its own save.
+        const bool ajout = changement.startsWith(QLatin1String("entry added"));
+        if (ajout)
+            QVERIFY(ajouter(QStringLiteral("Le renard ?")));
+        else
+            QVERIFY(Base::supprimerFiche(Animaux, 0));
+        const QByteArray autre = base();
+        const QList<Fiche> fichesAutre = Base::fiches(Animaux);
+        QVERIFY(ecrireFichier(chemin, avant));
+        m_dir->write(QStringLiteral("10000000000000001.img"), "image du chien");
+
+        ouvrirLigne(1);
+        QCOMPARE(boite("Text11")->toPlainText(), QStringLiteral("Le chien ?"));
+        if (changement.endsWith(QLatin1String("in place"))) {
+            QVERIFY(ecrireFichier(chemin, autre));
+        } else {
+            QVERIFY(ecrireFichier(chemin + QStringLiteral(".autre"), autre));
+            QCOMPARE(::rename(QFile::encodeName(chemin + QStringLiteral(".autre")).constData(),
+                         QFile::encodeName(chemin).constData()),
+                0);
+        }
+        boite("Text11")->setPlainText(QStringLiteral("Le grand chien ?"));
+        if (valider) {
+            cliquer(controle<QLabel>("Label42"));
+        } else {
+            m_dialogues->repondreQuestion(QStringLiteral("Oui"));
+            cliquer(controle<QLabel>("Label38"));
+        }
+        QVERIFY(feuille()->isHidden());
+        QVERIFY(!m_liste->isHidden());
+        if (!ajout) {
+            // Nothing written, the other program's base as it left it.
+            QCOMPARE(m_dialogues->textes().value(valider ? 0 : 1), Base::texteFicheIntrouvable());
+            QCOMPARE(base(), autre);
+            QCOMPARE(annexes(), QStringList { QStringLiteral("10000000000000001.img") });
+            QCOMPARE(m_dir->read(QStringLiteral("10000000000000001.img")), QByteArray("image du chien"));
+            QCOMPARE(m_liste->liste()->count(), 2);
+            QCOMPARE(m_liste->liste()->item(0)->text(), QStringLiteral("Le chien ?"));
+            QCOMPARE(texte("Label53"), QStringLiteral("2 données"));
+            return;
+        }
+        // Entry 1 still where the sheet found it: the added entry stays.
+        QList<Fiche> attendu = fichesAutre;
+        QCOMPARE(attendu.last().question, QStringLiteral("Le renard ?"));
+        if (valider)
+            attendu[1].question = QStringLiteral("Le grand chien ?");
+        else
+            attendu.removeAt(1);
+        QCOMPARE(Base::fiches(Animaux), attendu);
+        QCOMPARE(m_liste->liste()->count(), attendu.size());
+        QCOMPARE(m_dialogues->textes().contains(Base::texteFicheIntrouvable()), false);
     }
 
     void baseDisparueSousLaFiche()
