@@ -1,6 +1,7 @@
 #include "BaseOuverte.h"
 
 #include "Disque.h"
+#include "FichierOrdinaire.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -63,22 +64,13 @@ BaseOuverte::BaseOuverte(const QString &chemin)
         m_erreur = introuvable();
         return;
     }
-    // Never created; a pipe put in its place does not hold the open up.
-    int fd;
-    do
-        fd = ::open(natif.constData(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    while (fd < 0 && errno == EINTR);
+    // Never created; a pipe or a device put in its place is refused, never waited on.
+    const int fd = FichierOrdinaire::ouvrir(AT_FDCWD, natif.constData(), O_RDWR);
     if (fd < 0) {
-        if (errno == ENOENT)
+        if (errno == ENOENT || errno == EISDIR || errno == FichierOrdinaire::PasOrdinaire)
             m_erreur = introuvable();
         else
             echec(ecriture(), errno);
-        return;
-    }
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        m_erreur = introuvable();
         return;
     }
     m_fd = fd;
