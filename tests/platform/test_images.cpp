@@ -12,7 +12,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <sys/stat.h>
 
 namespace
 {
@@ -285,13 +284,12 @@ private slots:
         QCOMPARE(ChargeurImages::chargerAffichable(pngEnorme(), image), ChargeurImages::Echec::TropGrande);
 
         // Only a regular file is read, and a pipe is never waited on.
-        const QString tube = m_dir.filePath(QStringLiteral("tube.jpg"));
-        QCOMPARE(::mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
-        QElapsedTimer t;
-        t.start();
+        const QString tube = m_dir.filePath(QStringLiteral("tube.img"));
+        QCOMPARE(FichierSpecial::creer(tube, FichierSpecial::Tube), QString());
+        const GardeTubes garde({ m_dir.path() });
         octets = "reste";
         QCOMPARE(ChargeurImages::lireOctets(tube, octets), ChargeurImages::Echec::Introuvable);
-        QVERIFY(t.elapsed() < 5000);
+        QVERIFY(!garde.expiree());
         QVERIFY(octets.isEmpty());
         QCOMPARE(ChargeurImages::lireOctets(m_dir.path(), octets), ChargeurImages::Echec::Introuvable);
         QCOMPARE(ChargeurImages::lireOctets(m_dir.filePath(QStringLiteral("absente.png")), octets),
