@@ -12,7 +12,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-
 namespace
 {
 QByteArray le16(int v)
