@@ -36,7 +36,8 @@ PanneauListeBases::PanneauListeBases(ServicesFenetre &services, QWidget *panneau
     p.place = PanneauFenetre::Place::Picture26;
     p.affiche = [this] { return affiche(); };
     p.echap = [this] { hide(); };
-    p.entree = PanneauFenetre::Entree::Boite;
+    // Enter is the settings panel's while it shows; the list, left open in a
+    // closed settings panel, never keeps Enter from the question box.
     services.enregistrerPanneau(p);
 }
 

@@ -13,13 +13,13 @@
 #include "FichierNpa.h"
 #include "Interrupteur.h"
 #include "LibelleCliquable.h"
+#include "LigneTexte.h"
 #include "MotDePasse.h"
 #include "NomBase.h"
 #include "PanneauFenetre.h"
 #include "PanneauListeBases.h"
 #include "Parametres.h"
 #include "RenommageBase.h"
-#include "SaisieLimitee.h"
 #include "ServicesFenetre.h"
 #include "StatistiquesBases.h"
 #include "TableDecors.h"
@@ -97,9 +97,9 @@ QPixmap vignetteDecor(const QString &fichier, const QSize &taille)
     return p;
 }
 
-QLineEdit *boite(const QString &nom, QWidget *parent, const QRect &geometrie)
+LigneTexte *boite(const QString &nom, QWidget *parent, const QRect &geometrie)
 {
-    auto *b = new QLineEdit(parent);
+    auto *b = new LigneTexte(parent);
     b->setObjectName(nom);
     b->setGeometry(geometrie);
     b->setStyleSheet(
@@ -188,14 +188,14 @@ void PanneauParametres::construireBase()
 
     // Under the entry list's top edge, so the open list hides the author box whole.
     m_auteur = boite(QStringLiteral("Text8"), this, Twips::rect(300, 1905, 6000, 435));
-    SaisieLimitee::appliquer(m_auteur, LongueurAuteur);
-    m_auteur->setText(EcritureEnTete::inviteAuteur());
+    m_auteur->limiter(LongueurAuteur);
+    m_auteur->charger(EcritureEnTete::inviteAuteur());
     m_auteur->installEventFilter(this);
     connect(m_auteur, &QLineEdit::textEdited, this, [this] { Text8_Change(); });
 
     m_passe = boite(QStringLiteral("Text9"), this, Twips::rect(300, 2400, 6000, 435));
-    SaisieLimitee::appliquer(m_passe, MotDePasse::LongueurMax);
-    m_passe->setText(EcritureEnTete::invitePasse());
+    m_passe->limiter(MotDePasse::LongueurMax);
+    m_passe->charger(EcritureEnTete::invitePasse());
     m_passe->installEventFilter(this);
     // Bullets for a password, the hint in letters.
     connect(m_passe, &QLineEdit::textChanged, this, [this](const QString &texte) {
@@ -449,8 +449,8 @@ void PanneauParametres::oublierDecor()
 void PanneauParametres::montrerAucuneBase()
 {
     // The password box first, so that the author box finds the base unlocked.
-    m_passe->setText(EcritureEnTete::invitePasse());
-    m_auteur->setText(EcritureEnTete::inviteAuteur());
+    m_passe->charger(EcritureEnTete::invitePasse());
+    m_auteur->charger(EcritureEnTete::inviteAuteur());
     m_base->setText(NomBase::aucuneBase());
     m_nePasLire->definir(false);
     m_motDePasseDonne = false;
@@ -540,17 +540,17 @@ bool PanneauParametres::estVerrouillee() const
 void PanneauParametres::AfficherEnTeteBase()
 {
     m_motDePasseDonne = false;
-    m_auteur->setText(EcritureEnTete::inviteAuteur());
-    m_passe->setText(EcritureEnTete::invitePasse());
+    m_auteur->charger(EcritureEnTete::inviteAuteur());
+    m_passe->charger(EcritureEnTete::invitePasse());
     const QString nom = m_base->text();
     // A base gone or unreadable leaves the hints; reading never creates it.
     if (Base::existe(nom)) {
         const EnTeteBase e = Base::lireEnTete(nom);
         if (!e.auteur.isEmpty())
-            m_auteur->setText(e.auteur);
+            m_auteur->charger(e.auteur);
         m_passe->setEnabled(true);
         if (e.estProtegee()) {
-            m_passe->setText(EcritureEnTete::masque());
+            m_passe->charger(EcritureEnTete::masque());
             m_passe->setEnabled(false);
         }
         m_nePasLire->definirValeur(e.nePasLire);
@@ -594,7 +594,7 @@ void PanneauParametres::List4_Click(const QString &base)
 void PanneauParametres::Text8_Click()
 {
     if (Texte::sansBlancs(m_auteur->text()) == EcritureEnTete::inviteAuteur()) {
-        m_auteur->clear();
+        m_auteur->charger(QString());
         return;
     }
     if (!estVerrouillee())
@@ -611,7 +611,7 @@ void PanneauParametres::Text8_Change()
     if (!estVerrouillee())
         return;
     const QSignalBlocker bloque(m_auteur);
-    m_auteur->setText(Base::lireEnTete(m_base->text()).auteur);
+    m_auteur->charger(Base::lireEnTete(m_base->text()).auteur);
     m_enTeteAffiche.auteur = m_auteur->text();
     m_services.focusCache();
 }
@@ -619,7 +619,7 @@ void PanneauParametres::Text8_Change()
 void PanneauParametres::Text9_Click()
 {
     if (m_passe->text() == EcritureEnTete::invitePasse())
-        m_passe->clear();
+        m_passe->charger(QString());
 }
 
 // ---- Base list, deletion, renaming, creation ----

@@ -8,9 +8,9 @@
 class BoutonImage;
 class Interrupteur;
 class LibelleCliquable;
+class LigneTexte;
 class PanneauListeBases;
 class QLabel;
-class QLineEdit;
 class ServicesFenetre;
 
 // The settings panel (Picture25): the base it concerns with its header
@@ -100,8 +100,8 @@ private:
     BoutonImage *m_liste; // Image70
     BoutonImage *m_renommer; // Image80
     BoutonImage *m_effacer; // Image71
-    QLineEdit *m_auteur; // Text8
-    QLineEdit *m_passe; // Text9
+    LigneTexte *m_auteur; // Text8
+    LigneTexte *m_passe; // Text9
     Interrupteur *m_nePasLire; // Image78
     LibelleCliquable *m_modifier; // Label27
     Interrupteur *m_pasDeSon; // Image62

@@ -3,7 +3,7 @@
 #include "Apparence.h"
 #include "BoiteTexte.h"
 #include "BoiteTexteRiche.h"
-#include "SaisieLimitee.h"
+#include "LigneTexte.h"
 #include "Win1252.h"
 
 #include <QKeyEvent>
@@ -73,7 +73,7 @@ void MessageValidation::construire(const EchangeMessage::Requete &r, int erreur)
     m_label->setMouseTracking(true);
     m_label->installEventFilter(this);
 
-    m_ligne = new QLineEdit(this);
+    m_ligne = new LigneTexte(this);
     m_ligne->setObjectName(QStringLiteral("Text1"));
     m_ligne->setGeometry(rectTwips(195, 3120, 4260, 435));
     m_multi = new BoiteTexte(this);
@@ -105,10 +105,10 @@ void MessageValidation::construire(const EchangeMessage::Requete &r, int erreur)
     // Mode.
     if (multi) {
         m_ligne->hide();
-        SaisieLimitee::appliquer(m_multi, RequeteValidation::MaxMultiLigne);
+        m_multi->limiter(RequeteValidation::MaxMultiLigne);
     } else {
         m_multi->hide();
-        m_ligne->setMaxLength(m_requete.longueurMax());
+        m_ligne->limiter(m_requete.longueurMax());
         if (m_requete.motDePasse())
             m_ligne->setEchoMode(QLineEdit::Password);
     }
@@ -147,14 +147,14 @@ void MessageValidation::appliquerPrefill()
         return;
     const bool multi = m_requete.multiLigne();
     if (multi) {
-        m_multi->setPlainText(m_requete.prefill().left(RequeteValidation::MaxMultiLigne));
+        m_multi->charger(m_requete.prefill());
         QTextCursor c = m_multi->textCursor();
         c.movePosition(QTextCursor::End);
         if (m_requete.selectionnerPrefill())
             c.setPosition(0, QTextCursor::KeepAnchor);
         m_multi->setTextCursor(c);
     } else {
-        m_ligne->setText(m_requete.prefill());
+        m_ligne->charger(m_requete.prefill());
         if (m_requete.selectionnerPrefill())
             m_ligne->selectAll();
         else

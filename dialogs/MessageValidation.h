@@ -4,8 +4,8 @@
 #include "EchangeMessage.h"
 #include "RequeteValidation.h"
 
-class QLineEdit;
-class QPlainTextEdit;
+class BoiteTexte;
+class LigneTexte;
 
 // The input box. Request in "Message.tmp": record 1 the three-character code
 // ("030" at most 30 characters, "max" the multi-line box) and the prompt,
@@ -39,8 +39,8 @@ private:
     RequeteValidation m_requete;
     EchangeMessage::Reponse m_reponse;
     QTextEdit *m_inviteLongue = nullptr; // Text11
-    QLineEdit *m_ligne = nullptr; // Text1
-    QPlainTextEdit *m_multi = nullptr; // Text2
+    LigneTexte *m_ligne = nullptr; // Text1
+    BoiteTexte *m_multi = nullptr; // Text2
     QLabel *m_valider = nullptr; // Command1
     QLabel *m_annuler = nullptr; // Command2
 };

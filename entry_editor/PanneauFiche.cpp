@@ -10,6 +10,7 @@
 #include "EmplacementImage.h"
 #include "EtatZoubiko.h"
 #include "ImagesBoutons.h"
+#include "LigneTexte.h"
 #include "ListeFiches.h"
 #include "SaisieLimitee.h"
 #include "ServicesFenetre.h"
@@ -37,7 +38,7 @@ QLabel *libelle(const QString &nom, const QString &texte, QWidget *parent, const
     return l;
 }
 
-QPlainTextEdit *boiteTexte(const QString &nom, QWidget *parent, const QRect &geo, int maximum)
+BoiteTexte *boiteTexte(const QString &nom, QWidget *parent, const QRect &geo, int maximum)
 {
     auto *b = new BoiteTexte(parent);
     b->setObjectName(nom);
@@ -49,18 +50,18 @@ QPlainTextEdit *boiteTexte(const QString &nom, QWidget *parent, const QRect &geo
     b->setTabChangesFocus(true);
     Apparence::couleurs(b, Apparence::TexteSombre, Qt::white);
     // Stored with CR LF: a line break counts two, as in the record or the side file.
-    SaisieLimitee::appliquer(b, maximum, SaisieLimitee::Sauts::Doubles);
+    b->limiter(maximum, SaisieLimitee::Sauts::Doubles);
     return b;
 }
 
-QLineEdit *ligneTexte(const QString &nom, QWidget *parent, const QRect &geo, int maximum)
+LigneTexte *ligneTexte(const QString &nom, QWidget *parent, const QRect &geo, int maximum)
 {
-    auto *b = new QLineEdit(parent);
+    auto *b = new LigneTexte(parent);
     b->setObjectName(nom);
     b->setFont(Apparence::dosis(14.25));
     b->setGeometry(geo);
     Apparence::couleurs(b, Apparence::TexteSombre, Qt::white);
-    SaisieLimitee::appliquer(b, maximum);
+    b->limiter(maximum);
     return b;
 }
 
@@ -192,11 +193,12 @@ void PanneauFiche::ouvrir(
     const bool tropLong = longueurBoite(stockee.question) > MaxQuestion || longueurBoite(reponse) > MaxReponse
         || longueurBoite(stockee.motsCles) > MaxMotsCles || stockee.adresseInternet.size() > MaxAdresse
         || stockee.nomLien.size() > MaxNomLien;
-    m_question->setPlainText(Base::versLf(stockee.question));
-    m_reponse->setPlainText(reponse);
-    m_motsCles->setPlainText(Base::versLf(stockee.motsCles));
-    m_adresse->setText(stockee.adresseInternet);
-    m_nomLien->setText(stockee.nomLien);
+    // Loaded, not typed: each box keeps the beginning of its text, as the message says.
+    m_question->charger(Base::versLf(stockee.question));
+    m_reponse->charger(reponse);
+    m_motsCles->charger(Base::versLf(stockee.motsCles));
+    m_adresse->charger(stockee.adresseInternet);
+    m_nomLien->charger(stockee.nomLien);
     for (QPlainTextEdit *b : { m_question, m_reponse, m_motsCles })
         b->moveCursor(QTextCursor::Start);
     m_adresse->setCursorPosition(0);

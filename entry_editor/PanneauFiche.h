@@ -9,11 +9,11 @@
 
 #include <array>
 
+class BoiteTexte;
 class BoutonImage;
 class EmplacementImage;
+class LigneTexte;
 class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
 class ServicesFenetre;
 
 // The entry sheet (Picture28): every field of one entry in its boxes,
@@ -91,11 +91,11 @@ private:
     QLabel *m_visage; // Label50
     BoutonImage *m_boutonSon; // Image61
     BoutonImage *m_boutonVisage; // Image84
-    QPlainTextEdit *m_question; // Text11
-    QPlainTextEdit *m_reponse; // Text10
-    QPlainTextEdit *m_motsCles; // Text12
-    QLineEdit *m_adresse; // Text13
-    QLineEdit *m_nomLien; // Text14
+    BoiteTexte *m_question; // Text11
+    BoiteTexte *m_reponse; // Text10
+    BoiteTexte *m_motsCles; // Text12
+    LigneTexte *m_adresse; // Text13
+    LigneTexte *m_nomLien; // Text14
     BoutonImage *m_interrupteur; // Image83
     QLabel *m_annuler; // Label40
     QLabel *m_effacer; // Label38

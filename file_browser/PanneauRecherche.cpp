@@ -7,6 +7,7 @@
 #include "Dialogues.h"
 #include "GardeBoite.h"
 #include "GrilleFlex.h"
+#include "LigneTexte.h"
 #include "ModeleGrille.h"
 #include "MotsClesRecherche.h"
 #include "ParcoursDossiers.h"
@@ -68,7 +69,7 @@ void PanneauRecherche::creerControles()
     m_fermerRecherche
         = C::image(this, QStringLiteral("Command3"), Twips::rect(6240, 60, 300, 300), QStringLiteral("Fermer"));
 
-    m_text4 = new QLineEdit(this);
+    m_text4 = new LigneTexte(this);
     m_text4->setObjectName(QStringLiteral("Text4"));
     m_text4->setGeometry(Twips::rect(150, 690, 4305, 375));
     m_text4->setMaxLength(30);
@@ -204,7 +205,7 @@ void PanneauRecherche::Image24_Click()
     }
     if (!valide || saisi.trimmed().isEmpty())
         return;
-    m_text4->setText(saisi.trimmed());
+    m_text4->charger(saisi.trimmed());
     Command2_Click();
 }
 

@@ -5,11 +5,11 @@
 #include <QWidget>
 
 class GrilleFlex;
+class LigneTexte;
 class ModeleGrille;
 class QCheckBox;
 class QKeyEvent;
 class QLabel;
-class QLineEdit;
 class QRadioButton;
 class ServicesNavigateur;
 
@@ -59,7 +59,7 @@ private:
 
     QLabel *m_assistant = nullptr; // Image24
     QLabel *m_invite = nullptr; // Label6
-    QLineEdit *m_text4 = nullptr;
+    LigneTexte *m_text4 = nullptr;
     QLabel *m_ok = nullptr; // Command2
     QLabel *m_stopRecherche = nullptr; // Image10
     QLabel *m_fermerRecherche = nullptr; // Command3

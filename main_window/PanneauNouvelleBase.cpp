@@ -4,8 +4,8 @@
 #include "Base.h"
 #include "BoutonImage.h"
 #include "GardeOccupation.h"
+#include "LigneTexte.h"
 #include "NomBase.h"
-#include "SaisieLimitee.h"
 #include "ServicesFenetre.h"
 #include "Texte.h"
 
@@ -29,7 +29,7 @@ PanneauNouvelleBase::PanneauNouvelleBase(ServicesFenetre &services, QWidget *fen
     m_oui->surClic([this] { Image1_Click(); });
     m_non->surClic([this] { Image10_Click(); });
 
-    m_nom = new QLineEdit(this);
+    m_nom = new LigneTexte(this);
     m_nom->setObjectName(QStringLiteral("Text2"));
     m_nom->setGeometry(Twips::rect(150, 420, 4950, 1320));
     m_nom->setAlignment(Qt::AlignCenter);
@@ -37,7 +37,7 @@ PanneauNouvelleBase::PanneauNouvelleBase(ServicesFenetre &services, QWidget *fen
     m_nom->setStyleSheet(QStringLiteral("#Text2 { background: #FFFFFF; color: #808080; }"));
     Apparence::appliquerDosis(m_nom, 18);
     // At most 30 characters a record can hold: a longer name cannot even be typed.
-    SaisieLimitee::appliquer(m_nom, NomBase::LongueurMax);
+    m_nom->limiter(NomBase::LongueurMax);
     m_nom->setMouseTracking(true);
     m_nom->installEventFilter(this);
     m_nom->hide();
@@ -72,7 +72,7 @@ void PanneauNouvelleBase::proposer()
     m_oui->show();
     m_non->show();
     montrerNom(false);
-    m_nom->setText(invitationNomBase());
+    m_nom->charger(invitationNomBase());
     show();
     raise();
     m_affiche = true;
@@ -146,7 +146,7 @@ void PanneauNouvelleBase::CreerBaseNommee()
 void PanneauNouvelleBase::refuserNom(const QString &texte)
 {
     m_services.direTexte(texte, 17);
-    m_nom->setText(invitationNomBase());
+    m_nom->charger(invitationNomBase());
     m_services.focusCache();
     m_services.visageTemporaire(QStringLiteral("Neutre.ima"), QStringLiteral("Ah ben non.wav"), 3000);
 }
@@ -157,7 +157,7 @@ bool PanneauNouvelleBase::eventFilter(QObject *objet, QEvent *event)
         if (event->type() == QEvent::MouseMove)
             m_services.reveiller();
         else if (event->type() == QEvent::MouseButtonPress && Texte::sansBlancs(m_nom->text()) == invitationNomBase())
-            m_nom->clear();
+            m_nom->charger(QString());
     }
     return QWidget::eventFilter(objet, event);
 }

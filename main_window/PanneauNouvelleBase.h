@@ -3,7 +3,7 @@
 #include <QWidget>
 
 class BoutonImage;
-class QLineEdit;
+class LigneTexte;
 class ServicesFenetre;
 
 // The offer made when a search finds no base at all (Picture2): yes and no,
@@ -41,5 +41,5 @@ private:
     bool m_nomAffiche = false;
     BoutonImage *m_oui; // Image1
     BoutonImage *m_non; // Image10
-    QLineEdit *m_nom; // Text2
+    LigneTexte *m_nom; // Text2
 };

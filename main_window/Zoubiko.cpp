@@ -22,7 +22,6 @@
 #include "PeripheriqueMultimedia.h"
 #include "RechercheReponses.h"
 #include "RechercheWindows.h"
-#include "SaisieLimitee.h"
 #include "TableReactions.h"
 #include "TableVisages.h"
 #include "Texte.h"
@@ -157,7 +156,7 @@ void Zoubiko::construire()
     m_question->viewport()->setMouseTracking(true);
     m_question->viewport()->installEventFilter(this);
     // The question is stored as the taught entry's question: what a record cannot hold never gets in.
-    SaisieLimitee::appliquer(m_question, LongueurQuestion);
+    m_question->limiter(LongueurQuestion);
     // Text1_Change: any change wakes the character.
     connect(m_question, &QPlainTextEdit::textChanged, this, &Zoubiko::Reveiller);
 
@@ -438,7 +437,7 @@ void Zoubiko::ecrireQuestion(const QString &texte)
     // box's limits are for typing. The change still wakes the character.
     {
         const QSignalBlocker bloque(m_question);
-        m_question->setPlainText(texte);
+        m_question->charger(texte, BoiteTexte::Chargement::Entier);
     }
     Reveiller();
 }
@@ -556,7 +555,7 @@ bool Zoubiko::eventFilter(QObject *objet, QEvent *event)
         // Text1_Click: a click anywhere on the box, its edge too, empties the hint.
         if ((objet == m_question || objet == m_question->viewport())
             && Texte::sansBlancs(m_question->toPlainText()) == invitationQuestion())
-            m_question->clear();
+            m_question->charger(QString());
         break;
     case QEvent::FocusIn:
         // Reached with the Tab key: typing replaces the hint instead of joining it.

@@ -16,6 +16,7 @@
 #include <functional>
 #include <future>
 
+class BoiteTexte;
 class BoutonImage;
 class PeripheriqueMultimedia;
 class QLabel;
@@ -135,7 +136,7 @@ private:
     QLabel *m_yeux = nullptr; // Image8
     QLabel *m_bouche = nullptr; // Image9
     QLabel *m_parole = nullptr; // Label1
-    QPlainTextEdit *m_question = nullptr; // Text1
+    BoiteTexte *m_question = nullptr; // Text1
     QLabel *m_composition = nullptr; // Text16
     QPlainTextEdit *m_focus = nullptr; // TextSetFocus
     BoutonImage *m_parametres = nullptr; // Image2

@@ -6,7 +6,6 @@
 #include "DossierMemorise.h"
 #include "EmplacementImage.h"
 #include "Pause.h"
-#include "SaisieLimitee.h"
 #include "ServicesFenetre.h"
 #include "Texte.h"
 #include "Twips.h"
@@ -72,21 +71,21 @@ EtapeActions::EtapeActions(ServicesFenetre &services, QWidget *parent)
     m_barre = new QWidget(this);
     m_barre->setObjectName(QStringLiteral("Shape3"));
     m_barre->setGeometry(Twips::rect(120, 2760, 120, 420));
-    m_adresse = new QLineEdit(this);
+    m_adresse = new LigneTexte(this);
     m_adresse->setObjectName(QStringLiteral("Text5"));
     m_adresse->setFrame(false);
     m_adresse->setFont(Apparence::dosis(14.25));
     m_adresse->setGeometry(Twips::rect(240, 2760, 6240, 420));
-    SaisieLimitee::appliquer(m_adresse, MaxAdresse);
+    m_adresse->limiter(MaxAdresse);
     m_adresse->installEventFilter(this);
 
     libelle(QStringLiteral("Label17"), QStringLiteral("Nom du lien :"), this, Twips::rect(120, 3360, 1680, 420));
-    m_nomLien = new QLineEdit(this);
+    m_nomLien = new LigneTexte(this);
     m_nomLien->setObjectName(QStringLiteral("Text7"));
     m_nomLien->setFrame(false);
     m_nomLien->setFont(Apparence::dosis(14.25));
     m_nomLien->setGeometry(Twips::rect(1800, 3360, 4680, 420));
-    SaisieLimitee::appliquer(m_nomLien, MaxNomLien);
+    m_nomLien->limiter(MaxNomLien);
     m_nomLien->installEventFilter(this);
 
     libelle(QStringLiteral("Label15"), QStringLiteral("Dois-je me fermer suite à cette question ?"), this,
@@ -183,9 +182,9 @@ void EtapeActions::reinitialiser()
     }
     m_fermeture = false;
     m_interrupteur->definirImage(QStringLiteral("InterrupteurArret"));
-    m_adresse->setText(inviteAdresse());
+    m_adresse->charger(inviteAdresse());
     m_adresse->setCursorPosition(0);
-    m_nomLien->setText(inviteNomLien());
+    m_nomLien->charger(inviteNomLien());
     m_nomLien->setCursorPosition(0);
     m_panneauListe->hide();
 }
@@ -226,26 +225,26 @@ void EtapeActions::List2_Click(int ligne)
 void EtapeActions::Text5_Click()
 {
     if (Texte::estInvite(m_adresse->text(), inviteAdresse()))
-        m_adresse->clear();
+        m_adresse->charger(QString());
 }
 
 void EtapeActions::Text7_Click()
 {
     if (Texte::estInvite(m_nomLien->text(), inviteNomLien()))
-        m_nomLien->clear();
+        m_nomLien->charger(QString());
 }
 
-void EtapeActions::messageTemporaire(QLineEdit *boite, const QString &message, int millisecondes)
+void EtapeActions::messageTemporaire(LigneTexte *boite, const QString &message, int millisecondes)
 {
     const QString avant = boite->text();
     const int position = boite->cursorPosition();
     const int maximum = boite->maxLength();
     const QSignalBlocker bloque(boite);
     boite->setMaxLength(std::max(maximum, int(message.size())));
-    boite->setText(message);
+    boite->charger(message);
     Pause::laisserPasser();
     Pause::attendre(millisecondes);
-    boite->setText(avant);
+    boite->charger(avant);
     boite->setMaxLength(maximum);
     boite->setCursorPosition(position);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LigneTexte.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -8,7 +10,6 @@
 class BoutonImage;
 class EmplacementImage;
 class QLabel;
-class QLineEdit;
 class QListWidget;
 class ServicesFenetre;
 
@@ -25,8 +26,8 @@ public:
 
     EtapeActions(ServicesFenetre &services, QWidget *parent);
 
-    QLineEdit *boiteAdresse() const { return m_adresse; }
-    QLineEdit *boiteNomLien() const { return m_nomLien; }
+    LigneTexte *boiteAdresse() const { return m_adresse; }
+    LigneTexte *boiteNomLien() const { return m_nomLien; }
     EmplacementImage *emplacement(int i) const { return m_emplacements.at(i); } // 0 to 2
     // PhotoApprentissage1 to 3.
     QString photo(int i) const { return m_photos.at(i); }
@@ -55,7 +56,7 @@ public:
     void Text7_Click();
 
     // Shows a message in a box for a moment, then the box's own text again.
-    static void messageTemporaire(QLineEdit *boite, const QString &message, int millisecondes);
+    static void messageTemporaire(LigneTexte *boite, const QString &message, int millisecondes);
 
 protected:
     bool eventFilter(QObject *objet, QEvent *e) override;
@@ -65,8 +66,8 @@ private:
     std::array<QString, 3> m_photos;
     std::array<EmplacementImage *, 3> m_emplacements {};
     QWidget *m_barre; // Shape3
-    QLineEdit *m_adresse; // Text5
-    QLineEdit *m_nomLien; // Text7
+    LigneTexte *m_adresse; // Text5
+    LigneTexte *m_nomLien; // Text7
     BoutonImage *m_interrupteur; // Image34
     bool m_fermeture = false;
     QLabel *m_cible; // Label16

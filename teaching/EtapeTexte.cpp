@@ -4,7 +4,6 @@
 #include "BoiteTexte.h"
 #include "BoutonImage.h"
 #include "EtatZoubiko.h"
-#include "SaisieLimitee.h"
 #include "Texte.h"
 #include "Twips.h"
 
@@ -17,10 +16,10 @@
 namespace
 {
 
-void enleverInvite(QPlainTextEdit *boite, const QString &invite)
+void enleverInvite(BoiteTexte *boite, const QString &invite)
 {
     if (Texte::estInvite(boite->toPlainText(), invite))
-        boite->clear();
+        boite->charger(QString());
 }
 } // namespace
 
@@ -53,7 +52,7 @@ EtapeTexte::EtapeTexte(EtatZoubiko &etat, QWidget *parent)
     m_reponse->setFont(Apparence::dosis(14.25));
     m_reponse->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_reponse->setGeometry(Twips::rect(120, 450, 6360, 3600));
-    SaisieLimitee::appliquer(m_reponse, MaxReponse);
+    m_reponse->limiter(MaxReponse);
 
     m_libelleMotsCles = new QLabel(QStringLiteral("Mots clés qui déclencheront cette réponse :"), this);
     m_libelleMotsCles->setObjectName(QStringLiteral("Label7"));
@@ -76,7 +75,7 @@ EtapeTexte::EtapeTexte(EtatZoubiko &etat, QWidget *parent)
     m_motsCles->setFont(Apparence::dosis(14.25));
     m_motsCles->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_motsCles->setGeometry(Twips::rect(120, 4680, 6360, 1800));
-    SaisieLimitee::appliquer(m_motsCles, MaxMotsCles);
+    m_motsCles->limiter(MaxMotsCles);
 
     for (QPlainTextEdit *b : { m_reponse, m_motsCles }) {
         Apparence::couleurs(b, Apparence::TexteSombre, Apparence::GrisClair);
@@ -134,9 +133,9 @@ bool EtapeTexte::motsClesDonnes() const
 void EtapeTexte::remettreInvites()
 {
     Apparence::fond(this, Apparence::GrisClair);
-    for (QPlainTextEdit *b : { m_reponse, m_motsCles }) {
+    for (BoiteTexte *b : { m_reponse, m_motsCles }) {
         Apparence::couleurs(b, Apparence::TexteSombre, Apparence::GrisClair);
-        b->setPlainText(invite());
+        b->charger(invite());
     }
 }
 

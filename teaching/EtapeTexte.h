@@ -1,10 +1,11 @@
 #pragma once
 
+#include "BoiteTexte.h"
+
 #include <QWidget>
 
 class BoutonImage;
 class QLabel;
-class QPlainTextEdit;
 struct EtatZoubiko;
 
 // The wizard's text step (Picture8): the answer box Text3, the keyword box
@@ -20,8 +21,8 @@ public:
 
     EtapeTexte(EtatZoubiko &etat, QWidget *parent);
 
-    QPlainTextEdit *boiteReponse() const { return m_reponse; }
-    QPlainTextEdit *boiteMotsCles() const { return m_motsCles; }
+    BoiteTexte *boiteReponse() const { return m_reponse; }
+    BoiteTexte *boiteMotsCles() const { return m_motsCles; }
     QString reponse() const; // as typed
     QString motsCles() const;
     // A box still showing its hint, or only blanks, is empty.
@@ -45,8 +46,8 @@ protected:
 
 private:
     EtatZoubiko &m_etat;
-    QPlainTextEdit *m_reponse = nullptr; // Text3
-    QPlainTextEdit *m_motsCles = nullptr; // Text4
+    BoiteTexte *m_reponse = nullptr; // Text3
+    BoiteTexte *m_motsCles = nullptr; // Text4
     QLabel *m_libelleMotsCles; // Label7
     BoutonImage *m_aide; // Image31
     QWidget *m_bulle; // Picture9

@@ -29,6 +29,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QTextCursor>
 #include <QtTest>
 
 #include <cstdio>
@@ -566,6 +567,182 @@ private slots:
             : nom == QLatin1String("Text12")                  ? f.motsCles
                                                               : Base::texteReponse(f);
         QCOMPARE(QString(stocke).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), texte(apres));
+    }
+
+    // An entry opened after another is loaded, not typed: each box shows the
+    // beginning of its stored text, cut at the box's limit as the message
+    // says, whatever the entry opened before held (here the same ending), and
+    // undo does not bring that one back. "Valider" stores what it shows.
+    void ficheOuverteApresUneAutre_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<int>("ecart"); // the long entry's text against the limit
+        QTest::addColumn<bool>("longueEnPremier");
+        const std::pair<const char *, int> boites[] = { { "Text11", PanneauFiche::MaxQuestion },
+            { "Text10", PanneauFiche::MaxReponse }, { "Text12", PanneauFiche::MaxMotsCles },
+            { "Text13", PanneauFiche::MaxAdresse }, { "Text14", PanneauFiche::MaxNomLien } };
+        for (const auto &[nom, maximum] : boites)
+            for (const int ecart : { -1, 0, 8 })
+                for (const bool longueEnPremier : { false, true })
+                    QTest::addRow("%s, %+d, %s", nom, ecart, longueEnPremier ? "long one first" : "short one first")
+                        << QString::fromLatin1(nom) << maximum << ecart << longueEnPremier;
+    }
+    void ficheOuverteApresUneAutre()
+    {
+        QFETCH(QString, nom);
+        QFETCH(int, maximum);
+        QFETCH(int, ecart);
+        QFETCH(bool, longueEnPremier);
+        const QString fin = QStringLiteral(" ?");
+        const QString courte = QStringLiteral("Quelle heure est-il") + fin;
+        const QString longue = QStringLiteral("Pourquoi ") + QString(maximum + ecart - 9 - 2, QLatin1Char('z')) + fin;
+        const auto faire = [&](const QString &texte) {
+            Fiche f
+                = ficheDeTest(QStringLiteral("Une question ?"), QStringLiteral("Une réponse."), QStringLiteral("mot"));
+            f.adresseInternet = QStringLiteral("https://example.org/");
+            f.nomLien = QStringLiteral("Un lien");
+            QString *champ = nom == QLatin1String("Text11") ? &f.question
+                : nom == QLatin1String("Text12")            ? &f.motsCles
+                : nom == QLatin1String("Text13")            ? &f.adresseInternet
+                : nom == QLatin1String("Text14")            ? &f.nomLien
+                                                            : &f.reponse;
+            *champ = texte;
+            if (champ == &f.reponse && Base::estReponseLongue(texte)) {
+                f.reponse.clear();
+                f.fichierReponse = QStringLiteral("1000000000000000%1.txt").arg(texte.size() % 10);
+                Base::ecrireReponseLongue(f.fichierReponse, texte);
+            }
+            return f;
+        };
+        QVERIFY(Base::ajouterFiche(Animaux, faire(courte)));
+        QVERIFY(Base::ajouterFiche(Animaux, faire(longue)));
+        const int premiere = longueEnPremier ? 1 : 0;
+        ouvrirLigne(premiere);
+        cliquer(controle<QLabel>("Label40"));
+        ouvrirLigne(1 - premiere);
+
+        const QString attendu = longueEnPremier ? courte : longue.left(maximum);
+        QWidget *b = controle<QWidget>(nom.toLatin1().constData());
+        auto *lignes = qobject_cast<QPlainTextEdit *>(b);
+        const auto contenu = [&] { return lignes ? lignes->toPlainText() : static_cast<QLineEdit *>(b)->text(); };
+        QCOMPARE(contenu(), attendu);
+        QTest::keyClick(b, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(contenu(), attendu);
+
+        cliquer(controle<QLabel>("Label42"));
+        QVERIFY(feuille()->isHidden());
+        const Fiche f = fiche(1 - premiere);
+        const QString stocke = nom == QLatin1String("Text11") ? f.question
+            : nom == QLatin1String("Text12")                  ? f.motsCles
+            : nom == QLatin1String("Text13")                  ? f.adresseInternet
+            : nom == QLatin1String("Text14")                  ? f.nomLien
+                                                              : Base::texteReponse(f);
+        QCOMPARE(stocke, attendu);
+    }
+
+    // A drag from outside the program, dropped into a box of the sheet: it
+    // is decided before anything goes in. What fits whole comes in as the
+    // drag proposed; what fits in part comes in as a copy of that part (the
+    // source keeps all of it); a drop of which nothing fits is refused. A
+    // drop lands at its point, next to a selection, never in its place.
+    // "|" stands for a line break, which counts two.
+    void depotVenuDAilleurs_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("avant");
+        QTest::addColumn<int>("selection"); // characters selected on each side of the drop point
+        QTest::addColumn<int>("point"); // the drop point, -1 the end
+        QTest::addColumn<QString>("depose");
+        QTest::addColumn<int>("proposee"); // the action the drag proposes
+        QTest::addColumn<int>("possibles");
+        QTest::addColumn<QString>("entre"); // what comes in, at the point
+        QTest::addColumn<int>("action"); // what the drag gets back
+        const QString q100 = QStringLiteral("Pourquoi ") + QString(91, QLatin1Char('z'));
+        const QString q95 = q100.left(95);
+        const QString longue = QStringLiteral("Reponse longue.");
+        const int deux = int(Qt::CopyAction | Qt::MoveAction);
+        const int copie = int(Qt::CopyAction);
+        const int rien = int(Qt::IgnoreAction);
+        const int deplace = int(Qt::MoveAction);
+        QTest::newRow("full question") << "Text11" << q100 << 0 << 9 << longue << deplace << deux << "" << rien;
+        QTest::newRow("partly free question: a copy of what fits")
+            << "Text11" << q95 << 0 << 9 << longue << deplace << deux << "Repon" << copie;
+        QTest::newRow("over a selection")
+            << "Text11" << q95 << 6 << 15 << longue << deplace << deux << "Repon" << copie;
+        QTest::newRow("room for it all: a move")
+            << "Text11"
+            << "Le chat ?" << 0 << 3 << longue << deplace << deux << longue << deplace;
+        QTest::newRow("room for it all: a copy") << "Text11"
+                                                 << "Le chat ?" << 0 << 3 << longue << copie << deux << longue << copie;
+        QTest::newRow("partly free, a move offered only")
+            << "Text11" << q95 << 0 << 9 << longue << deplace << deplace << "" << rien;
+        QTest::newRow("characters outside Windows-1252 left out")
+            << "Text11"
+            << "Le chat ?" << 0 << 3 << QStringLiteral("\u263A ok \u0101") << deplace << deux << " ok " << copie;
+        QTest::newRow("answer, lines that fit")
+            << "Text10" << QString(63995, QLatin1Char('r')) << 0 << 3 << "a|b|c|d" << deplace << deux << "a|b" << copie;
+        QTest::newRow("full keywords") << "Text12" << QString(490, QLatin1Char('m')) << 0 << 3 << "chat" << deplace
+                                       << deux << "" << rien;
+        QTest::newRow("full link name") << "Text14" << QString(50, QLatin1Char('n')) << 0 << -1 << longue << deplace
+                                        << deux << "" << rien;
+        QTest::newRow("partly free link name") << "Text14"
+                                               << "Le site " << 0 << -1 << QString(60, QLatin1Char('x')) << deplace
+                                               << deux << QString(42, QLatin1Char('x')) << copie;
+        QTest::newRow("address, room for it all")
+            << "Text13"
+            << "" << 0 << -1 << "https://example.org/" << deplace << deux << "https://example.org/" << deplace;
+    }
+    void depotVenuDAilleurs()
+    {
+        QFETCH(QString, nom);
+        QFETCH(QString, avant);
+        QFETCH(int, selection);
+        QFETCH(int, point);
+        QFETCH(QString, depose);
+        QFETCH(int, proposee);
+        QFETCH(int, possibles);
+        QFETCH(QString, entre);
+        QFETCH(int, action);
+        const auto texte = [](QString t) { return t.replace(QLatin1Char('|'), QLatin1Char('\n')); };
+        QVERIFY(ajouter(QStringLiteral("Le chat ?")));
+        ouvrirLigne(0);
+        const QString reponse = boite("Text10")->toPlainText();
+        QWidget *b = controle<QWidget>(nom.toLatin1().constData());
+        auto *lignes = qobject_cast<QPlainTextEdit *>(b);
+        auto *ligne = qobject_cast<QLineEdit *>(b);
+        const auto contenu = [&] { return lignes ? lignes->toPlainText() : ligne->text(); };
+        QPoint ou;
+        int position = point < 0 ? int(avant.size()) : point;
+        if (lignes) {
+            lignes->setPlainText(avant);
+            QTextCursor c(lignes->document());
+            c.setPosition(point - selection);
+            c.setPosition(point + selection, QTextCursor::KeepAnchor);
+            lignes->setTextCursor(c);
+            c.setPosition(point);
+            ou = lignes->cursorRect(c).center();
+            QCOMPARE(lignes->cursorForPosition(ou).position(), point);
+        } else {
+            ligne->setText(avant);
+            ou = QPoint(ligne->width() - 3, ligne->height() / 2);
+        }
+        QCOMPARE(contenu(), avant);
+
+        const Depot d = deposerDAilleurs(
+            lignes ? lignes->viewport() : b, ou, texte(depose), Qt::DropAction(proposee), Qt::DropActions(possibles));
+        const QString apres = avant.left(position) + texte(entre) + avant.mid(position);
+        QCOMPARE(contenu(), apres);
+        QCOMPARE(int(d.action), action);
+        QCOMPARE(d.accepte, action != int(Qt::IgnoreAction));
+        QCOMPARE(d.entreeAcceptee, action != int(Qt::IgnoreAction));
+        if (nom != QLatin1String("Text10"))
+            QCOMPARE(boite("Text10")->toPlainText(), reponse);
+        // The box goes on taking what is typed.
+        b->setFocus();
+        QTest::keyClick(b, Qt::Key_End, lignes ? Qt::ControlModifier : Qt::NoModifier);
+        QTest::keyClick(b, Qt::Key_Backspace);
+        QCOMPARE(contenu(), apres.chopped(1));
     }
 
     void imagesDesEmplacements()

@@ -483,6 +483,43 @@ private slots:
         QCOMPARE(int(RoutageTouches::touche(e, 13).action), int(A::BloquerEntree));
     }
 
+    // The settings panel closed, by any of its ways, with its base list open:
+    // the list left open inside it keeps no Enter from the question box, and
+    // Escape's order still reaches it first.
+    void entreeApresReglagesFermesListeOuverte_data()
+    {
+        QTest::addColumn<QString>("fermeture");
+        QTest::newRow("its own button") << QStringLiteral("Image2");
+        QTest::newRow("Annuler") << QStringLiteral("Label32");
+        QTest::newRow("Sauvegarder") << QStringLiteral("Label31");
+        QTest::newRow("the new-base button") << QStringLiteral("Image64");
+        QTest::newRow("the transfer button") << QStringLiteral("Image65");
+    }
+    void entreeApresReglagesFermesListeOuverte()
+    {
+        QFETCH(QString, fermeture);
+        Base::creer(QStringLiteral("Animaux"), true);
+        Base::ajouterFiche(QStringLiteral("Animaux"),
+            fiche(QStringLiteral("Que dit le chat ?"), QStringLiteral("Miaou"), QStringLiteral("chat")));
+        DialoguesFactices boites; // the new base's name and the transfer's choice are left unanswered
+        fenetre();
+        QTest::mouseClick(w("Image2"), Qt::LeftButton);
+        PanneauParametres *reglages = m_z->panneau<PanneauParametres>();
+        QVERIFY(reglages->estAffiche());
+        QTest::mouseClick(w("Image70"), Qt::LeftButton);
+        QVERIFY(w("Picture26")->isVisible());
+        QTest::mouseClick(w(fermeture.toLatin1().constData()), Qt::LeftButton);
+        QVERIFY(!reglages->estAffiche());
+        QVERIFY(!w("Picture26")->isHidden()); // left open inside the closed panel
+
+        taperQuestion(QStringLiteral("chat"));
+        QCOMPARE(m_z->nombreRecherches(), 1);
+        QVERIFY(m_z->panneau<PanneauReponses>()->estAffiche());
+        QTest::keyClick(w("TextSetFocus"), Qt::Key_Escape);
+        QVERIFY(w("Picture26")->isHidden());
+        QVERIFY(m_z->panneau<PanneauReponses>()->estAffiche());
+    }
+
     void echapSurLaFenetre()
     {
         DialoguesFactices boites;

@@ -6,6 +6,7 @@
 #include "ImprimanteCourante.h"
 #include "Imprimantes.h"
 #include "Liens.h"
+#include "LigneTexte.h"
 #include "Ouvreur.h"
 #include "Pause.h"
 #include "Plateforme.h"
@@ -389,10 +390,10 @@ private slots:
         QFETCH(int, curseur);
         const auto texte = [](QString t) { return t.replace(QLatin1Char('|'), QLatin1Char('\n')); };
         BoiteTexte lignes;
-        QLineEdit ligne;
+        LigneTexte ligne;
         QWidget *cible = &ligne;
         if (boite == QLatin1String("ligne")) {
-            SaisieLimitee::appliquer(&ligne, maximum);
+            ligne.limiter(maximum);
             {
                 const QSignalBlocker b(&ligne);
                 ligne.setText(avant);
@@ -400,7 +401,7 @@ private slots:
             ligne.setSelection(debut, fin - debut);
         } else {
             cible = &lignes;
-            SaisieLimitee::appliquer(&lignes, maximum,
+            lignes.limiter(maximum,
                 boite == QLatin1String("lignes2") ? SaisieLimitee::Sauts::Doubles : SaisieLimitee::Sauts::Simples);
             {
                 const QSignalBlocker b(&lignes); // the program's own text stays whole

@@ -11,8 +11,10 @@
 #include <QDialog>
 #include <QDir>
 #include <QDirIterator>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QMimeData>
 #include <QTimer>
 #include <QWidget>
 
@@ -132,6 +134,26 @@ Fiche ficheDeTest(
     f.motsCles = motsCles;
     f.fermerApresReponse = QStringLiteral("0");
     return f;
+}
+
+Depot deposerDAilleurs(
+    QWidget *cible, QPoint point, const QString &texte, Qt::DropAction proposee, Qt::DropActions possibles)
+{
+    QMimeData donnees;
+    donnees.setText(texte);
+    const Qt::KeyboardModifiers touches = proposee == Qt::MoveAction ? Qt::ShiftModifier : Qt::ControlModifier;
+    Depot d;
+    QDragEnterEvent entree(point, possibles, &donnees, Qt::LeftButton, touches);
+    QCoreApplication::sendEvent(cible, &entree);
+    d.entreeAcceptee = entree.isAccepted();
+    // Sent even after a refused entry: the box must refuse the drop itself too.
+    QDragMoveEvent deplacement(point, possibles, &donnees, Qt::LeftButton, touches);
+    QCoreApplication::sendEvent(cible, &deplacement);
+    QDropEvent depot(QPointF(point), possibles, &donnees, Qt::LeftButton, touches);
+    QCoreApplication::sendEvent(cible, &depot);
+    d.accepte = depot.isAccepted();
+    d.action = d.accepte ? depot.dropAction() : Qt::IgnoreAction;
+    return d;
 }
 
 namespace

@@ -55,6 +55,19 @@ QString saveGrab(QWidget *widget, const QString &name);
 Fiche ficheDeTest(const QString &question, const QString &reponse, const QString &motsCles = QString(),
     const QString &visage = QStringLiteral("Content.ima"), const QString &son = QString());
 
+// A drag from outside the program over `cible` (a multi-line box's viewport,
+// a one-line box), then its drop at `point`, as Qt delivers them: what the
+// box answered to the drag's entry and to its drop, and the action the drag
+// gets back (IgnoreAction when the drop was refused). The drag proposes
+// `proposee` (a move as Shift asks for one, a copy as Ctrl does).
+struct Depot {
+    bool entreeAcceptee = false;
+    bool accepte = false;
+    Qt::DropAction action = Qt::IgnoreAction;
+};
+Depot deposerDAilleurs(QWidget *cible, QPoint point, const QString &texte, Qt::DropAction proposee = Qt::MoveAction,
+    Qt::DropActions possibles = Qt::CopyAction | Qt::MoveAction);
+
 // Acts in the next modal dialog once it shows: arm it, then make the call that
 // opens the dialog (an action may arm the next one). Polls for up to
 // `secondes`, then gives up and fails the running test.

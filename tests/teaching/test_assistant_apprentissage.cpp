@@ -256,6 +256,31 @@ private slots:
         QCOMPARE(reponse->toPlainText(), QStringLiteral("a\nb"));
     }
 
+    // A word dragged into the full answer box is refused, the drag getting no
+    // action back (its source keeps it); into the keyword box with room for
+    // part of it, a copy of that part comes in where it was dropped.
+    void depotDansUneBoitePleine()
+    {
+        m_a->ouvrir(QStringLiteral("Q"));
+        m_a->Image25_Click();
+        m_a->Image25_Click();
+        QPlainTextEdit *reponse = texte()->boiteReponse();
+        QPlainTextEdit *motsCles = texte()->boiteMotsCles();
+        const QString pleine(EtapeTexte::MaxReponse, QLatin1Char('r'));
+        reponse->setPlainText(pleine);
+        const QString presque(EtapeTexte::MaxMotsCles - 3, QLatin1Char('m'));
+        motsCles->setPlainText(presque);
+
+        const Depot refuse = deposerDAilleurs(reponse->viewport(), QPoint(5, 5), QStringLiteral("chat"));
+        QVERIFY(!refuse.entreeAcceptee && !refuse.accepte);
+        QCOMPARE(reponse->toPlainText(), pleine);
+        QTextCursor debut(motsCles->document());
+        const Depot copie
+            = deposerDAilleurs(motsCles->viewport(), motsCles->cursorRect(debut).center(), QStringLiteral("chat"));
+        QCOMPARE(copie.action, Qt::CopyAction);
+        QCOMPARE(motsCles->toPlainText(), QStringLiteral("cha") + presque);
+    }
+
     void lienIncompletArreteEnregistrement_data()
     {
         QTest::addColumn<QString>("adresse");
