@@ -68,18 +68,18 @@ QList<TransfertDossier::Entree> TransfertDossier::lister(const DossierOuvert &do
     return out;
 }
 
+NomsParCasse TransfertDossier::fichiers(const QList<Entree> &entrees)
+{
+    NomsParCasse out;
+    for (const Entree &e : entrees)
+        if (e.type == Entree::Type::Fichier)
+            out.ajouter(e.nom);
+    return out;
+}
+
 QString TransfertDossier::trouverFichier(const QList<Entree> &entrees, const QString &nom)
 {
-    QString approche;
-    for (const Entree &e : entrees) {
-        if (e.type != Entree::Type::Fichier)
-            continue;
-        if (e.nom == nom)
-            return e.nom;
-        if (approche.isEmpty() && e.nom.compare(nom, Qt::CaseInsensitive) == 0)
-            approche = e.nom;
-    }
-    return approche;
+    return fichiers(entrees).trouver(nom);
 }
 
 bool TransfertDossier::estUtilisable(const DossierOuvert &dossier)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "NomsParCasse.h"
+
 #include <QList>
 #include <QString>
 
@@ -49,7 +51,9 @@ public:
         Type type = Type::Autre;
     };
     static QList<Entree> lister(const DossierOuvert &dossier);
-    // The regular file of the list with this name: the exact name first, then
-    // letter case ignored. "" when there is none.
+    // The regular files of the list, for the look-ups of one job.
+    static NomsParCasse fichiers(const QList<Entree> &entrees);
+    // The regular file of the list with this name: the exact name, else the
+    // only one that differs in letter case alone. "" when there is none.
     static QString trouverFichier(const QList<Entree> &entrees, const QString &nom);
 };

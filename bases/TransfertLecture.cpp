@@ -178,10 +178,11 @@ ResultatTransfert TransfertLecture::lire(
 
     // What will be copied, and so the true number of files.
     const QList<TransfertDossier::Entree> entrees = TransfertDossier::lister(source);
+    const NomsParCasse fichiers = TransfertDossier::fichiers(entrees);
     QSet<QString> pris;
     QList<Entrante> bases;
     if (genre == Genre::Export) {
-        const QString f = TransfertDossier::trouverFichier(entrees, nomBase + QStringLiteral(".bsg"));
+        const QString f = fichiers.trouver(nomBase + QStringLiteral(".bsg"));
         if (f.isEmpty() || !NomBase::verifier(nomBase).isEmpty())
             return echec(ErreursSysteme::FichierIntrouvable);
         bases.append({ nomBase, f, {} });
@@ -208,8 +209,7 @@ ResultatTransfert TransfertLecture::lire(
             if (annexesVues.contains(annexe.toLower()))
                 continue;
             annexesVues.insert(annexe.toLower());
-            const QString f
-                = TransfertAnnexes::nomPermis(annexe) ? TransfertDossier::trouverFichier(entrees, annexe) : QString();
+            const QString f = TransfertAnnexes::nomPermis(annexe) ? fichiers.trouver(annexe) : QString();
             if (f.isEmpty()) {
                 r.nonCopies << annexe;
                 continue;
@@ -223,7 +223,7 @@ ResultatTransfert TransfertLecture::lire(
     }
     QString parametres;
     if (genre == Genre::Sauvegarde) {
-        parametres = TransfertDossier::trouverFichier(entrees, TransfertDossier::parametres());
+        parametres = fichiers.trouver(TransfertDossier::parametres());
         if (!parametres.isEmpty()) {
             pris.insert(parametres);
             ++total;
@@ -246,23 +246,33 @@ ResultatTransfert TransfertLecture::lire(
     neuf.fichierOrdinaireSeulement = true;
     OperationsFichiers::OptionsCopie remplace = neuf;
     remplace.remplacer = true;
+    // A base's side files and the base itself, staged, go to the disk without
+    // a wait each: one flush of the program folder's disk, before the base
+    // takes its place, makes all of them durable first.
+    neuf.synchroniserChaqueFichier = false;
     NomFichierAnnexe nomsFrais;
     QHash<QString, QString> renommes; // side name (lower case) -> the name it lands under
+    // The names the entries give are looked up in the program folder as it
+    // stands, else in other letters: its names are read once for the job.
+    DossierOuvert::Index ici(programme);
     for (const Entrante &b : std::as_const(bases)) {
         crees.clear();
         // The side files of the local base this one replaces: a picture that
         // came in under a fresh name the last time is found again there.
         QStringList dejaLa;
-        const QString remplacee = programme.entree(b.nom + QStringLiteral(".bsg"));
-        if (programme.nature(remplacee) == DossierOuvert::Nature::Fichier)
-            for (const QString &n : TransfertAnnexes::nommees(dossierProgramme.filePath(remplacee)))
-                if (TransfertAnnexes::nomPermis(n)
-                    && programme.nature(programme.entree(n)) == DossierOuvert::Nature::Fichier)
-                    dejaLa << dossierProgramme.filePath(programme.entree(n));
+        const QString remplacee = ici.entree(b.nom + QStringLiteral(".bsg"));
+        if (programme.nature(remplacee) == DossierOuvert::Nature::Fichier) {
+            for (const QString &n : TransfertAnnexes::nommees(dossierProgramme.filePath(remplacee))) {
+                if (!TransfertAnnexes::nomPermis(n))
+                    continue;
+                if (const QString local = ici.entree(n); programme.nature(local) == DossierOuvert::Nature::Fichier)
+                    dejaLa << dossierProgramme.filePath(local);
+            }
+        }
         for (const Annexe &a : b.annexes) {
-            const QString ici = programme.entree(a.nom);
-            const DossierOuvert::Nature nature = programme.nature(ici);
-            const QString local = dossierProgramme.filePath(ici);
+            const QString present = ici.entree(a.nom);
+            const DossierOuvert::Nature nature = programme.nature(present);
+            const QString local = dossierProgramme.filePath(present);
             QString cible;
             if (nature == DossierOuvert::Nature::Absente) {
                 cible = a.nom;
@@ -287,6 +297,7 @@ ResultatTransfert TransfertLecture::lire(
             if (n)
                 return echec(n);
             crees << cible;
+            ici.ajouter(cible);
             avancer();
         }
 
@@ -299,15 +310,14 @@ ResultatTransfert TransfertLecture::lire(
                 return OperationsFichiers::copier(source, s, programme, e, neuf);
             }))
             return echec(n);
-        if (!renommes.isEmpty()) {
-            if (!TransfertAnnexes::renommer(etape, renommes))
-                return echec(ErreursSysteme::ouverture(etape));
-            if (const int n = attendre([etape] { return synchroniserFichier(etape); }))
-                return echec(n);
-        }
-        if (const int n
-            = OperationsFichiers::remplacer(programme, enCours, programme.entree(b.nom + QStringLiteral(".bsg"))))
+        if (!renommes.isEmpty() && !TransfertAnnexes::renommer(etape, renommes))
+            return echec(ErreursSysteme::ouverture(etape));
+        if (const int n = attendre([&programme] { return OperationsFichiers::synchroniser(programme); }))
             return echec(n);
+        const QString place = ici.entree(b.nom + QStringLiteral(".bsg"));
+        if (const int n = OperationsFichiers::remplacer(programme, enCours, place))
+            return echec(n);
+        ici.ajouter(place);
         enCours.clear();
         crees.clear();
         synchroniserFichier(dossierProgramme.path());

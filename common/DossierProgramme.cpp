@@ -1,5 +1,7 @@
 #include "DossierProgramme.h"
 
+#include "NomsParCasse.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -55,10 +57,8 @@ QString DossierProgramme::fichier(const QString &bareName)
         return exact;
     const QStringList all
         = dir.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-    for (const QString &n : all)
-        if (n.compare(bareName, Qt::CaseInsensitive) == 0)
-            return dir.filePath(n);
-    return exact;
+    const QString trouve = NomsParCasse(all).trouver(bareName);
+    return trouve.isEmpty() ? exact : dir.filePath(trouve);
 }
 
 bool DossierProgramme::existe(const QString &bareName)

@@ -12,8 +12,9 @@ public:
     static void definir(const QString &path);
     static QString chemin();
 
-    // Native path of a bare name: the exact name when it exists, else a name that
-    // differs only in letter case, else the exact name (for creation).
+    // Native path of a bare name: the exact name when it exists, else the only
+    // name that differs from it in letter case alone, else the exact name (for
+    // creation; also when several differ in letter case, none being the one meant).
     static QString fichier(const QString &bareName);
     static bool existe(const QString &bareName);
 

@@ -154,7 +154,7 @@ void ApercuFichier::apercuImage(const QString &chemin)
     m_notice->hide();
     QImage lue;
     QSize naturelle;
-    const QString natif = CheminWindows::versNatif(chemin);
+    const QString natif = CheminWindows::versNatif(chemin, CheminWindows::Noms::Exacts);
     const QSize maximum = place(CadreApercu::cadre()).size() * devicePixelRatioF();
     // A picture that cannot be read shows nothing: no box, no size line.
     if (natif.isEmpty() || !ChargeurImages::chargerApercu(natif, maximum, lue, &naturelle))
@@ -168,7 +168,7 @@ void ApercuFichier::apercuIcone(const QString &chemin)
     m_notice->hide();
     QImage lue;
     QSize naturelle;
-    const QString natif = CheminWindows::versNatif(chemin);
+    const QString natif = CheminWindows::versNatif(chemin, CheminWindows::Noms::Exacts);
     if (natif.isEmpty() || !ChargeurImages::chargerApercu(natif, place(CadreApercu::cadre()).size(), lue, &naturelle)) {
         // An icon file that holds no icon: the notice replaces the preview.
         m_image->hide();
@@ -200,7 +200,7 @@ bool ApercuFichier::iconeIllisible(const QString &chemin)
     if (!estIcone(chemin))
         return false;
     QImage lue;
-    const QString natif = CheminWindows::versNatif(chemin);
+    const QString natif = CheminWindows::versNatif(chemin, CheminWindows::Noms::Exacts);
     return natif.isEmpty() || !ChargeurImages::chargerApercu(natif, QSize(256, 256), lue);
 }
 
@@ -209,7 +209,7 @@ void ApercuFichier::Picture2_Click()
     // No viewer over a running job: the click asks it to stop.
     if (m_services.occupe() || m_imageApercue.isEmpty())
         return;
-    const QString natif = CheminWindows::versNatif(m_imageApercue);
+    const QString natif = CheminWindows::versNatif(m_imageApercue, CheminWindows::Noms::Exacts);
     if (natif.isEmpty())
         return;
     GardeBoite g(m_services);
@@ -221,11 +221,13 @@ void ApercuFichier::jouer(const QString &type)
     m_arret->show();
     const QString nom = m_services.fichierCourant();
     m_finBip.stop();
-    if (nom.isEmpty()) {
+    const QString chemin = nom.isEmpty() ? QString() : CheminWindows::joindre(m_services.dossier(), nom);
+    // The file as the grid names it, never one that differs in letter case.
+    if (chemin.isEmpty() || !QFileInfo(CheminWindows::versNatif(chemin, CheminWindows::Noms::Exacts)).isFile()) {
         LectureSon::arreter(*m_peripherique);
         return; // nothing to play; the stop label stays, as after any failure
     }
-    LectureSon::jouer(*m_peripherique, CheminWindows::joindre(m_services.dossier(), nom), type);
+    LectureSon::jouer(*m_peripherique, chemin, type);
 }
 
 void ApercuFichier::Audio_Click()

@@ -96,7 +96,7 @@ void ClicsNavigateur::fichierDoubleClic(const QPoint &point)
         return; // away from the files: nothing chosen, nothing closed
     const QString nom = m_grilles.nom(Grille::Fichiers, ligne);
     const QString dossier = m_services.dossier();
-    const QString natif = CheminWindows::versNatif(CheminWindows::joindre(dossier, nom));
+    const QString natif = CheminWindows::versNatif(CheminWindows::joindre(dossier, nom), CheminWindows::Noms::Exacts);
     if (natif.isEmpty() || !QFileInfo(natif).isFile()) {
         m_grilles.fichierDisparu(
             natif.isEmpty() ? ErreursSysteme::PeripheriqueNonDisponible : ErreursSysteme::FichierIntrouvable);

@@ -1,6 +1,7 @@
 #include "ContenuDossier.h"
 
 #include "CheminWindows.h"
+#include "ErreursSysteme.h"
 #include "FichierSysteme.h"
 #include "OperationsFichiers.h"
 #include "TextesTaille.h"
@@ -12,7 +13,11 @@
 ContenuDossier ContenuDossier::lire(const QString &dossier, const QString &motifs)
 {
     ContenuDossier c;
-    c.erreur = OperationsFichiers::lireDossier(dossier, motifs, &c.dossiers, &c.fichiers);
+    // The folder as the browser names it, never one that differs in letter
+    // case: every name listed is then acted on as it stands.
+    const QString natif = CheminWindows::versNatif(dossier, CheminWindows::Noms::Exacts);
+    c.erreur = natif.isEmpty() ? int(ErreursSysteme::PeripheriqueNonDisponible)
+                               : OperationsFichiers::lireDossier(natif, motifs, &c.dossiers, &c.fichiers);
     if (c.erreur) {
         c.dossiers.clear();
         c.fichiers.clear();
@@ -26,7 +31,6 @@ ContenuDossier ContenuDossier::lire(const QString &dossier, const QString &motif
     const bool avecTaille = FichierSysteme::avecTailleTotale();
     qint64 total = 0;
     if (avecTaille) {
-        const QString natif = CheminWindows::versNatif(dossier);
         for (const QString &f : std::as_const(c.fichiers))
             total += std::max<qint64>(0, QFileInfo(natif + QLatin1Char('/') + f).size());
     }

@@ -3,7 +3,8 @@
 #include <QString>
 #include <QStringList>
 
-// What the browser lists of a folder (Windows form, normalised): its
+// What the browser lists of a folder (Windows form, normalised, each name as
+// it stands on the disk): its
 // subfolders, its files matching the dialog's patterns, and the file count
 // line under the grid. Names whose full path the answer could not carry are
 // left out.

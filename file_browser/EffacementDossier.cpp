@@ -32,7 +32,7 @@ EffacementDossier::Resultat EffacementDossier::effacer(
     // The folder itself, then the one that holds it, each reached from the
     // root through no link and into no other mount: only then does anything go.
     DossierOuvert cible;
-    r.erreur = racine.ouvrirDossier(dossier, cible);
+    r.erreur = racine.ouvrirDossier(dossier, cible, CheminWindows::Noms::Exacts);
     if (r.erreur)
         return r;
     std::unique_ptr<SuppressionArborescence> suppression;
@@ -40,11 +40,10 @@ EffacementDossier::Resultat EffacementDossier::effacer(
         suppression = std::make_unique<SuppressionArborescence>(cible);
     } else {
         DossierOuvert parent;
-        r.erreur = racine.ouvrirDossier(CheminWindows::parent(dossier), parent);
+        r.erreur = racine.ouvrirDossier(CheminWindows::parent(dossier), parent, CheminWindows::Noms::Exacts);
         if (r.erreur)
             return r;
-        suppression = std::make_unique<SuppressionArborescence>(
-            parent, parent.entree(CheminWindows::dernierComposant(dossier)));
+        suppression = std::make_unique<SuppressionArborescence>(parent, CheminWindows::dernierComposant(dossier));
     }
     r.erreur = suppression->ouvrir();
     if (r.erreur)

@@ -32,6 +32,13 @@ Issue avertir(const QString &texte, Suite suite = Suite::Aucune)
     return i;
 }
 
+// The file the listing showed is no longer there under its name.
+Issue fichierDisparu()
+{
+    return avertir(
+        QString::fromUtf8("Ce fichier n'est plus disponible : l'opération n'a pas été faite."), Suite::Rafraichir);
+}
+
 Issue suivre(Suite suite, const QString &dossier = QString())
 {
     Issue i;
@@ -57,7 +64,7 @@ QString OperationsNavigateur::refusHorsDuLecteur(const QString &cible, Texte tex
     if (m_services.lecteurChoisi().ouvrir(racine) != 0)
         return QString(); // said once the question is answered
     DossierOuvert dossier;
-    const int erreur = racine.ouvrirDossier(cible, dossier);
+    const int erreur = racine.ouvrirDossier(cible, dossier, CheminWindows::Noms::Exacts);
     return TextesOperations::estHorsDuLecteur(erreur) ? texte(erreur) : QString();
 }
 
@@ -76,7 +83,7 @@ bool OperationsNavigateur::cibleIntacte(
     }
     // Reached from the root name by name: a folder that a link leads to, or
     // that lies on another mount, is refused whatever the act.
-    const int erreur = racine.ouvrirDossier(cible, dossier);
+    const int erreur = racine.ouvrirDossier(cible, dossier, CheminWindows::Noms::Exacts);
     if (erreur == ErreursSysteme::CheminIntrouvable || erreur == ErreursSysteme::FichierIntrouvable) {
         issue = avertir(QString::fromUtf8("Ce répertoire n'est plus disponible : l'opération n'a pas été faite."),
             Suite::Rafraichir);
@@ -91,10 +98,11 @@ bool OperationsNavigateur::cibleIntacte(
 
 bool OperationsNavigateur::fichierIntact(const DossierOuvert &dossier, const QString &nom, Issue &issue)
 {
-    const DossierOuvert::Nature n = dossier.nature(dossier.entree(nom), true);
+    // The name as the listing showed it: a name that differs only in letter
+    // case is another file.
+    const DossierOuvert::Nature n = dossier.nature(nom, true);
     if (n == DossierOuvert::Nature::Absente || n == DossierOuvert::Nature::Dossier) {
-        issue = avertir(
-            QString::fromUtf8("Ce fichier n'est plus disponible : l'opération n'a pas été faite."), Suite::Rafraichir);
+        issue = fichierDisparu();
         return false;
     }
     return true;
@@ -131,7 +139,7 @@ Issue OperationsNavigateur::creerDossier()
     if (!NomSaisi::valide(nom) || nouveau.size() > CheminWindows::LongueurMax)
         return avertir(TextesOperations::nomDossierIncorrect());
     // A name taken in other letters counts as taken.
-    if (const int erreur = OperationsFichiers::creerDossier(courant, courant.entree(nom)))
+    if (const int erreur = OperationsFichiers::creerDossier(courant, courant.homonyme(nom)))
         return echec(erreur, TextesOperations::creationDossier(erreur));
     return suivre(Suite::Rafraichir);
 }
@@ -173,13 +181,13 @@ Issue OperationsNavigateur::renommerDossier()
         return avertir(refus);
     // The folder is renamed in the one that holds it, reached the same way.
     DossierOuvert parent;
-    if (const int erreur = racine.ouvrirDossier(CheminWindows::parent(dossier), parent))
+    if (const int erreur = racine.ouvrirDossier(CheminWindows::parent(dossier), parent, CheminWindows::Noms::Exacts))
         return echec(erreur, TextesOperations::renommageDossier(erreur));
-    const QString ancien = parent.entree(CheminWindows::dernierComposant(dossier));
+    const QString ancien = CheminWindows::dernierComposant(dossier);
     if (parent.nature(ancien) != DossierOuvert::Nature::Dossier)
         return avertir(QString::fromUtf8("Ce répertoire n'est plus disponible : l'opération n'a pas été faite."),
             Suite::Rafraichir);
-    if (const int erreur = OperationsFichiers::renommer(parent, ancien, parent, parent.entree(saisi)))
+    if (const int erreur = OperationsFichiers::renommer(parent, ancien, parent, parent.homonyme(saisi)))
         return echec(erreur, TextesOperations::renommageDossier(erreur));
     return suivre(Suite::Ouvrir, nouveau);
 }
@@ -266,9 +274,11 @@ Issue OperationsNavigateur::renommerFichier(const QString &nom)
     const QString nouveau = CheminWindows::joindre(dossier, nouveauNom);
     if (!NomSaisi::valide(saisi) || !NomSaisi::valide(nouveauNom) || nouveau.size() > CheminWindows::LongueurMax)
         return avertir(TextesOperations::formatFichier());
-    if (const int erreur
-        = OperationsFichiers::renommer(courant, courant.entree(nom), courant, courant.entree(nouveauNom)))
-        return echec(erreur, TextesOperations::renommageFichier(erreur));
+    // A new name taken in other letters counts as taken.
+    if (const int erreur = OperationsFichiers::renommer(courant, nom, courant, courant.homonyme(nouveauNom)))
+        return courant.nature(nom) == DossierOuvert::Nature::Absente
+            ? fichierDisparu()
+            : echec(erreur, TextesOperations::renommageFichier(erreur));
     return suivre(Suite::Rafraichir);
 }
 
@@ -297,8 +307,10 @@ Issue OperationsNavigateur::effacerFichier(const QString &nom)
     if (Issue i; !fichierIntact(courant, nom, i))
         return i;
     // A link goes itself, never what it leads to.
-    if (const int erreur = OperationsFichiers::supprimer(courant, courant.entree(nom)))
-        return echec(erreur, TextesOperations::effacementFichier(erreur));
+    if (const int erreur = OperationsFichiers::supprimer(courant, nom))
+        return courant.nature(nom) == DossierOuvert::Nature::Absente
+            ? fichierDisparu()
+            : echec(erreur, TextesOperations::effacementFichier(erreur));
     return suivre(Suite::Rafraichir);
 }
 
@@ -338,7 +350,8 @@ Issue OperationsNavigateur::menuFichier(const QString &nom)
     case 2:
         return effacerFichier(nom);
     case 3: {
-        const QString natif = CheminWindows::versNatif(CheminWindows::joindre(m_services.dossier(), nom));
+        const QString natif
+            = CheminWindows::versNatif(CheminWindows::joindre(m_services.dossier(), nom), CheminWindows::Noms::Exacts);
         const QString texte = InformationFichier::texte(nom, InformationFichier::lire(nom, natif));
         GardeBoite g(m_services);
         Dialogues::information(texte);

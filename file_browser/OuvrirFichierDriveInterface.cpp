@@ -209,12 +209,13 @@ void OuvrirFichierDriveInterface::charger()
     dessinerFond();
 
     // The start folder: the request's, else the root of the program folder's
-    // drive; the drive box names the drive of the folder shown.
+    // drive; the drive box names the drive of the folder shown. A folder
+    // given as text is shown under the names the disk has.
     QString depart;
     if (m_mode.executable)
-        depart = QStringLiteral("C:\\Program Files");
+        depart = CheminWindows::commeSurLeDisque(QStringLiteral("C:\\Program Files"));
     else
-        depart = CheminWindows::normaliser(requete.dossierDepart);
+        depart = CheminWindows::commeSurLeDisque(requete.dossierDepart);
     const QString racine = CheminWindows::depuisNatif(DossierProgramme::chemin()).left(3);
     if (depart.isEmpty() || changerDossier(depart) != 0) {
         if (racine.isEmpty() || changerDossier(racine) != 0) {

@@ -140,7 +140,7 @@ void PanneauLecteur::Timer1_Timer()
     RacineOuverte racine;
     int erreur = m_lecteur.ouvrir(racine);
     if (!erreur)
-        erreur = racine.verifierLecture(dossier);
+        erreur = racine.verifierLecture(dossier, CheminWindows::Noms::Exacts);
     if (!erreur) {
         m_dossierSignale.clear();
         return;

@@ -51,7 +51,7 @@ QString ProtectionsDossier::refusEffacement(const QString &dossier)
             return texteLecteurNonAmovible();
         return texte(ProtectionsChemins::raison(l->racine, true), true);
     }
-    const QString natif = CheminWindows::versNatif(dossier);
+    const QString natif = CheminWindows::versNatif(dossier, CheminWindows::Noms::Exacts);
     return natif.isEmpty() ? QString() : texte(ProtectionsChemins::raison(natif), true);
 }
 
@@ -59,6 +59,6 @@ QString ProtectionsDossier::refusRenommage(const QString &dossier)
 {
     if (CheminWindows::estRacine(dossier))
         return texte(ProtectionsChemins::RacineSysteme, false);
-    const QString natif = CheminWindows::versNatif(dossier);
+    const QString natif = CheminWindows::versNatif(dossier, CheminWindows::Noms::Exacts);
     return natif.isEmpty() ? QString() : texte(ProtectionsChemins::raison(natif), false);
 }

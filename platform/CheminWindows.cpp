@@ -1,12 +1,16 @@
 #include "CheminWindows.h"
 
+#include "DossierOuvert.h"
 #include "DossierProgramme.h"
 #include "Lecteurs.h"
 #include "Win1252.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+
+#include <sys/stat.h>
 
 namespace
 {
@@ -15,18 +19,33 @@ bool estLettre(QChar c)
     return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
 }
 
-// The entry of a folder named like `nom`: exact, else the first in letter case.
-QString entreeDe(const QString &dossier, const QString &nom)
+// The entry of a native folder named like `nom`: exact, else the only one
+// that differs in letter case alone.
+QString entreeDe(const QString &dossier, const QString &nom, CheminWindows::Noms noms)
 {
-    if (QFileInfo::exists(dossier + QLatin1Char('/') + nom))
+    struct stat st {
+    };
+    if (noms == CheminWindows::Noms::Exacts
+        || ::lstat(QFile::encodeName(dossier + QLatin1Char('/') + nom).constData(), &st) == 0)
         return nom;
-    const QStringList noms
-        = QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString &n : noms) {
-        if (n.compare(nom, Qt::CaseInsensitive) == 0)
-            return n;
+    DossierOuvert d;
+    if (DossierOuvert::ouvrir(dossier, d) != 0)
+        return nom;
+    return d.entree(nom);
+}
+
+// The native path of a normalised Windows-form path below `racine`, and the
+// names it was found under.
+QString parcourir(const QString &racine, const QString &normalise, CheminWindows::Noms noms, QStringList *trouves)
+{
+    QString natif = racine;
+    for (const QString &m : normalise.mid(3).split(QLatin1Char('\\'), Qt::SkipEmptyParts)) {
+        const QString nom = entreeDe(natif, m, noms);
+        natif = (natif == QLatin1String("/") ? QString() : natif) + QLatin1Char('/') + nom;
+        if (trouves)
+            trouves->append(nom);
     }
-    return nom;
+    return natif;
 }
 } // namespace
 
@@ -105,24 +124,29 @@ bool CheminWindows::nomRepresentable(const QString &nom)
     return Win1252::canEncode(nom);
 }
 
-QString CheminWindows::versNatif(const QString &chemin)
+QString CheminWindows::versNatif(const QString &chemin, Noms noms)
 {
     const QString n = normaliser(chemin);
-    return n.isEmpty() ? QString() : natifSous(Lecteurs::racine(n.at(0)), n);
+    return n.isEmpty() ? QString() : natifSous(Lecteurs::racine(n.at(0)), n, noms);
 }
 
-QString CheminWindows::natifSous(const QString &racine, const QString &chemin)
+QString CheminWindows::natifSous(const QString &racine, const QString &chemin, Noms noms)
 {
     const QString n = normaliser(chemin);
-    QString natif = racine;
-    if (n.isEmpty() || natif.isEmpty())
+    if (n.isEmpty() || racine.isEmpty())
         return QString();
-    const QStringList morceaux = n.mid(3).split(QLatin1Char('\\'), Qt::SkipEmptyParts);
-    for (const QString &m : morceaux) {
-        const QString dossier = natif;
-        natif = (natif == QLatin1String("/") ? QString() : natif) + QLatin1Char('/') + entreeDe(dossier, m);
-    }
-    return natif;
+    return parcourir(racine, n, noms, nullptr);
+}
+
+QString CheminWindows::commeSurLeDisque(const QString &chemin)
+{
+    const QString n = normaliser(chemin);
+    const QString racine = n.isEmpty() ? QString() : Lecteurs::racine(n.at(0));
+    if (racine.isEmpty())
+        return n;
+    QStringList noms;
+    parcourir(racine, n, Noms::Casse, &noms);
+    return n.left(3) + noms.join(QLatin1Char('\\'));
 }
 
 QString CheminWindows::depuisNatif(const QString &natif)

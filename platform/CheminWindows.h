@@ -30,12 +30,23 @@ public:
     // slash or control character, every character in Windows-1252.
     static bool nomRepresentable(const QString &nom);
 
+    // How the names of a path are found on the disk.
+    enum class Noms {
+        // As they stand: a path that a listing showed, never another file.
+        Exacts,
+        // As they stand, else as the only name there that differs in letter
+        // case alone: a path that comes as text (stored in a base, typed).
+        Casse,
+    };
+
     // Native path of a Windows-form path ("" when its drive does not exist).
-    static QString versNatif(const QString &chemin);
+    static QString versNatif(const QString &chemin, Noms noms = Noms::Casse);
     // The same below this native folder as the drive's root, whatever the
-    // drive letter ("" when the path is not a Windows-form one). Each name is
-    // taken as it stands on the disk, else as one differing in letter case.
-    static QString natifSous(const QString &racine, const QString &chemin);
+    // drive letter ("" when the path is not a Windows-form one).
+    static QString natifSous(const QString &racine, const QString &chemin, Noms noms = Noms::Casse);
+    // The path normalised, each name as the disk has it (Noms::Casse); a name
+    // not found there stays as written. "" when not a Windows-form path.
+    static QString commeSurLeDisque(const QString &chemin);
     // Windows form of a native path ("" when a name cannot be carried).
     static QString depuisNatif(const QString &natif);
     // A Windows-form path as it stands, a native absolute path as it stands,

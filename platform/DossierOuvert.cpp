@@ -216,12 +216,40 @@ qint64 DossierOuvert::taille(const QString &nom) const
 
 QString DossierOuvert::entree(const QString &nom) const
 {
+    return Index(*this).entree(nom);
+}
+
+QString DossierOuvert::homonyme(const QString &nom) const
+{
     if (nature(nom) != Nature::Absente)
         return nom;
     for (const QString &n : noms())
         if (n.compare(nom, Qt::CaseInsensitive) == 0)
             return n;
     return nom;
+}
+
+DossierOuvert::Index::Index(const DossierOuvert &dossier)
+    : m_dossier(dossier)
+{
+}
+
+QString DossierOuvert::Index::entree(const QString &nom)
+{
+    if (m_dossier.nature(nom) != Nature::Absente)
+        return nom;
+    if (!m_lu) {
+        m_lu = true;
+        m_noms = NomsParCasse(m_dossier.noms());
+    }
+    const QString trouve = m_noms.trouver(nom);
+    return trouve.isEmpty() ? nom : trouve;
+}
+
+void DossierOuvert::Index::ajouter(const QString &nom)
+{
+    if (m_lu) // else read with the rest when first needed
+        m_noms.ajouter(nom);
 }
 
 QStringList DossierOuvert::noms() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "NomsParCasse.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -44,9 +46,17 @@ public:
     Nature nature(const QString &nom, bool suivreLien = false) const;
     // The size of a regular file here (a link is not one), -1 otherwise.
     qint64 taille(const QString &nom) const;
-    // The name as it stands here: the exact one, else the first that differs
-    // only in letter case; `nom` itself when there is none.
+    // The name as it stands here of a name that comes as text from outside a
+    // listing (stored in a base, typed): the exact one, else the only one
+    // that differs from it in letter case alone; `nom` itself when there is
+    // none or more than one. A name that a listing showed is used as it
+    // stands, never through this. Reads the folder when the exact name is
+    // missing: an operation that looks up many names holds one Index.
     QString entree(const QString &nom) const;
+    // The name here that a new name would clash with, letter case ignored:
+    // the exact one, else the first that differs in letter case alone; `nom`
+    // itself when none. Given as a new name, it then fails as taken.
+    QString homonyme(const QString &nom) const;
     // Every name it holds, hidden ones included, "." and ".." left out, sorted.
     QStringList noms() const;
     // Still a folder of its file system (false once it was deleted).
@@ -56,6 +66,22 @@ public:
 
     // For tests: the walk without openat2, as on a kernel that lacks it.
     static void utiliserOpenat2(bool oui);
+
+    // The look-ups of entree() for one operation that makes many: the
+    // folder's names are read once, at the first name missing as it stands,
+    // and kept. The names the operation itself puts there are told to it.
+    class Index
+    {
+    public:
+        explicit Index(const DossierOuvert &dossier);
+        QString entree(const QString &nom);
+        void ajouter(const QString &nom);
+
+    private:
+        const DossierOuvert &m_dossier;
+        bool m_lu = false;
+        NomsParCasse m_noms;
+    };
 
 private:
     void fermer();

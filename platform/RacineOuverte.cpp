@@ -13,7 +13,8 @@ RacineOuverte::RacineOuverte(int fd, QChar lettre)
 {
 }
 
-int RacineOuverte::parcourir(const QString &cheminWindows, DossierOuvert &dossier, bool suivreLiens) const
+int RacineOuverte::parcourir(
+    const QString &cheminWindows, DossierOuvert &dossier, bool suivreLiens, CheminWindows::Noms noms) const
 {
     dossier = DossierOuvert();
     const QString n = CheminWindows::normaliser(cheminWindows);
@@ -24,7 +25,8 @@ int RacineOuverte::parcourir(const QString &cheminWindows, DossierOuvert &dossie
         return ErreursSysteme::TropDeFichiers;
     for (const QString &nom : n.mid(3).split(QLatin1Char('\\'), Qt::SkipEmptyParts)) {
         DossierOuvert sous;
-        if (const int erreur = courant.sousDossier(courant.entree(nom), sous, suivreLiens))
+        const QString ici = noms == CheminWindows::Noms::Exacts ? nom : courant.entree(nom);
+        if (const int erreur = courant.sousDossier(ici, sous, suivreLiens))
             return erreur;
         courant = std::move(sous);
     }
@@ -32,15 +34,15 @@ int RacineOuverte::parcourir(const QString &cheminWindows, DossierOuvert &dossie
     return 0;
 }
 
-int RacineOuverte::ouvrirDossier(const QString &cheminWindows, DossierOuvert &dossier) const
+int RacineOuverte::ouvrirDossier(const QString &cheminWindows, DossierOuvert &dossier, CheminWindows::Noms noms) const
 {
-    return parcourir(cheminWindows, dossier, false);
+    return parcourir(cheminWindows, dossier, false, noms);
 }
 
-int RacineOuverte::verifierLecture(const QString &cheminWindows) const
+int RacineOuverte::verifierLecture(const QString &cheminWindows, CheminWindows::Noms noms) const
 {
     DossierOuvert dossier;
-    if (const int erreur = parcourir(cheminWindows, dossier, true))
+    if (const int erreur = parcourir(cheminWindows, dossier, true, noms))
         return erreur;
     return dossier.verifierLecture();
 }

@@ -427,6 +427,32 @@ private slots:
         QCOMPARE(res.nonCopies, (QStringList { "Aucune base.bsg", "CON.bsg" }));
     }
 
+    // Side names in other letters: on the drive, the only file that differs
+    // in letter case alone is taken for the name; of two such files neither
+    // is, and the name is said not copied. A local base in other letters is
+    // the one replaced when it is the only one.
+    void restaurationDeJumeauxDeCasse()
+    {
+        const QString d = cle(Sauvegarde);
+        QVERIFY(ecrire(d + QStringLiteral("/Setup.bsd"), QByteArray()));
+        ecrireBase(d + QStringLiteral("/Animaux.bsg"),
+            { entree(QStringLiteral("oui"), QString(), QStringLiteral("CHAT.IMG")) });
+        ecrireBase(
+            d + QStringLiteral("/Zoo.bsg"), { entree(QStringLiteral("oui"), QString(), QStringLiteral("Chien.img")) });
+        QVERIFY(ecrire(d + QStringLiteral("/Chat.img"), "un chat"));
+        QVERIFY(ecrire(d + QStringLiteral("/chat.img"), "un autre chat"));
+        QVERIFY(ecrire(d + QStringLiteral("/chien.img"), "chien"));
+        ecrireBase(prog(QStringLiteral("animaux.bsg")), { entree(QStringLiteral("ancienne")) });
+        const ResultatTransfert res = TransfertLecture::restaurer(LecteurChoisi::actuel(QStringLiteral("E:")), {});
+        QVERIFY2(res.reussi(), qPrintable(res.texteErreur));
+        QCOMPARE(Base::noms(), (QStringList { "animaux", "Zoo" }));
+        QCOMPARE(lire(prog(QStringLiteral("animaux.bsg"))), lire(d + QStringLiteral("/Animaux.bsg")));
+        QVERIFY(res.nonCopies.contains(QStringLiteral("CHAT.IMG")));
+        QCOMPARE(
+            noms(contenu(m_programme->path())), (QStringList { "animaux.bsg", "Chien.img", "Setup.bsd", "Zoo.bsg" }));
+        QCOMPARE(lire(prog(QStringLiteral("Chien.img"))), QByteArray("chien"));
+    }
+
     void textesDesErreurs_data()
     {
         QTest::addColumn<int>("numero");

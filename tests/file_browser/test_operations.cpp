@@ -22,7 +22,9 @@
 #include "ResultatsRecherche.h"
 #include "TestSupport.h"
 
+#include <QBuffer>
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -906,6 +908,162 @@ private slots:
         d->Label18_Click();
         QVERIFY(!QFileInfo::exists(c(QStringLiteral("Images/autre.jpg"))));
         QCOMPARE(lignes(g), QStringList { QStringLiteral("Plage.png.jpg") });
+    }
+
+    // Two names that differ only in letter case, both listed: every act on
+    // the one the grid shows lands on that one or on nothing. Moved away by
+    // another program after the listing (before the act, or while its box is
+    // open), it is said gone and its twin stays byte for byte; the preview,
+    // the play button and the answer never take the twin for it.
+    void jumeauxDeCasse_data()
+    {
+        QTest::addColumn<int>("acte");
+        QTest::addColumn<bool>("pendant");
+        const QStringList actes { QStringLiteral("effacer le fichier"), QStringLiteral("renommer le fichier"),
+            QStringLiteral("effacer le dossier"), QStringLiteral("renommer le dossier"), QStringLiteral("apercu"),
+            QStringLiteral("ecoute"), QStringLiteral("reponse") };
+        for (int a = 0; a < actes.size(); ++a)
+            for (const bool pendant : { false, true })
+                if (!pendant || a <= 3)
+                    QTest::newRow(
+                        qPrintable(actes.at(a) + QLatin1String(pendant ? ", pendant la question" : ", avant l'acte")))
+                        << a << pendant;
+    }
+    void jumeauxDeCasse()
+    {
+        QFETCH(int, acte);
+        QFETCH(bool, pendant);
+        const auto photo = [](Qt::GlobalColor couleur, const QSize &taille) {
+            QImage i(taille, QImage::Format_RGB32);
+            i.fill(couleur);
+            QByteArray octets;
+            QBuffer b(&octets);
+            b.open(QIODevice::WriteOnly);
+            i.save(&b, "JPG");
+            return octets;
+        };
+        QVERIFY(fichier(c(QStringLiteral("noms/Chat.jpg")), photo(Qt::red, QSize(30, 20))));
+        QVERIFY(fichier(c(QStringLiteral("noms/chat.jpg")), photo(Qt::blue, QSize(40, 10))));
+        QVERIFY(fichier(c(QStringLiteral("noms/Chant.wav")), "RIFF Chant"));
+        QVERIFY(fichier(c(QStringLiteral("noms/chant.wav")), "RIFF chant"));
+        QVERIFY(fichier(c(QStringLiteral("noms/Photos/a.jpg")), "a"));
+        QVERIFY(fichier(c(QStringLiteral("noms/photos/b.jpg")), "b"));
+        QVERIFY(QDir().mkpath(c(QStringLiteral("ailleurs"))));
+        const bool surDossier = acte == 2 || acte == 3;
+        const QString nom = surDossier ? QStringLiteral("Photos")
+            : acte == 5                ? QStringLiteral("Chant.wav")
+                                       : QStringLiteral("Chat.jpg");
+        auto d = ouvrir(
+            surDossier ? QStringLiteral("C:\\noms\\Photos") : QStringLiteral("C:\\noms"), QStringLiteral("*.fch"));
+        GrilleFlex *g = grille(*d, "Tableau2");
+        const int ligne = int(lignes(g).indexOf(nom)) + 1;
+        QVERIFY(surDossier || ligne > 0);
+        // What is expected afterwards: the moved one whole where it went, the rest untouched.
+        QMap<QString, QByteArray> restent = arborescence(c(QStringLiteral("noms")));
+        QMap<QString, QByteArray> parti;
+        for (auto it = restent.begin(); it != restent.end();) {
+            if (it.key() == nom || it.key().startsWith(nom + QLatin1Char('/'))) {
+                parti.insert(it.key(), it.value());
+                it = restent.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        const auto eloigner
+            = [&] { QVERIFY(QDir().rename(c(QStringLiteral("noms/")) + nom, c(QStringLiteral("ailleurs/")) + nom)); };
+        if (pendant)
+            m_boites->pendantLaProchaine(eloigner);
+        else
+            eloigner();
+        if (acte <= 1)
+            choisirFichier(*d, nom);
+        if (acte == 0 || acte == 2)
+            m_boites->repondreQuestion(QStringLiteral("Oui"));
+        else if (acte <= 3)
+            m_boites->repondreValidation(QStringLiteral("Neuf"));
+        PeripheriqueMultimediaFactice::viderJournalCommun();
+        auto *apercu = d->findChild<QLabel *>(QStringLiteral("Picture2"));
+        switch (acte) {
+        case 0:
+            d->Label18_Click();
+            break;
+        case 1:
+            d->Label17_Click();
+            break;
+        case 2:
+            d->Label16_Click();
+            break;
+        case 3:
+            d->Label15_Click();
+            break;
+        case 4:
+            choisirFichier(*d, QStringLiteral("chat.jpg"));
+            QVERIFY(apercu->isVisible()); // the twin itself shows
+            choisirFichier(*d, nom);
+            break;
+        case 5: {
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centre(g, ligne));
+            auto *audio = d->findChild<QLabel *>(QStringLiteral("Audio"));
+            QVERIFY(audio->isVisible());
+            PeripheriqueMultimediaFactice::viderJournalCommun();
+            cliquer(audio);
+            break;
+        }
+        default:
+            QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, centre(g, ligne));
+            break;
+        }
+        const QStringList attendus { QString::fromUtf8(
+                                         "Ce fichier n'est plus disponible : l'opération n'a pas été faite."),
+            QString::fromUtf8("Ce fichier n'est plus disponible : l'opération n'a pas été faite."),
+            QString::fromUtf8("Ce répertoire n'est plus disponible : l'opération n'a pas été faite."),
+            QString::fromUtf8("Ce répertoire n'est plus disponible : l'opération n'a pas été faite."), QString(),
+            QString(), QStringLiteral("Fichier introuvable.") };
+        QCOMPARE(avertissements(), attendus.at(acte).isEmpty() ? QStringList() : QStringList { attendus.at(acte) });
+        QCOMPARE(arborescence(c(QStringLiteral("noms"))), restent);
+        QCOMPARE(arborescence(c(QStringLiteral("ailleurs"))), parti);
+        if (acte == 4) {
+            QVERIFY(!apercu->isVisible());
+            QVERIFY(!d->findChild<QLabel *>(QStringLiteral("Label5"))->isVisible());
+        }
+        if (acte == 5)
+            QVERIFY(!PeripheriqueMultimediaFactice::journalCommun().contains(QStringLiteral("Play")));
+        if (acte == 6)
+            QVERIFY(d->isVisible()); // no answer
+    }
+
+    // A start folder the caller gives as text, in other letters: shown under
+    // the disk's own names when each is the only one of its kind, so that
+    // every act there names what the disk holds; not opened when two
+    // folders differ from it in letter case alone.
+    void departEnAutresLettres_data()
+    {
+        QTest::addColumn<QStringList>("dossiers");
+        QTest::addColumn<QString>("demande");
+        QTest::addColumn<QString>("montre");
+        QTest::newRow("seul") << QStringList { "noms/Photos" } << "c:\\NOMS\\photos"
+                              << "C:\\noms\\Photos";
+        QTest::newRow("deux") << QStringList { "noms/Photos", "noms/photos" } << "C:\\noms\\PHOTOS" << QString();
+    }
+    void departEnAutresLettres()
+    {
+        QFETCH(QStringList, dossiers);
+        QFETCH(QString, demande);
+        QFETCH(QString, montre);
+        for (const QString &dossier : dossiers)
+            QVERIFY(fichier(c(dossier + QStringLiteral("/a.jpg")), dossier.toUtf8()));
+        auto d = ouvrir(demande, QStringLiteral("*.fch"));
+        if (montre.isEmpty()) {
+            QVERIFY(!d->dossier().startsWith(QStringLiteral("C:\\noms"), Qt::CaseInsensitive));
+            return;
+        }
+        QCOMPARE(d->dossier(), montre);
+        QCOMPARE(lignes(grille(*d, "Tableau2")), QStringList { QStringLiteral("a.jpg") });
+        choisirFichier(*d, QStringLiteral("a.jpg"));
+        m_boites->repondreQuestion(QStringLiteral("Oui"));
+        d->Label18_Click();
+        QCOMPARE(avertissements(), QStringList());
+        QVERIFY(!QFileInfo::exists(c(QStringLiteral("noms/Photos/a.jpg"))));
     }
 
     // The search assistant of the "*.exe" mode: asked at the first

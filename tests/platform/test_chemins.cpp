@@ -1,9 +1,11 @@
 #include "CheminWindows.h"
 #include "DossierOuvert.h"
+#include "DossierProgramme.h"
 #include "ErreursSysteme.h"
 #include "LecteurChoisi.h"
 #include "Lecteurs.h"
 #include "OperationsFichiers.h"
+#include "RacineOuverte.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +14,9 @@
 #include <QtTest>
 
 #include <algorithm>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 class TestChemins : public QObject
 {
@@ -306,6 +311,106 @@ private slots:
         QCOMPARE(CheminWindows::depuisNatif(QStringLiteral("/")), QStringLiteral("D:\\"));
         QCOMPARE(CheminWindows::depuisNatif(m_home + QStringLiteral("/a\\b")), QString());
         QCOMPARE(CheminWindows::depuisNatif(m_home + QLatin1Char('/') + QString(300, QLatin1Char('x'))), QString());
+    }
+
+    // A name that comes as text (stored in a base, typed) is found as it
+    // stands, else as the only name of its folder that differs from it in
+    // letter case alone; two such names or none: the name as given, which
+    // then leads nowhere. A path the browser shows (Exacts) is taken as it
+    // stands. Each name is a folder holding a file of its own name.
+    void nomsEnAutresLettres_data()
+    {
+        QTest::addColumn<QStringList>("disque");
+        QTest::addColumn<QString>("donne");
+        QTest::addColumn<QString>("trouve");
+        QTest::newRow("exact parmi deux") << QStringList { "Chat", "chat" } << "chat"
+                                          << "chat";
+        QTest::newRow("seul en autres lettres") << QStringList { "Chat", "Chien" } << "CHAT"
+                                                << "Chat";
+        QTest::newRow("accent en autres lettres")
+            << QStringList { QString::fromUtf8("Été") } << QString::fromUtf8("éTÉ") << QString::fromUtf8("Été");
+        QTest::newRow("deux en autres lettres") << QStringList { "Chat", "chat" } << "CHAT"
+                                                << "CHAT";
+        QTest::newRow("aucun") << QStringList { "Chien" } << "chat"
+                               << "chat";
+    }
+    void nomsEnAutresLettres()
+    {
+        QFETCH(QStringList, disque);
+        QFETCH(QString, donne);
+        QFETCH(QString, trouve);
+        const QString natif = m_home + QStringLiteral("/Casse");
+        QDir(natif).removeRecursively();
+        for (const QString &n : disque) {
+            QVERIFY(QDir().mkpath(natif + QLatin1Char('/') + n));
+            QFile f(natif + QLatin1Char('/') + n + QLatin1Char('/') + n);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        const bool existe = disque.contains(trouve);
+        DossierOuvert d;
+        QCOMPARE(DossierOuvert::ouvrir(natif, d), 0);
+        QCOMPARE(d.entree(donne), trouve);
+        DossierOuvert::Index index(d);
+        QCOMPARE(index.entree(donne), trouve);
+        QCOMPARE(index.entree(donne), trouve); // from what it read
+
+        const QString chemin = QStringLiteral("c:\\CASSE\\") + donne;
+        QCOMPARE(CheminWindows::versNatif(chemin + QLatin1Char('\\') + donne),
+            natif + QLatin1Char('/') + trouve + QLatin1Char('/') + (existe ? trouve : donne));
+        QCOMPARE(CheminWindows::versNatif(QStringLiteral("C:\\Casse\\") + donne, CheminWindows::Noms::Exacts),
+            natif + QLatin1Char('/') + donne);
+        QCOMPARE(CheminWindows::commeSurLeDisque(chemin), QStringLiteral("C:\\Casse\\") + trouve);
+
+        RacineOuverte racine;
+        QCOMPARE(LecteurChoisi::actuel(QStringLiteral("C:")).ouvrir(racine), 0);
+        DossierOuvert sous;
+        QCOMPARE(racine.ouvrirDossier(chemin, sous) == 0, existe);
+        if (existe)
+            QCOMPARE(sous.nature(trouve), DossierOuvert::Nature::Fichier);
+        QCOMPARE(racine.ouvrirDossier(QStringLiteral("C:\\Casse\\") + donne, sous, CheminWindows::Noms::Exacts) == 0,
+            disque.contains(donne));
+
+        // The bare names of the program folder follow the same rule.
+        const QString programme = DossierProgramme::chemin();
+        const auto retour = qScopeGuard([programme] { DossierProgramme::definir(programme); });
+        DossierProgramme::definir(natif);
+        QCOMPARE(DossierProgramme::fichier(donne), natif + QLatin1Char('/') + trouve);
+    }
+
+    // The look-ups of one operation read the folder once, whatever the
+    // number of names missing as they stand; the names it adds count.
+    void indexLuUneFois()
+    {
+        const QString natif = m_home + QStringLiteral("/Index");
+        QDir(natif).removeRecursively();
+        QVERIFY(QDir().mkpath(natif));
+        for (int i = 0; i < 50; ++i) {
+            QFile f(natif + QStringLiteral("/Photo%1.img").arg(i));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        DossierOuvert d;
+        QCOMPARE(DossierOuvert::ouvrir(natif, d), 0);
+        const int fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(fd >= 0);
+        const auto fermer = qScopeGuard([fd] { ::close(fd); });
+        QVERIFY(::inotify_add_watch(fd, QFile::encodeName(natif).constData(), IN_OPEN) >= 0);
+        DossierOuvert::Index index(d);
+        for (int i = 0; i < 100; ++i)
+            QCOMPARE(index.entree(QStringLiteral("PHOTO%1.IMG").arg(i)),
+                i < 50 ? QStringLiteral("Photo%1.img").arg(i) : QStringLiteral("PHOTO%1.IMG").arg(i));
+        alignas(inotify_event) char tampon[4096];
+        int lectures = 0;
+        for (ssize_t n = ::read(fd, tampon, sizeof tampon); n > 0; n = ::read(fd, tampon, sizeof tampon))
+            for (char *p = tampon; p < tampon + n;
+                 p += sizeof(inotify_event) + reinterpret_cast<inotify_event *>(p)->len)
+                lectures += reinterpret_cast<inotify_event *>(p)->len == 0 ? 1 : 0;
+        QCOMPARE(lectures, 1);
+
+        // A twin this operation made: the name in other letters is no longer one.
+        QFile twin(natif + QStringLiteral("/photo1.img"));
+        QVERIFY(twin.open(QIODevice::WriteOnly));
+        index.ajouter(QStringLiteral("photo1.img"));
+        QCOMPARE(index.entree(QStringLiteral("PHOTO1.IMG")), QStringLiteral("PHOTO1.IMG"));
     }
 
     void mountinfo()
