@@ -59,9 +59,9 @@ function(zk_core_pch target)
 endfunction()
 
 # zk_automoc(target): moc runs only for a target whose sources declare a
-# QObject; elsewhere it would compile an empty file per target. A target's
-# first QObject in a file it already had needs cmake run again (a new file
-# does so by itself).
+# QObject; elsewhere it would compile an empty file per target. The sources of
+# a target found without one are watched: the first QObject in any of them
+# runs cmake again at the next build.
 function(zk_automoc target)
   get_target_property(automoc ${target} AUTOMOC)
   get_target_property(type ${target} TYPE)
@@ -71,6 +71,7 @@ function(zk_automoc target)
   get_target_property(sources ${target} SOURCES)
   get_target_property(dir ${target} SOURCE_DIR)
   set(moc OFF)
+  set(scanned "")
   foreach(src ${sources})
     if(NOT IS_ABSOLUTE ${src})
       set(src ${dir}/${src})
@@ -81,9 +82,14 @@ function(zk_automoc target)
         set(moc ON)
         break()
       endif()
+      list(APPEND scanned ${src})
     endif()
   endforeach()
   set_target_properties(${target} PROPERTIES AUTOMOC ${moc})
+  # Once moc runs, it finds every later QObject of the target by itself.
+  if(NOT moc)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${scanned})
+  endif()
 endfunction()
 
 # zk_library(name SOURCES ... LIBS ...): one library per folder of the tree.

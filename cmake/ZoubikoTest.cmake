@@ -29,7 +29,8 @@ endfunction()
 
 # zk_test_moc(target): moc once for each source of a test program that
 # declares a QObject (a test's own file includes its "name.moc"), instead of
-# the automatic moc step of every program.
+# the automatic moc step of every program. A source found without one is
+# watched: its first QObject runs cmake again at the next build.
 function(zk_test_moc target)
   set_target_properties(${target} PROPERTIES AUTOMOC OFF)
   get_target_property(sources ${target} SOURCES)
@@ -38,6 +39,7 @@ function(zk_test_moc target)
     get_filename_component(src ${src} ABSOLUTE)
     file(STRINGS ${src} found REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE" LIMIT_COUNT 1)
     if(NOT found)
+      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${src})
       continue()
     endif()
     get_filename_component(base ${src} NAME_WE)

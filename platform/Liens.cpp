@@ -24,13 +24,11 @@ QString Liens::normaliser(const QString &adresse)
     return a;
 }
 
-bool Liens::ouvrir(const QString &adresse, QObject *contexte, std::function<void()> siEchec)
+void Liens::ouvrir(const QString &adresse, QObject *contexte, std::function<void()> siEchec)
 {
     const QString a = normaliser(adresse);
-    if (a.isEmpty()) {
+    if (a.isEmpty())
         Ouvreur::signalerEchec(contexte, std::move(siEchec));
-        return false;
-    }
-    Ouvreur::ouvrir(a, contexte, std::move(siEchec));
-    return true;
+    else
+        Ouvreur::ouvrir(a, contexte, std::move(siEchec));
 }

@@ -14,7 +14,7 @@ public:
     // "http://..." and "https://..." as they stand, "www...." with "http://"
     // put in front; "" for anything else (files, scripts, programs, blanks).
     static QString normaliser(const QString &adresse);
-    // Hands a web address to the desktop (Ouvreur); false when it was refused.
-    // A refused address or a browser that fails runs `siEchec` as Ouvreur says.
-    static bool ouvrir(const QString &adresse, QObject *contexte = nullptr, std::function<void()> siEchec = {});
+    // Hands a web address to the desktop (Ouvreur). Nothing is returned: a
+    // refused address or a browser that fails runs `siEchec` as Ouvreur says.
+    static void ouvrir(const QString &adresse, QObject *contexte = nullptr, std::function<void()> siEchec = {});
 };

@@ -38,6 +38,13 @@ QList<Ouvreur *> &vivants()
     return *liste;
 }
 
+// The failures whose `siEchec` has not run yet.
+int &echecsEnAttente()
+{
+    static int n = 0;
+    return n;
+}
+
 // What the opener gets as its one argument: an absolute path or a web
 // address, so nothing can be read as an option; "" when refused.
 QString argumentOuvreur(const QString &cible)
@@ -133,6 +140,9 @@ void Ouvreur::signalerEchec(QObject *contexte, std::function<void()> siEchec)
     // them. Looked at again until none runs.
     auto *attente = new QTimer(QCoreApplication::instance());
     attente->setInterval(100);
+    // Handled once the timer is gone: after `siEchec` has returned.
+    ++echecsEnAttente();
+    connect(attente, &QObject::destroyed, [] { --echecsEnAttente(); });
     auto tenter = [attente, garde, lie, siEchec = std::move(siEchec)] {
         if (lie && !garde) {
             attente->deleteLater();
@@ -160,6 +170,11 @@ void Ouvreur::finirDelais()
         if (!o->m_conclu && o->m_pid > 0)
             o->finirDelai();
     }
+}
+
+bool Ouvreur::auRepos()
+{
+    return vivants().isEmpty() && echecsEnAttente() == 0;
 }
 
 void Ouvreur::remplacer(std::function<bool(const QString &)> ouvreur)

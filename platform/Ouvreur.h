@@ -33,6 +33,9 @@ public:
 
     // Tests: every opener still running counts as opened at once.
     static void finirDelais();
+    // Tests: every opener is reaped and every failure handled (`siEchec` run
+    // and returned, or dropped with its `contexte`).
+    static bool auRepos();
     // Test double: gets each accepted target instead of the opener and gives
     // the result (nullptr: the real opener).
     static void remplacer(std::function<bool(const QString &)> ouvreur);

@@ -42,7 +42,7 @@ bool Programmes::demarrer(const QString &cheminAbsolu, const QStringList &argume
     return p.startDetached();
 }
 
-bool Programmes::ouvrirDossierImprimantes()
+void Programmes::ouvrirDossierImprimantes()
 {
     for (const char *nom : { "system-config-printer", "gnome-control-center", "kde-add-printer" }) {
         const QString chemin = trouver(QString::fromLatin1(nom));
@@ -51,24 +51,23 @@ bool Programmes::ouvrirDossierImprimantes()
         QStringList args;
         if (qstrcmp(nom, "gnome-control-center") == 0)
             args << QStringLiteral("printers");
-        return demarrer(chemin, args, true);
+        demarrer(chemin, args, true);
+        return;
     }
     const QString page = QStringLiteral("http://localhost:631/printers/");
     if (demarreur())
-        return demarreur()(page, {}, true);
-    Ouvreur::ouvrir(page);
-    return true;
+        demarreur()(page, {}, true);
+    else
+        Ouvreur::ouvrir(page);
 }
 
-bool Programmes::ouvrirGestionnaireFichiers(const QString &dossier, QObject *contexte, std::function<void()> siEchec)
+void Programmes::ouvrirGestionnaireFichiers(const QString &dossier, QObject *contexte, std::function<void()> siEchec)
 {
     const QFileInfo info(dossier);
-    if (dossier.isEmpty() || !info.isDir()) {
+    if (dossier.isEmpty() || !info.isDir())
         Ouvreur::signalerEchec(contexte, std::move(siEchec));
-        return false;
-    }
-    Ouvreur::ouvrir(info.absoluteFilePath(), contexte, std::move(siEchec));
-    return true;
+    else
+        Ouvreur::ouvrir(info.absoluteFilePath(), contexte, std::move(siEchec));
 }
 
 void Programmes::remplacer(std::function<bool(const QString &, const QStringList &, bool)> f)

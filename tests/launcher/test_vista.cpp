@@ -443,18 +443,18 @@ private slots:
         }
         if (issue == FauxOuvreur::Issue::Attente)
             Ouvreur::finirDelais();
+        // Looked at once the opener is reaped and its end handled.
+        QVERIFY(faux.attendreFin());
+        QCOMPARE(poste.services.boites.size(), boite ? 1 : 0);
         if (boite) {
-            QTRY_COMPARE(poste.services.boites.size(), 1);
             const Boite &b = poste.services.boites.first();
             QCOMPARE(
                 b.texte, QStringLiteral("Le dossier des polices n'a pas pu être ouvert.\n\n") + poste.services.polices);
             QCOMPARE(b.style, int(StyleBoite::Information));
             QCOMPARE(b.titre, QStringLiteral("Information"));
-        } else {
-            QTest::qWait(400);
-            QVERIFY(poste.services.boites.isEmpty());
         }
         QVERIFY(!v.estTermine());
+        QCOMPARE(poste.services.boites.size(), boite ? 1 : 0); // and no box later
     }
 
     void guidePolicePasse()

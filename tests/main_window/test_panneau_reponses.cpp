@@ -268,13 +268,16 @@ void TestPanneauReponses::failedLinks()
     DialoguesFactices boites;
     f.controle<QListWidget>("List3")->setCurrentRow(0);
     f.reponses->List3_Click();
-    QTest::qWait(300);
+    // Each time looked at once the opener is reaped and its end handled.
+    QVERIFY(faux.attendreFin());
     QVERIFY(boites.textes().isEmpty());
     f.services.e.ouvrirPageProduit = true;
     f.reponses->List3_Click();
-    QTRY_COMPARE(boites.boites(), QStringList { QStringLiteral("MessageInformation") });
+    QVERIFY(faux.attendreFin());
+    QCOMPARE(boites.boites(), QStringList { QStringLiteral("MessageInformation") });
     QCOMPARE(boites.textes(), QStringList { QStringLiteral("Fichier introuvable.") });
     QCOMPARE(faux.departs().size(), issue == FauxOuvreur::Issue::Absent ? 0 : 2);
+    QCOMPARE(boites.boites().size(), 1); // and no box later
 }
 
 void TestPanneauReponses::printMenu()

@@ -908,14 +908,14 @@ private slots:
         }
         if (issue == FauxOuvreur::Issue::Attente)
             Ouvreur::finirDelais();
-        if (boite) {
-            QTRY_COMPARE(boites.textes(), QStringList { QStringLiteral("Fichier introuvable.") });
-            QCOMPARE(boites.boites(), QStringList { QStringLiteral("MessageInformation") });
-        } else {
-            QTest::qWait(400);
-            QVERIFY(boites.boites().isEmpty());
-        }
+        // Looked at once the opener is reaped and its end handled.
+        QVERIFY(faux.attendreFin());
+        const QStringList attendues = boite ? QStringList { QStringLiteral("MessageInformation") } : QStringList();
+        QCOMPARE(boites.boites(), attendues);
+        if (boite)
+            QCOMPARE(boites.textes(), QStringList { QStringLiteral("Fichier introuvable.") });
         QVERIFY(w("Picture25")->isVisible());
+        QCOMPARE(boites.boites(), attendues); // and no box later
     }
 
     void occupeRendLesTouchesInertes()

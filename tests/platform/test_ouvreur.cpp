@@ -95,10 +95,12 @@ private slots:
         QVERIFY(fini.first().first().toBool());
         QVERIFY(FauxOuvreur::vivant(d.pid));
         QVERIFY(!o.isNull()); // still watching, to reap it
+        QVERIFY(!Ouvreur::auRepos());
 
         faux.liberer();
         QTRY_VERIFY(FauxOuvreur::disparu(d.pid));
         QTRY_VERIFY(o.isNull());
+        QVERIFY(Ouvreur::auRepos());
         QCOMPARE(fini.size(), 1);
         QVERIFY(!QFile::exists(QDir::current().filePath(QStringLiteral("x"))));
     }
@@ -180,8 +182,10 @@ private slots:
         QTRY_COMPARE(faux.departs().size(), 1);
         QTest::qWait(400);
         QVERIFY(calme.isEmpty());
+        QVERIFY(!Ouvreur::auRepos()); // the failure waits to be shown
         boite.hide();
         QTRY_COMPARE(calme, QList<bool> { true });
+        QTRY_VERIFY(Ouvreur::auRepos());
 
         // The opener fails during a wait.
         calme.clear();
@@ -198,7 +202,7 @@ private slots:
         QTest::qWait(300);
         delete partie;
         boite.hide();
-        QTest::qWait(400);
+        QTRY_VERIFY(Ouvreur::auRepos()); // dropped
         QVERIFY(calme.isEmpty());
 
         // A success shows nothing.

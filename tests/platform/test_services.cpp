@@ -108,8 +108,13 @@ private slots:
             return true;
         });
         QCOMPARE(Liens::normaliser(adresse), ouverte);
-        QCOMPARE(Liens::ouvrir(adresse), !ouverte.isEmpty());
+        // A refused address is reported as a failure; one handed over is not.
+        QObject contexte;
+        int echecs = 0;
+        Liens::ouvrir(adresse, &contexte, [&] { ++echecs; });
+        QVERIFY(QTest::qWaitFor([] { return Ouvreur::auRepos(); }, 10000));
         Ouvreur::remplacer(nullptr);
+        QCOMPARE(echecs, ouverte.isEmpty() ? 1 : 0);
         QCOMPARE(vues.size(), ouverte.isEmpty() ? 0 : 1);
         if (!vues.isEmpty())
             QCOMPARE(vues.first(), QUrl(ouverte));
@@ -193,13 +198,23 @@ private slots:
             return true;
         });
         QVERIFY(Programmes::demarrer(QStringLiteral("/opt/zoubiko/Lancement"), {}, false));
-        QVERIFY(Programmes::ouvrirDossierImprimantes());
-        QVERIFY(Programmes::ouvrirGestionnaireFichiers(dir.path()));
-        QVERIFY(!Programmes::ouvrirGestionnaireFichiers(dir.filePath(QStringLiteral("absent"))));
+        Programmes::ouvrirDossierImprimantes();
+        // A folder is handed over; a missing one is reported as a failure.
+        QObject contexte;
+        int echecsDossier = 0;
+        int echecsAbsent = 0;
+        Programmes::ouvrirGestionnaireFichiers(dir.path(), &contexte, [&] { ++echecsDossier; });
+        Programmes::ouvrirGestionnaireFichiers(
+            dir.filePath(QStringLiteral("absent")), &contexte, [&] { ++echecsAbsent; });
+        QVERIFY(QTest::qWaitFor([] { return Ouvreur::auRepos(); }, 10000));
         Programmes::remplacer(nullptr);
         Ouvreur::remplacer(nullptr);
+        QCOMPARE(echecsDossier, 0);
+        QCOMPARE(echecsAbsent, 1);
         QCOMPARE(vus.size(), 3);
         QCOMPARE(vus.first(), QStringLiteral("/opt/zoubiko/Lancement||0"));
+        // The printer settings program or the printers' page, started minimised.
+        QVERIFY2(vus.at(1).endsWith(QStringLiteral("|1")), qPrintable(vus.at(1)));
         QCOMPARE(vus.last(), QStringLiteral("ouvreur|") + dir.path());
     }
 
@@ -284,7 +299,12 @@ private slots:
         Bip::sonner();
         QCOMPARE(Bip::nombre(), 1);
         QCOMPARE(Pause::echelle(), 0.0);
-        QVERIFY(Liens::ouvrir(QStringLiteral("www.zoubiko.fr"))); // no browser in tests
+        // Handed over and taken as opened: no browser in tests.
+        QObject contexte;
+        bool echec = false;
+        Liens::ouvrir(QStringLiteral("www.zoubiko.fr"), &contexte, [&] { echec = true; });
+        QVERIFY(QTest::qWaitFor([] { return Ouvreur::auRepos(); }, 10000));
+        QVERIFY(!echec);
         QVERIFY(Programmes::demarrer(QStringLiteral("/nowhere/program"), {}));
         QCOMPARE(Imprimantes::noms().size(), 1);
         Plateforme::utiliserFactices(false);

@@ -77,6 +77,12 @@ void FauxOuvreur::liberer()
     f.open(QIODevice::WriteOnly);
 }
 
+bool FauxOuvreur::attendreFin()
+{
+    liberer();
+    return QTest::qWaitFor([] { return Ouvreur::auRepos(); }, 10000);
+}
+
 bool FauxOuvreur::vivant(qint64 pid)
 {
     const QByteArray s = stat(pid);

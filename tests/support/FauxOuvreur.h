@@ -30,6 +30,10 @@ public:
     QList<Depart> departs() const;
     // A waiting opener ends.
     void liberer();
+    // Lets a waiting opener end, then waits until every opener is reaped and
+    // its ending handled (a failure's box shown or dropped); false when that
+    // takes more than ten seconds.
+    bool attendreFin();
 
     // The data rows of a caller's test: each ending of the opener ("issue")
     // and whether the caller shows its failure box then ("boite").
