@@ -728,9 +728,15 @@ private slots:
         OperationsFichiers::OptionsCopie o;
         o.fichierOrdinaireSeulement = true;
         o.synchroniserChaqueFichier = false;
-        QCOMPARE(OperationsFichiers::copier(cle(QStringLiteral("lien.img")), prog(QStringLiteral("lien.img")), o), 75);
+        DossierOuvert source;
+        DossierOuvert programme;
+        QCOMPARE(DossierOuvert::ouvrir(m_cle, source), 0);
+        QCOMPARE(DossierOuvert::ouvrir(m_programme->path(), programme), 0);
+        const QString lien = QStringLiteral("lien.img");
+        const QString vrai = QStringLiteral("vrai.img");
+        QCOMPARE(OperationsFichiers::copier(source, lien, programme, lien, o), 75);
         QVERIFY(!QFileInfo::exists(prog(QStringLiteral("lien.img"))));
-        QCOMPARE(OperationsFichiers::copier(cle(QStringLiteral("vrai.img")), prog(QStringLiteral("vrai.img")), o), 0);
+        QCOMPARE(OperationsFichiers::copier(source, vrai, programme, vrai, o), 0);
         QCOMPARE(lire(prog(QStringLiteral("vrai.img"))), QByteArray("dedans"));
         QCOMPARE(QDir(m_programme->path()).entryList(QDir::Files | QDir::Hidden), QStringList { "vrai.img" });
     }
