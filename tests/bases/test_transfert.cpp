@@ -682,18 +682,14 @@ private slots:
     {
         QFETCH(bool, signale);
         QFETCH(QString, texte);
-        if (::geteuid() != 0)
-            ZK_SKIP_UNLESS_POSSIBLE("mounting a tmpfs needs root");
         MontageTmpfs t(m_racine.filePath(QStringLiteral("ro")));
         if (!t.monte())
-            ZK_SKIP_UNLESS_POSSIBLE(QStringLiteral("tmpfs cannot be mounted: ") + t.erreur());
+            ZK_SKIP_UNLESS_POSSIBLE(t.erreur());
         QVERIFY(ecrire(t.dossier() + QLatin1Char('/') + Sauvegarde + QStringLiteral("/Setup.bsd"), QByteArray()));
         QVERIFY(t.remonterEnLectureSeule());
-        Montage m = t.montage();
+        Montage m = t.cle();
         QVERIFY(m.lectureSeule);
         m.lectureSeule = signale;
-        m.systemeFichiers = QStringLiteral("vfat");
-        m.amovible = true;
         Lecteurs::remplacer(m_racine.filePath(QStringLiteral("maison")), { montageRacine(), m });
         remplirProgramme();
         const QMap<QString, QByteArray> avant = arborescence(t.dossier());
@@ -768,16 +764,11 @@ private slots:
         QFETCH(bool, reelle);
         std::unique_ptr<MontageTmpfs> tmpfs;
         if (reelle) {
-            if (::geteuid() != 0)
-                ZK_SKIP_UNLESS_POSSIBLE("mounting a tmpfs needs root");
             tmpfs = std::make_unique<MontageTmpfs>(m_racine.filePath(QStringLiteral("reelle")));
             if (!tmpfs->monte())
-                ZK_SKIP_UNLESS_POSSIBLE(QStringLiteral("tmpfs cannot be mounted: ") + tmpfs->erreur());
+                ZK_SKIP_UNLESS_POSSIBLE(tmpfs->erreur());
             m_cle = tmpfs->dossier();
-            Montage m = tmpfs->montage();
-            m.systemeFichiers = QStringLiteral("vfat");
-            m.amovible = true;
-            Lecteurs::remplacer(m_racine.filePath(QStringLiteral("maison")), { montageRacine(), m });
+            Lecteurs::remplacer(m_racine.filePath(QStringLiteral("maison")), { montageRacine(), tmpfs->cle() });
         }
         const DossierAilleurs autre(m_racine.path());
         QString cible = m_racine.filePath(QStringLiteral("dehors-%1").arg(QRandomGenerator::global()->generate()));

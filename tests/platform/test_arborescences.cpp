@@ -258,7 +258,8 @@ private slots:
                 0);
         } else {
             tmpfs = std::make_unique<MontageTmpfs>(point);
-            QVERIFY2(tmpfs->monte(), qPrintable(QStringLiteral("tmpfs cannot be mounted: ") + tmpfs->erreur()));
+            if (!tmpfs->monte())
+                ZK_SKIP_UNLESS_POSSIBLE(tmpfs->erreur());
         }
         const auto demonter = qScopeGuard([&] {
             if (lie)

@@ -12,7 +12,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -264,22 +263,14 @@ private slots:
 
     void tmpfsPlein()
     {
-        if (::geteuid() != 0)
-            ZK_SKIP_UNLESS_POSSIBLE("mounting a small tmpfs needs root; the fault-injecting copier covers it");
-        const QString point = natif(QStringLiteral("petit"));
-        QDir().mkpath(point);
-        if (QProcess::execute(QStringLiteral("/bin/mount"),
-                { QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), QStringLiteral("size=64k"),
-                    QStringLiteral("tmpfs"), point })
-            != 0)
-            ZK_SKIP_UNLESS_POSSIBLE("this machine refuses to mount a tmpfs");
+        const MontageTmpfs petit(natif(QStringLiteral("petit")), "64k");
+        if (!petit.monte())
+            ZK_SKIP_UNLESS_POSSIBLE(petit.erreur() + QStringLiteral("; the fault-injecting copier covers it"));
         QVERIFY(ecrire(QStringLiteral("src/gros.bsg"), QByteArray(256 * 1024, 'x')));
         const int n = copier(c(QStringLiteral("src\\gros.bsg")), c(QStringLiteral("petit\\gros.bsg")));
-        const QStringList reste = restes(QStringLiteral("petit"));
-        QProcess::execute(QStringLiteral("/bin/umount"), { point });
         QCOMPARE(n, 61);
         QCOMPARE(ErreursSysteme::texte(n), QStringLiteral("Disque plein"));
-        QCOMPARE(reste, QStringList());
+        QCOMPARE(restes(QStringLiteral("petit")), QStringList());
     }
 
     void attributs()
@@ -400,7 +391,7 @@ private slots:
         } else {
             tmpfs = std::make_unique<MontageTmpfs>(point);
             if (!tmpfs->monte())
-                ZK_SKIP_UNLESS_POSSIBLE(QStringLiteral("tmpfs cannot be mounted: ") + tmpfs->erreur());
+                ZK_SKIP_UNLESS_POSSIBLE(tmpfs->erreur());
             QVERIFY(ecrireFichier(point + QStringLiteral("/a.txt"), "a"));
         }
         const auto demonter = qScopeGuard([&] {
