@@ -38,8 +38,8 @@ public:
     // A second descriptor of the same folder; not open when that fails.
     DossierOuvert copie() const;
 
-    // A name of a folder as the system takes it: one name, never a path, nor
-    // "." or ".."; empty when it is none of its names.
+    // A name in a folder as the system takes it; empty when it is not one
+    // bare name (nothing, "." or "..", or a '/' in it).
     static QByteArray nomNatif(const QString &nom);
     // A folder opened from this one by a name lies on its very mount: same
     // file system, same mount where the kernel tells it, and no volume
