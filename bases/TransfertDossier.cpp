@@ -18,11 +18,6 @@ QString TransfertDossier::litteral(Genre genre)
                                   : QStringLiteral("Sauvegarde des données de Zoubiko");
 }
 
-QString TransfertDossier::chemin(const QString &lecteur, Genre genre)
-{
-    return lecteur.left(2) + QLatin1Char('\\') + litteral(genre);
-}
-
 QString TransfertDossier::nomSurLecteur(const RacineOuverte &racine, Genre genre)
 {
     const QString nom = racine.racine().entree(litteral(genre));

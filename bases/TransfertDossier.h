@@ -23,8 +23,6 @@ public:
     static QString parametres() { return QStringLiteral("Paramètres.prm"); }
     // "Export base Zoubiko" or "Sauvegarde des données de Zoubiko".
     static QString litteral(Genre genre);
-    // "E:\Export base Zoubiko" for the drive "E:".
-    static QString chemin(const QString &lecteur, Genre genre);
     // The name of the folder at the drive's root as it stands there (whatever
     // its letter case); "" when there is none.
     static QString nomSurLecteur(const RacineOuverte &racine, Genre genre);

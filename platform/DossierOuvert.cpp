@@ -27,36 +27,9 @@ struct DirFerme {
     void operator()(DIR *d) const { ::closedir(d); }
 };
 
-QByteArray nomNatif(const QString &nom)
-{
-    const QByteArray n = QFile::encodeName(nom);
-    if (n.isEmpty() || n.contains('/') || n == "." || n == "..")
-        return QByteArray();
-    return n;
-}
-
 bool identite(int fd, struct statx &sx)
 {
     return ::statx(fd, "", AT_EMPTY_PATH, STATX_BASIC_STATS | STATX_MNT_ID, &sx) == 0;
-}
-
-// The subfolder `enfant` lies on the very mount of `parent`: same file
-// system, same mount where the kernel tells it, and no volume mounted on it.
-bool memeMontage(int parent, int enfant)
-{
-    struct statx p {
-    };
-    struct statx e {
-    };
-    if (!identite(parent, p) || !identite(enfant, e))
-        return false;
-    if (p.stx_dev_major != e.stx_dev_major || p.stx_dev_minor != e.stx_dev_minor)
-        return false;
-    if ((e.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) && (e.stx_attributes & STATX_ATTR_MOUNT_ROOT))
-        return false;
-    if ((p.stx_mask & STATX_MNT_ID) && (e.stx_mask & STATX_MNT_ID) && p.stx_mnt_id != e.stx_mnt_id)
-        return false;
-    return true;
 }
 
 // A step refused by openat2: a link (ELOOP under RESOLVE_NO_SYMLINKS) or a
@@ -124,6 +97,31 @@ DossierOuvert DossierOuvert::copie() const
     return DossierOuvert(m_fd >= 0 ? ::fcntl(m_fd, F_DUPFD_CLOEXEC, 0) : -1);
 }
 
+QByteArray DossierOuvert::nomNatif(const QString &nom)
+{
+    const QByteArray n = QFile::encodeName(nom);
+    if (n.isEmpty() || n.contains('/') || n == "." || n == "..")
+        return QByteArray();
+    return n;
+}
+
+bool DossierOuvert::memeMontage(const DossierOuvert &sous) const
+{
+    struct statx p {
+    };
+    struct statx e {
+    };
+    if (m_fd < 0 || sous.m_fd < 0 || !identite(m_fd, p) || !identite(sous.m_fd, e))
+        return false;
+    if (p.stx_dev_major != e.stx_dev_major || p.stx_dev_minor != e.stx_dev_minor)
+        return false;
+    if ((e.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) && (e.stx_attributes & STATX_ATTR_MOUNT_ROOT))
+        return false;
+    if ((p.stx_mask & STATX_MNT_ID) && (e.stx_mask & STATX_MNT_ID) && p.stx_mnt_id != e.stx_mnt_id)
+        return false;
+    return true;
+}
+
 int DossierOuvert::sousDossier(const QString &nom, DossierOuvert &sous, bool suivreLiens) const
 {
     sous = DossierOuvert();
@@ -170,7 +168,7 @@ int DossierOuvert::sousDossier(const QString &nom, DossierOuvert &sous, bool sui
                                               : ErreursSysteme::depuisErrno(err, true);
     }
     DossierOuvert d(fd);
-    if (!memeMontage(m_fd, fd))
+    if (!memeMontage(d))
         return ErreursSysteme::SurUnAutreLecteur;
     sous = std::move(d);
     return 0;
@@ -255,21 +253,40 @@ void DossierOuvert::Index::ajouter(const QString &nom)
 QStringList DossierOuvert::noms() const
 {
     QStringList out;
-    const int fd = m_fd < 0 ? -1 : ::openat(m_fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    std::vector<Entree> lues;
+    entrees(lues);
+    out.reserve(qsizetype(lues.size()));
+    for (const Entree &e : lues)
+        out << QFile::decodeName(e.nom);
+    out.sort();
+    return out;
+}
+
+bool DossierOuvert::entrees(std::vector<Entree> &entrees) const
+{
+    entrees.clear();
+    // A descriptor that only names the folder cannot be read: the folder
+    // itself is opened through it.
+    const int mode = m_fd < 0 ? -1 : ::fcntl(m_fd, F_GETFL);
+    if (mode == -1)
+        return false;
+    const int fd
+        = (mode & O_PATH) ? ::openat(m_fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC) : ::fcntl(m_fd, F_DUPFD_CLOEXEC, 0);
     if (fd < 0)
-        return out;
+        return false;
     std::unique_ptr<DIR, DirFerme> rep(::fdopendir(fd));
     if (!rep) {
         ::close(fd);
-        return out;
+        return false;
     }
+    // A second descriptor shares its place in the listing with the first.
+    ::rewinddir(rep.get());
     while (const struct dirent *e = ::readdir(rep.get())) {
         if (e->d_name[0] == '.' && (e->d_name[1] == 0 || (e->d_name[1] == '.' && e->d_name[2] == 0)))
             continue;
-        out << QFile::decodeName(e->d_name);
+        entrees.push_back({ QByteArray(e->d_name), e->d_type });
     }
-    out.sort();
-    return out;
+    return true;
 }
 
 bool DossierOuvert::present() const

@@ -2,15 +2,19 @@
 
 #include "NomsParCasse.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 // A folder held by its descriptor. The acts on what it holds go through it
-// by name (the twins of OperationsFichiers that take a DossierOuvert), never
+// by name (the acts of OperationsFichiers, the tree deletion), never
 // through a path that the system would resolve again through whatever lies
-// above it. A folder of a drive is reached from the drive's open root one
-// name at a time (RacineOuverte::ouvrirDossier): no symbolic link is
-// followed and no other mount entered on the way.
+// above it; it owns the rules of those names and of the mounts below it. A
+// folder of a drive is reached from the drive's open root one name at a
+// time (RacineOuverte::ouvrirDossier): no symbolic link is followed and no
+// other mount entered on the way.
 class DossierOuvert
 {
 public:
@@ -33,6 +37,14 @@ public:
     int descripteur() const { return m_fd; }
     // A second descriptor of the same folder; not open when that fails.
     DossierOuvert copie() const;
+
+    // A name in a folder as the system takes it; empty when it is not one
+    // bare name (nothing, "." or "..", or a '/' in it).
+    static QByteArray nomNatif(const QString &nom);
+    // A folder opened from this one by a name lies on its very mount: same
+    // file system, same mount where the kernel tells it, and no volume
+    // mounted on it. Never entered otherwise.
+    bool memeMontage(const DossierOuvert &sous) const;
 
     // Its subfolder `nom`, the name taken as it stands: 0, AtteintParUnLien
     // when the name is a symbolic link, SurUnAutreLecteur when another mount
@@ -59,6 +71,16 @@ public:
     QString homonyme(const QString &nom) const;
     // Every name it holds, hidden ones included, "." and ".." left out, sorted.
     QStringList noms() const;
+    // The same names as the system gives them, in its order, each with the
+    // type its listing tells (DT_DIR, DT_LNK, ...; DT_UNKNOWN when it tells
+    // none), for a walk that acts on every one. A folder opened for reading
+    // is read through a second descriptor, so that it is read without the
+    // right to search it. false when it cannot be read.
+    struct Entree {
+        QByteArray nom;
+        unsigned char type;
+    };
+    bool entrees(std::vector<Entree> &entrees) const;
     // Still a folder of its file system (false once it was deleted).
     bool present() const;
     // It is the folder at this native path or one of that folder's ancestors.

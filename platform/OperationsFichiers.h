@@ -9,21 +9,19 @@
 class DossierOuvert;
 class QFile;
 
-// File operations of the logic. Paths are Windows-form ("E:\Export base
-// Zoubiko\x.bsg"), native absolute, or bare names of the program folder.
-// Each operation returns 0 or the error number of ErreursSysteme (53 file not
-// found, 58 already exists, 61 disk full, 68 device gone, 75 access, 76 path
-// not found, ...).
+// File operations of the logic. Every act works by name in an open folder
+// (DossierOuvert): each name is taken as it stands in its folder, a link as
+// such (a copy follows a source link unless it asks for regular files only);
+// a folder not open is "path not found". What is only read or listed takes a
+// path: Windows-form ("E:\Export base Zoubiko\x.bsg"), native absolute, or a
+// bare name of the program folder. Each operation returns 0 or the error
+// number of ErreursSysteme (53 file not found, 58 already exists, 61 disk
+// full, 68 device gone, 75 access, 76 path not found, ...).
 class OperationsFichiers
 {
 public:
     enum Attribut { Normal = 0, LectureSeule = 1, Cache = 2, Systeme = 4, Dossier = 16, Archive = 32 };
 
-    // Copies a regular file, keeping its modification time. The copy is made
-    // beside the target and renamed into place once complete, so a failed copy
-    // leaves no partial file and an existing target intact. A copy onto
-    // itself does nothing. remplacer false: 58 when the target exists.
-    static int copier(const QString &source, const QString &destination, bool remplacer = true);
     struct OptionsCopie {
         bool remplacer = true;
         // false: the data is handed to the drive without waiting for it; the
@@ -32,46 +30,36 @@ public:
         // A symbolic link or any other non-regular source is refused (75).
         bool fichierOrdinaireSeulement = false;
     };
-    static int copier(const QString &source, const QString &destination, const OptionsCopie &options);
-    // Rename or move; never replaces an existing name (58).
-    static int renommer(const QString &ancien, const QString &nouveau);
-    // Deletes a file (a symbolic link itself, never its target).
-    static int supprimer(const QString &fichier);
-    static int creerDossier(const QString &dossier);
-    // Removes an empty folder.
-    static int supprimerDossier(const QString &dossier);
-
-    static bool existe(const QString &chemin);
-    static bool estDossier(const QString &chemin);
-    static qint64 longueur(const QString &fichier); // -1 when unreadable
-    static QDateTime dateModification(const QString &chemin);
-    // Sum of Attribut, -1 when missing. Dot names are hidden.
-    static int attributs(const QString &chemin);
-    // Takes the read-only mark away (before a delete).
-    static int rendreNormal(const QString &chemin);
-    // Pushes written data of the drive to the medium (before "you can remove it").
-    static int synchroniser(const QString &chemin);
-
-    // The same acts on the names of open folders (DossierOuvert), with the
-    // same rules and numbers: each name is taken as it stands in its folder,
-    // a link as such (a copy follows a source link unless it asks for
-    // regular files only); a folder not open is "path not found".
+    // Copies a regular file, keeping its modification time. The copy is made
+    // beside the target and renamed into place once complete, so a failed copy
+    // leaves no partial file and an existing target intact. A copy onto
+    // itself does nothing. remplacer false: 58 when the target exists.
     static int copier(const DossierOuvert &dossierSource, const QString &source, const DossierOuvert &dossierCible,
         const QString &cible, const OptionsCopie &options);
+    // Rename or move; never replaces an existing name (58).
     static int renommer(const DossierOuvert &dossier, const QString &ancien, const DossierOuvert &dossierNouveau,
         const QString &nouveau);
     // Puts a file of the folder in the place of another name there in one
     // step, replacing what that name held: the last step of a staged write.
     static int remplacer(const DossierOuvert &dossier, const QString &fichier, const QString &nom);
+    // Deletes a file (a symbolic link itself, never its target).
     static int supprimer(const DossierOuvert &dossier, const QString &fichier);
     static int creerDossier(const DossierOuvert &dossier, const QString &nom);
+    // Removes an empty folder.
     static int supprimerDossier(const DossierOuvert &dossier, const QString &nom);
+    // Pushes written data of the folder's drive to the medium (before "you
+    // can remove it").
     static int synchroniser(const DossierOuvert &dossier);
     // Opens a regular file of the folder for reading, never through a link:
     // 0 and *fd (the caller closes it), or the error number.
     static int ouvrirLecture(const DossierOuvert &dossier, const QString &fichier, int *fd);
     // The same, read through `fichier` (closed first).
     static int ouvrirLecture(const DossierOuvert &dossier, const QString &nom, QFile &fichier);
+
+    static qint64 longueur(const QString &fichier); // -1 when unreadable
+    static QDateTime dateModification(const QString &chemin);
+    // Sum of Attribut, -1 when missing. Dot names are hidden.
+    static int attributs(const QString &chemin);
 
     // Names (not paths) of a folder's files matching a pattern such as "*.jpg"
     // or "*.*", letter case ignored, hidden names and names a Windows-form

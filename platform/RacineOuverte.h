@@ -16,7 +16,6 @@ public:
     RacineOuverte() = default;
 
     bool ouverte() const { return m_racine.ouvert(); }
-    QChar lettre() const { return m_lettre; }
     const DossierOuvert &racine() const { return m_racine; }
 
     // The folder of a Windows-form path on this drive, for an act there:

@@ -21,32 +21,6 @@ namespace
 {
 constexpr int kIntervalleRappel = 30; // ms between two runs of pending events
 
-struct Entree {
-    QByteArray nom;
-    unsigned char type;
-};
-
-// The entries of an open folder, "." and ".." left out; false when it cannot be read.
-bool lire(int fd, std::vector<Entree> &entrees)
-{
-    const int copie = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-    if (copie < 0)
-        return false;
-    DIR *d = ::fdopendir(copie);
-    if (!d) {
-        ::close(copie);
-        return false;
-    }
-    ::rewinddir(d);
-    while (const struct dirent *e = ::readdir(d)) {
-        if (e->d_name[0] == '.' && (e->d_name[1] == 0 || (e->d_name[1] == '.' && e->d_name[2] == 0)))
-            continue;
-        entrees.push_back({ QByteArray(e->d_name), e->d_type });
-    }
-    ::closedir(d);
-    return true;
-}
-
 // A folder of the user's own that lacks a right of its owner gets it back,
 // as the attributes are set to normal before a delete.
 void rendreNormal(int fd, const struct stat &st)
@@ -55,50 +29,40 @@ void rendreNormal(int fd, const struct stat &st)
         ::fchmod(fd, (st.st_mode & 07777) | S_IRWXU);
 }
 
-bool racineDeMontage(int fd)
+// A folder of `dossier` opened for reading, never through a link.
+DossierOuvert ouvrirSousDossier(const DossierOuvert &dossier, const QByteArray &nom)
 {
-    struct statx sx {
-    };
-    if (::statx(fd, "", AT_EMPTY_PATH, STATX_BASIC_STATS, &sx) != 0)
-        return false;
-    return (sx.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) && (sx.stx_attributes & STATX_ATTR_MOUNT_ROOT);
+    return DossierOuvert(
+        ::openat(dossier.descripteur(), nom.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
 }
 } // namespace
 
 SuppressionArborescence::SuppressionArborescence(const DossierOuvert &parent, const QString &nom)
     : m_contenuSeulement(false)
-    , m_parent(parent.ouvert() ? ::fcntl(parent.descripteur(), F_DUPFD_CLOEXEC, 0) : -1)
-    , m_nom(QFile::encodeName(nom))
+    , m_parent(parent.copie())
+    , m_nom(DossierOuvert::nomNatif(nom))
 {
 }
 
 SuppressionArborescence::SuppressionArborescence(const DossierOuvert &racine)
     : m_contenuSeulement(true)
-    , m_parent(racine.ouvert() ? ::fcntl(racine.descripteur(), F_DUPFD_CLOEXEC, 0) : -1)
+    , m_parent(racine.copie())
 {
-}
-
-SuppressionArborescence::~SuppressionArborescence()
-{
-    if (m_cible >= 0)
-        ::close(m_cible);
-    if (m_parent >= 0)
-        ::close(m_parent);
 }
 
 int SuppressionArborescence::ouvrir()
 {
-    if (m_parent < 0)
+    if (!m_parent.ouvert())
         return ErreursSysteme::CheminIntrouvable;
     struct stat st {
     };
     if (m_contenuSeulement) {
         // A drive root: it stays, only what it holds goes.
-        m_cible = ::openat(m_parent, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        m_cible = DossierOuvert(::openat(m_parent.descripteur(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     } else {
-        if (m_nom.isEmpty() || m_nom.contains('/') || m_nom == "." || m_nom == "..")
+        if (m_nom.isEmpty())
             return ErreursSysteme::CheminIntrouvable;
-        if (::fstatat(m_parent, m_nom.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        if (::fstatat(m_parent.descripteur(), m_nom.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
             return ErreursSysteme::depuisErrno(errno, true);
         if (S_ISLNK(st.st_mode)) {
             // A link to a folder: the link goes, never what it points at.
@@ -109,24 +73,20 @@ int SuppressionArborescence::ouvrir()
         }
         if (!S_ISDIR(st.st_mode))
             return ErreursSysteme::CheminIntrouvable;
-        m_cible = ::openat(m_parent, m_nom.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        m_cible = ouvrirSousDossier(m_parent, m_nom);
     }
-    if (m_cible < 0)
+    if (!m_cible.ouvert())
         return ErreursSysteme::depuisErrno(errno, true);
-    if (::fstat(m_cible, &st) != 0)
+    if (::fstat(m_cible.descripteur(), &st) != 0)
         return ErreursSysteme::depuisErrno(errno, true);
-    struct stat parent {
-    };
-    if (!m_contenuSeulement
-        && (::fstat(m_parent, &parent) != 0 || parent.st_dev != st.st_dev || racineDeMontage(m_cible))) {
+    if (!m_contenuSeulement && !m_parent.memeMontage(m_cible)) {
         // A volume mounted there: never entered.
-        ::close(m_cible);
-        m_cible = -1;
+        m_cible = DossierOuvert();
         return ErreursSysteme::SurUnAutreLecteur;
     }
     m_peripherique = st.st_dev;
     m_inode = st.st_ino;
-    rendreNormal(m_cible, st);
+    rendreNormal(m_cible.descripteur(), st);
     return 0;
 }
 
@@ -141,12 +101,12 @@ void SuppressionArborescence::echec(const QString &relatif, Bilan &bilan, int er
 bool SuppressionArborescence::encorePresent() const
 {
     if (m_contenuSeulement) {
-        std::vector<Entree> reste;
-        return !lire(m_cible, reste) || !reste.empty();
+        std::vector<DossierOuvert::Entree> reste;
+        return !m_cible.entrees(reste) || !reste.empty();
     }
     struct stat st {
     };
-    if (::fstatat(m_parent, m_nom.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+    if (::fstatat(m_parent.descripteur(), m_nom.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return errno != ENOENT;
     return st.st_dev == m_peripherique && st.st_ino == m_inode;
 }
@@ -156,14 +116,14 @@ SuppressionArborescence::Bilan SuppressionArborescence::passe(const Rappel &rapp
     Bilan bilan;
     m_arret = false;
     if (m_lien) {
-        if (::unlinkat(m_parent, m_nom.constData(), 0) == 0)
+        if (::unlinkat(m_parent.descripteur(), m_nom.constData(), 0) == 0)
             ++bilan.supprimes;
         else if (errno != ENOENT)
             echec(QString(), bilan, errno);
         bilan.resteQuelqueChose = encorePresent();
         return bilan;
     }
-    if (m_cible < 0)
+    if (!m_cible.ouvert())
         return bilan;
     m_rappel = &rappel;
     m_horloge.start();
@@ -171,7 +131,7 @@ SuppressionArborescence::Bilan SuppressionArborescence::passe(const Rappel &rapp
     vider(m_cible, 0, QString(), bilan);
     m_rappel = nullptr;
     if (!m_contenuSeulement && !m_arret && encorePresent()) {
-        if (::unlinkat(m_parent, m_nom.constData(), AT_REMOVEDIR) == 0)
+        if (::unlinkat(m_parent.descripteur(), m_nom.constData(), AT_REMOVEDIR) == 0)
             ++bilan.supprimes;
         else if (!bilan.bloque)
             echec(QString(), bilan, errno);
@@ -188,16 +148,17 @@ void SuppressionArborescence::rappeler()
         m_arret = true;
 }
 
-void SuppressionArborescence::vider(int fd, int profondeur, const QString &relatif, Bilan &bilan)
+void SuppressionArborescence::vider(const DossierOuvert &dossier, int profondeur, const QString &relatif, Bilan &bilan)
 {
-    std::vector<Entree> entrees;
-    if (!lire(fd, entrees)) {
+    std::vector<DossierOuvert::Entree> entrees;
+    if (!dossier.entrees(entrees)) {
         echec(relatif, bilan, errno);
         return;
     }
+    const int fd = dossier.descripteur();
     std::vector<QByteArray> dossiers;
     int faits = 0;
-    for (const Entree &e : entrees) {
+    for (const DossierOuvert::Entree &e : entrees) {
         unsigned char type = e.type;
         if (type == DT_UNKNOWN) {
             struct stat st {
@@ -234,8 +195,8 @@ void SuppressionArborescence::vider(int fd, int profondeur, const QString &relat
             return;
         const QString sous
             = relatif.isEmpty() ? QFile::decodeName(nom) : relatif + QLatin1Char('/') + QFile::decodeName(nom);
-        const int enfant = ::openat(fd, nom.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (enfant < 0) {
+        const DossierOuvert enfant = ouvrirSousDossier(dossier, nom);
+        if (!enfant.ouvert()) {
             if (errno == ENOTDIR || errno == ELOOP) {
                 // No longer a folder (a link put in its place): the entry itself goes.
                 if (::unlinkat(fd, nom.constData(), 0) == 0)
@@ -249,15 +210,13 @@ void SuppressionArborescence::vider(int fd, int profondeur, const QString &relat
         }
         struct stat st {
         };
-        if (::fstat(enfant, &st) != 0 || st.st_dev != m_peripherique || racineDeMontage(enfant)) {
+        if (::fstat(enfant.descripteur(), &st) != 0 || !dossier.memeMontage(enfant)) {
             // Another file system, or a volume mounted here: never entered.
-            ::close(enfant);
             echec(relatif, bilan);
             continue;
         }
-        rendreNormal(enfant, st);
+        rendreNormal(enfant.descripteur(), st);
         vider(enfant, profondeur + 1, sous, bilan);
-        ::close(enfant);
         if (m_arret)
             return;
         if (::unlinkat(fd, nom.constData(), AT_REMOVEDIR) == 0)

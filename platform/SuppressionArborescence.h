@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DossierOuvert.h"
+
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QString>
@@ -7,8 +9,6 @@
 #include <functional>
 
 #include <sys/types.h>
-
-class DossierOuvert;
 
 // Deletes a folder and what it holds, one pass at a time, as the file
 // browser's folder deletion asks. The walk works on open folders, never
@@ -43,7 +43,6 @@ public:
     SuppressionArborescence(const DossierOuvert &parent, const QString &nom);
     // A drive's root: only what it holds goes, the root stays.
     explicit SuppressionArborescence(const DossierOuvert &racine);
-    ~SuppressionArborescence();
     SuppressionArborescence(const SuppressionArborescence &) = delete;
     SuppressionArborescence &operator=(const SuppressionArborescence &) = delete;
 
@@ -54,16 +53,18 @@ public:
     Bilan passe(const Rappel &rappel);
 
 private:
-    void vider(int fd, int profondeur, const QString &relatif, Bilan &bilan);
+    void vider(const DossierOuvert &dossier, int profondeur, const QString &relatif, Bilan &bilan);
     void rappeler();
     // err: the errno of the step that failed, 0 when there is none.
     void echec(const QString &relatif, Bilan &bilan, int err = 0);
     bool encorePresent() const;
 
     bool m_contenuSeulement;
-    int m_parent = -1;
-    int m_cible = -1;
-    QByteArray m_nom;
+    DossierOuvert m_parent;
+    // It and the folders below are opened for reading (never O_PATH): their
+    // names are read and their rights given back through them.
+    DossierOuvert m_cible;
+    QByteArray m_nom; // empty when not a bare name
     bool m_lien = false;
     dev_t m_peripherique = 0;
     ino_t m_inode = 0;

@@ -35,21 +35,6 @@ QByteArray natif(const QString &chemin)
     return QFile::encodeName(CheminWindows::resoudre(chemin));
 }
 
-bool dossierParentExiste(const QByteArray &chemin)
-{
-    const QString c = QFile::decodeName(chemin);
-    return QFileInfo(QFileInfo(c).absolutePath()).isDir();
-}
-
-// errno of a failure on a name, as a number: a missing name whose folder is
-// missing too is "path not found".
-int erreurSur(const QByteArray &chemin, int err)
-{
-    if (err == ENOENT && !dossierParentExiste(chemin))
-        return ErreursSysteme::CheminIntrouvable;
-    return ErreursSysteme::depuisErrno(err);
-}
-
 int fermer(int fd)
 {
     return ::close(fd) == 0 ? 0 : errno;
@@ -67,17 +52,7 @@ long ecrire(int fd, const char *d, unsigned long n)
         return ecriture()(fd, d, n);
     return long(::write(fd, d, n));
 }
-} // namespace
 
-int OperationsFichiers::copier(const QString &source, const QString &destination, bool remplacer)
-{
-    OptionsCopie options;
-    options.remplacer = remplacer;
-    return copier(source, destination, options);
-}
-
-namespace
-{
 // Moves the whole file; 0 or errno. In the kernel when both ends allow it,
 // else (or when a test replaces the writes) through a buffer.
 int transferer(int in, int out)
@@ -128,18 +103,6 @@ int transferer(int in, int out)
         }
     }
 }
-} // namespace
-
-namespace
-{
-// A name of an open folder as the system takes it; "" when it is no bare name.
-QByteArray nomNu(const QString &nom)
-{
-    const QByteArray n = QFile::encodeName(nom);
-    if (n.isEmpty() || n.contains('/') || n == "." || n == "..")
-        return QByteArray();
-    return n;
-}
 
 // errno of a failure on a name of an open folder: a missing name whose
 // folder is gone too is "path not found".
@@ -172,44 +135,14 @@ QByteArray nomTemporaire(const DossierOuvert &dossier, const QByteArray &destina
     }
     return QByteArray();
 }
-
-// The folder of a path, opened by its path, and the last name: the path
-// forms of the operations act through the same code as the open forms. A
-// folder that cannot be opened stays closed (then "path not found").
-struct Parent {
-    DossierOuvert dossier;
-    QString nom;
-};
-
-Parent parentDe(const QByteArray &chemin)
-{
-    Parent p;
-    const QFileInfo info(QFile::decodeName(chemin));
-    p.nom = info.fileName();
-    DossierOuvert::ouvrir(info.absolutePath(), p.dossier);
-    return p;
-}
 } // namespace
-
-int OperationsFichiers::copier(const QString &source, const QString &destination, const OptionsCopie &options)
-{
-    const QByteArray src = natif(source);
-    const QByteArray dst = natif(destination);
-    if (src.isEmpty() || dst.isEmpty())
-        return ErreursSysteme::CheminIntrouvable;
-    const Parent s = parentDe(src);
-    if (!s.dossier.ouvert())
-        return ErreursSysteme::CheminIntrouvable;
-    const Parent d = parentDe(dst);
-    return copier(s.dossier, s.nom, d.dossier, d.nom, options);
-}
 
 int OperationsFichiers::copier(const DossierOuvert &dossierSource, const QString &source,
     const DossierOuvert &dossierCible, const QString &cible, const OptionsCopie &options)
 {
     const bool remplacer = options.remplacer;
-    const QByteArray src = nomNu(source);
-    const QByteArray dst = nomNu(cible);
+    const QByteArray src = DossierOuvert::nomNatif(source);
+    const QByteArray dst = DossierOuvert::nomNatif(cible);
     if (!dossierSource.ouvert() || src.isEmpty() || dst.isEmpty())
         return ErreursSysteme::CheminIntrouvable;
     const int ds = dossierSource.descripteur();
@@ -298,24 +231,11 @@ int OperationsFichiers::copier(const DossierOuvert &dossierSource, const QString
     return 0;
 }
 
-int OperationsFichiers::renommer(const QString &ancien, const QString &nouveau)
-{
-    const QByteArray a = natif(ancien);
-    const QByteArray n = natif(nouveau);
-    if (a.isEmpty() || n.isEmpty())
-        return ErreursSysteme::CheminIntrouvable;
-    const Parent pa = parentDe(a);
-    if (!pa.dossier.ouvert())
-        return ErreursSysteme::CheminIntrouvable;
-    const Parent pn = parentDe(n);
-    return renommer(pa.dossier, pa.nom, pn.dossier, pn.nom);
-}
-
 int OperationsFichiers::renommer(
     const DossierOuvert &dossier, const QString &ancien, const DossierOuvert &dossierNouveau, const QString &nouveau)
 {
-    const QByteArray a = nomNu(ancien);
-    const QByteArray n = nomNu(nouveau);
+    const QByteArray a = DossierOuvert::nomNatif(ancien);
+    const QByteArray n = DossierOuvert::nomNatif(nouveau);
     if (!dossier.ouvert() || a.isEmpty() || n.isEmpty())
         return ErreursSysteme::CheminIntrouvable;
     const int da = dossier.descripteur();
@@ -349,8 +269,8 @@ int OperationsFichiers::renommer(
 
 int OperationsFichiers::remplacer(const DossierOuvert &dossier, const QString &fichier, const QString &nom)
 {
-    const QByteArray f = nomNu(fichier);
-    const QByteArray n = nomNu(nom);
+    const QByteArray f = DossierOuvert::nomNatif(fichier);
+    const QByteArray n = DossierOuvert::nomNatif(nom);
     if (!dossier.ouvert() || f.isEmpty() || n.isEmpty())
         return ErreursSysteme::CheminIntrouvable;
     if (::renameat(dossier.descripteur(), f.constData(), dossier.descripteur(), n.constData()) != 0)
@@ -358,18 +278,9 @@ int OperationsFichiers::remplacer(const DossierOuvert &dossier, const QString &f
     return 0;
 }
 
-int OperationsFichiers::supprimer(const QString &fichier)
-{
-    const QByteArray f = natif(fichier);
-    if (f.isEmpty())
-        return ErreursSysteme::CheminIntrouvable;
-    const Parent p = parentDe(f);
-    return supprimer(p.dossier, p.nom);
-}
-
 int OperationsFichiers::supprimer(const DossierOuvert &dossier, const QString &fichier)
 {
-    const QByteArray f = nomNu(fichier);
+    const QByteArray f = DossierOuvert::nomNatif(fichier);
     if (!dossier.ouvert() || f.isEmpty())
         return ErreursSysteme::CheminIntrouvable;
     struct stat st;
@@ -380,27 +291,9 @@ int OperationsFichiers::supprimer(const DossierOuvert &dossier, const QString &f
     return ::unlinkat(dossier.descripteur(), f.constData(), 0) == 0 ? 0 : erreurDans(dossier, errno);
 }
 
-int OperationsFichiers::creerDossier(const QString &dossier)
-{
-    const QByteArray d = natif(dossier);
-    if (d.isEmpty())
-        return ErreursSysteme::CheminIntrouvable;
-    const Parent p = parentDe(d);
-    return creerDossier(p.dossier, p.nom);
-}
-
-int OperationsFichiers::supprimerDossier(const QString &dossier)
-{
-    const QByteArray d = natif(dossier);
-    if (d.isEmpty())
-        return ErreursSysteme::CheminIntrouvable;
-    const Parent p = parentDe(d);
-    return supprimerDossier(p.dossier, p.nom);
-}
-
 int OperationsFichiers::creerDossier(const DossierOuvert &dossier, const QString &nom)
 {
-    const QByteArray d = nomNu(nom);
+    const QByteArray d = DossierOuvert::nomNatif(nom);
     if (!dossier.ouvert() || d.isEmpty())
         return ErreursSysteme::CheminIntrouvable;
     if (::mkdirat(dossier.descripteur(), d.constData(), 0755) == 0)
@@ -413,7 +306,7 @@ int OperationsFichiers::creerDossier(const DossierOuvert &dossier, const QString
 
 int OperationsFichiers::supprimerDossier(const DossierOuvert &dossier, const QString &nom)
 {
-    const QByteArray d = nomNu(nom);
+    const QByteArray d = DossierOuvert::nomNatif(nom);
     if (!dossier.ouvert() || d.isEmpty())
         return ErreursSysteme::CheminIntrouvable;
     struct stat st;
@@ -442,7 +335,7 @@ int OperationsFichiers::synchroniser(const DossierOuvert &dossier)
 int OperationsFichiers::ouvrirLecture(const DossierOuvert &dossier, const QString &fichier, int *fd)
 {
     *fd = -1;
-    const QByteArray f = nomNu(fichier);
+    const QByteArray f = DossierOuvert::nomNatif(fichier);
     if (!dossier.ouvert() || f.isEmpty())
         return ErreursSysteme::CheminIntrouvable;
     if (avantLecture())
@@ -465,20 +358,6 @@ int OperationsFichiers::ouvrirLecture(const DossierOuvert &dossier, const QStrin
         return ErreursSysteme::ErreurEntreeSortie;
     }
     return 0;
-}
-
-bool OperationsFichiers::existe(const QString &chemin)
-{
-    const QByteArray c = natif(chemin);
-    struct stat st;
-    return !c.isEmpty() && ::stat(c.constData(), &st) == 0;
-}
-
-bool OperationsFichiers::estDossier(const QString &chemin)
-{
-    const QByteArray c = natif(chemin);
-    struct stat st;
-    return !c.isEmpty() && ::stat(c.constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 qint64 OperationsFichiers::longueur(const QString &fichier)
@@ -511,32 +390,6 @@ int OperationsFichiers::attributs(const QString &chemin)
     if (QFileInfo(QFile::decodeName(c)).fileName().startsWith(QLatin1Char('.')))
         a |= Cache;
     return a;
-}
-
-int OperationsFichiers::rendreNormal(const QString &chemin)
-{
-    const QByteArray c = natif(chemin);
-    struct stat st;
-    if (c.isEmpty() || ::stat(c.constData(), &st) != 0)
-        return c.isEmpty() ? int(ErreursSysteme::CheminIntrouvable) : erreurSur(c, errno);
-    if (st.st_mode & S_IWUSR)
-        return 0;
-    return ::chmod(c.constData(), (st.st_mode & 07777) | S_IWUSR) == 0 ? 0 : erreurSur(c, errno);
-}
-
-int OperationsFichiers::synchroniser(const QString &chemin)
-{
-    const QByteArray c = natif(chemin);
-    if (c.isEmpty())
-        return ErreursSysteme::CheminIntrouvable;
-    // Any file of the drive will do, and none is waited on.
-    const int fd = ::open(c.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return erreurSur(c, errno);
-    const int r = ::syncfs(fd);
-    const int err = r == 0 ? 0 : errno;
-    ::close(fd);
-    return err ? ErreursSysteme::depuisErrno(err) : 0;
 }
 
 namespace

@@ -476,16 +476,12 @@ private slots:
     void cleDetacheePendantLaCopie()
     {
         QFETCH(int, choix);
-        if (::geteuid() != 0)
-            ZK_SKIP_UNLESS_POSSIBLE("mounting a tmpfs needs root");
         MontageTmpfs tmpfs(
             m_racine.filePath(QStringLiteral("cle-reelle-%1").arg(QRandomGenerator::global()->generate())));
         if (!tmpfs.monte())
-            ZK_SKIP_UNLESS_POSSIBLE(QStringLiteral("tmpfs cannot be mounted: ") + tmpfs.erreur());
-        Montage m = tmpfs.montage();
-        m.systemeFichiers = QStringLiteral("vfat");
+            ZK_SKIP_UNLESS_POSSIBLE(tmpfs.erreur());
+        Montage m = tmpfs.cle();
         m.nomVolume = QStringLiteral("CLE");
-        m.amovible = true;
         m_cle = tmpfs.dossier();
         Lecteurs::remplacer(m_racine.filePath(QStringLiteral("maison")), { montageRacine(), m });
 

@@ -682,18 +682,14 @@ private slots:
     {
         QFETCH(bool, signale);
         QFETCH(QString, texte);
-        if (::geteuid() != 0)
-            ZK_SKIP_UNLESS_POSSIBLE("mounting a tmpfs needs root");
         MontageTmpfs t(m_racine.filePath(QStringLiteral("ro")));
         if (!t.monte())
-            ZK_SKIP_UNLESS_POSSIBLE(QStringLiteral("tmpfs cannot be mounted: ") + t.erreur());
+            ZK_SKIP_UNLESS_POSSIBLE(t.erreur());
         QVERIFY(ecrire(t.dossier() + QLatin1Char('/') + Sauvegarde + QStringLiteral("/Setup.bsd"), QByteArray()));
         QVERIFY(t.remonterEnLectureSeule());
-        Montage m = t.montage();
+        Montage m = t.cle();
         QVERIFY(m.lectureSeule);
         m.lectureSeule = signale;
-        m.systemeFichiers = QStringLiteral("vfat");
-        m.amovible = true;
         Lecteurs::remplacer(m_racine.filePath(QStringLiteral("maison")), { montageRacine(), m });
         remplirProgramme();
         const QMap<QString, QByteArray> avant = arborescence(t.dossier());
@@ -728,9 +724,15 @@ private slots:
         OperationsFichiers::OptionsCopie o;
         o.fichierOrdinaireSeulement = true;
         o.synchroniserChaqueFichier = false;
-        QCOMPARE(OperationsFichiers::copier(cle(QStringLiteral("lien.img")), prog(QStringLiteral("lien.img")), o), 75);
+        DossierOuvert source;
+        DossierOuvert programme;
+        QCOMPARE(DossierOuvert::ouvrir(m_cle, source), 0);
+        QCOMPARE(DossierOuvert::ouvrir(m_programme->path(), programme), 0);
+        const QString lien = QStringLiteral("lien.img");
+        const QString vrai = QStringLiteral("vrai.img");
+        QCOMPARE(OperationsFichiers::copier(source, lien, programme, lien, o), 75);
         QVERIFY(!QFileInfo::exists(prog(QStringLiteral("lien.img"))));
-        QCOMPARE(OperationsFichiers::copier(cle(QStringLiteral("vrai.img")), prog(QStringLiteral("vrai.img")), o), 0);
+        QCOMPARE(OperationsFichiers::copier(source, vrai, programme, vrai, o), 0);
         QCOMPARE(lire(prog(QStringLiteral("vrai.img"))), QByteArray("dedans"));
         QCOMPARE(QDir(m_programme->path()).entryList(QDir::Files | QDir::Hidden), QStringList { "vrai.img" });
     }
@@ -762,16 +764,11 @@ private slots:
         QFETCH(bool, reelle);
         std::unique_ptr<MontageTmpfs> tmpfs;
         if (reelle) {
-            if (::geteuid() != 0)
-                ZK_SKIP_UNLESS_POSSIBLE("mounting a tmpfs needs root");
             tmpfs = std::make_unique<MontageTmpfs>(m_racine.filePath(QStringLiteral("reelle")));
             if (!tmpfs->monte())
-                ZK_SKIP_UNLESS_POSSIBLE(QStringLiteral("tmpfs cannot be mounted: ") + tmpfs->erreur());
+                ZK_SKIP_UNLESS_POSSIBLE(tmpfs->erreur());
             m_cle = tmpfs->dossier();
-            Montage m = tmpfs->montage();
-            m.systemeFichiers = QStringLiteral("vfat");
-            m.amovible = true;
-            Lecteurs::remplacer(m_racine.filePath(QStringLiteral("maison")), { montageRacine(), m });
+            Lecteurs::remplacer(m_racine.filePath(QStringLiteral("maison")), { montageRacine(), tmpfs->cle() });
         }
         const DossierAilleurs autre(m_racine.path());
         QString cible = m_racine.filePath(QStringLiteral("dehors-%1").arg(QRandomGenerator::global()->generate()));

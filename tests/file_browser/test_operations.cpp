@@ -32,8 +32,6 @@
 
 #include <memory>
 
-#include <unistd.h>
-
 namespace
 {
 const QString kPerdu = QString::fromUtf8("Le périphérique n'est plus disponible.");
@@ -91,14 +89,6 @@ private:
         m.nomVolume = nom.toUpper();
         for (const char *f : { "DCIM/photo.jpg", "DCIM/Vacances/plage.jpg", "lisez-moi.txt" })
             fichier(m.racine + QLatin1Char('/') + QLatin1String(f), nom.toUtf8() + ':' + f);
-        return m;
-    }
-    // A real tmpfs as a removable stick of the drive table.
-    static Montage cleReelle(const MontageTmpfs &t)
-    {
-        Montage m = t.montage();
-        m.systemeFichiers = QStringLiteral("vfat");
-        m.amovible = true;
         return m;
     }
     // Runs one operation of the browser in E:\DCIM (its root for the
@@ -606,13 +596,11 @@ private slots:
         std::unique_ptr<MontageTmpfs> tmpfs;
         QString racine = lecteur == 1 ? c() : e();
         if (lecteur == 2) {
-            if (::geteuid() != 0)
-                ZK_SKIP_UNLESS_POSSIBLE("mounting a tmpfs needs root");
             tmpfs = std::make_unique<MontageTmpfs>(m_base.filePath(QStringLiteral("reel")));
             if (!tmpfs->monte())
-                ZK_SKIP_UNLESS_POSSIBLE(QStringLiteral("tmpfs cannot be mounted: ") + tmpfs->erreur());
+                ZK_SKIP_UNLESS_POSSIBLE(tmpfs->erreur());
             racine = tmpfs->dossier();
-            Lecteurs::remplacer(c(), { montageRacine(), cleReelle(*tmpfs) });
+            Lecteurs::remplacer(c(), { montageRacine(), tmpfs->cle() });
         }
         // Elsewhere: another mount than the drive's, or a folder of its own file system.
         const DossierAilleurs autre(m_base.path());
@@ -653,11 +641,9 @@ private slots:
     // another drive, and no act is done there.
     void acteSurUnAutreMontage()
     {
-        if (::geteuid() != 0)
-            ZK_SKIP_UNLESS_POSSIBLE("mounting a tmpfs needs root");
         MontageTmpfs t(c(QStringLiteral("Montage")));
         if (!t.monte())
-            ZK_SKIP_UNLESS_POSSIBLE(QStringLiteral("tmpfs cannot be mounted: ") + t.erreur());
+            ZK_SKIP_UNLESS_POSSIBLE(t.erreur());
         QVERIFY(fichier(t.dossier() + QStringLiteral("/DCIM/photo.jpg"), "photo"));
         QVERIFY(fichier(t.dossier() + QStringLiteral("/DCIM/Vacances/plage.jpg"), "plage"));
         const QMap<QString, QByteArray> avant = arborescence(t.dossier());
@@ -691,13 +677,11 @@ private slots:
         std::unique_ptr<MontageTmpfs> tmpfs;
         QString racine = e();
         if (reelle) {
-            if (::geteuid() != 0)
-                ZK_SKIP_UNLESS_POSSIBLE("mounting a tmpfs needs root");
             tmpfs = std::make_unique<MontageTmpfs>(m_base.filePath(QStringLiteral("reel")));
             if (!tmpfs->monte())
-                ZK_SKIP_UNLESS_POSSIBLE(QStringLiteral("tmpfs cannot be mounted: ") + tmpfs->erreur());
+                ZK_SKIP_UNLESS_POSSIBLE(tmpfs->erreur());
             racine = tmpfs->dossier();
-            Lecteurs::remplacer(c(), { montageRacine(), cleReelle(*tmpfs) });
+            Lecteurs::remplacer(c(), { montageRacine(), tmpfs->cle() });
         }
         const DossierAilleurs autre(m_base.path());
         QString cible = m_base.filePath(QStringLiteral("dehors"));
@@ -749,17 +733,15 @@ private slots:
     void lecteurDemonteReel()
     {
         QFETCH(int, quand);
-        if (::geteuid() != 0)
-            ZK_SKIP_UNLESS_POSSIBLE("mounting a tmpfs needs root");
         MontageTmpfs a(m_base.filePath(QStringLiteral("reel-a")));
         MontageTmpfs b(m_base.filePath(QStringLiteral("reel-b")));
         if (!a.monte() || !b.monte())
-            ZK_SKIP_UNLESS_POSSIBLE(QStringLiteral("tmpfs cannot be mounted: ") + a.erreur() + b.erreur());
+            ZK_SKIP_UNLESS_POSSIBLE(a.monte() ? b.erreur() : a.erreur());
         for (const MontageTmpfs *t : { &a, &b }) {
             QVERIFY(fichier(t->dossier() + QStringLiteral("/DCIM/photo.jpg"), t->dossier().toUtf8()));
             QVERIFY(fichier(t->dossier() + QStringLiteral("/lisez-moi.txt")));
         }
-        Lecteurs::remplacer(c(), { montageRacine(), cleReelle(a), cleReelle(b) });
+        Lecteurs::remplacer(c(), { montageRacine(), a.cle(), b.cle() });
         auto d = ouvrir(QStringLiteral("E:\\"));
         QCOMPARE(d->lecteurChoisi().lecteur().racine, a.dossier());
         QCOMPARE(Lecteurs::lecteur(QStringLiteral("F:"))->racine, b.dossier());
@@ -796,15 +778,13 @@ private slots:
     // to exist already, and nothing changes.
     void supportEnLectureSeule()
     {
-        if (::geteuid() != 0)
-            ZK_SKIP_UNLESS_POSSIBLE("mounting a tmpfs needs root");
         MontageTmpfs t(m_base.filePath(QStringLiteral("reel-ro")));
         if (!t.monte())
-            ZK_SKIP_UNLESS_POSSIBLE(QStringLiteral("tmpfs cannot be mounted: ") + t.erreur());
+            ZK_SKIP_UNLESS_POSSIBLE(t.erreur());
         QVERIFY(fichier(t.dossier() + QStringLiteral("/DCIM/photo.jpg"), "photo"));
         QVERIFY(fichier(t.dossier() + QStringLiteral("/DCIM/Vacances/plage.jpg"), "plage"));
         QVERIFY(t.remonterEnLectureSeule());
-        const Montage m = cleReelle(t);
+        const Montage m = t.cle();
         QVERIFY(m.lectureSeule);
         Lecteurs::remplacer(c(), { montageRacine(), m });
         const QMap<QString, QByteArray> avant = arborescence(t.dossier());

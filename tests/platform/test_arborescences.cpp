@@ -4,7 +4,9 @@
 // of the test.
 #include "DossierOuvert.h"
 #include "DossierProgramme.h"
+#include "ErreursSysteme.h"
 #include "Lecteurs.h"
+#include "MontageTmpfs.h"
 #include "MotifsFichiers.h"
 #include "ParcoursDossiers.h"
 #include "ProtectionsChemins.h"
@@ -13,12 +15,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
 
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -222,6 +227,58 @@ private slots:
     {
         QVERIFY(suppression(c(QStringLiteral("absent")))->ouvrir() != 0);
         QVERIFY(QFileInfo(c()).isDir());
+    }
+
+    // A volume mounted in the tree (a tmpfs, or a folder of the same file
+    // system mounted a second time): never entered, what it holds stays,
+    // and the pass says where it stopped. Mounted on the target itself, the
+    // target is refused as another drive.
+    void montageJamaisEntre_data()
+    {
+        QTest::addColumn<bool>("lie");
+        QTest::addColumn<bool>("surLaCible");
+        QTest::newRow("tmpfs dedans") << false << false;
+        QTest::newRow("meme systeme monte dedans") << true << false;
+        QTest::newRow("tmpfs sur la cible") << false << true;
+        QTest::newRow("meme systeme monte sur la cible") << true << true;
+    }
+    void montageJamaisEntre()
+    {
+        QFETCH(bool, lie);
+        QFETCH(bool, surLaCible);
+        if (::geteuid() != 0)
+            ZK_SKIP_UNLESS_POSSIBLE("mounting needs root");
+        QVERIFY(fichier(c(QStringLiteral("T/a.txt"))));
+        const QString point = c(surLaCible ? QStringLiteral("T") : QStringLiteral("T/m"));
+        QVERIFY(QDir().mkpath(point));
+        std::unique_ptr<MontageTmpfs> tmpfs;
+        if (lie) {
+            QCOMPARE(::mount(QFile::encodeName(dehors()).constData(), QFile::encodeName(point).constData(), nullptr,
+                         MS_BIND, nullptr),
+                0);
+        } else {
+            tmpfs = std::make_unique<MontageTmpfs>(point);
+            if (!tmpfs->monte())
+                ZK_SKIP_UNLESS_POSSIBLE(tmpfs->erreur());
+        }
+        const auto demonter = qScopeGuard([&] {
+            if (lie)
+                ::umount2(QFile::encodeName(point).constData(), MNT_DETACH);
+        });
+        QVERIFY(fichier(point + QStringLiteral("/garde/b.txt"), "garde"));
+        const QMap<QString, QByteArray> avant = arborescence(point);
+
+        const auto s = suppression(c(QStringLiteral("T")));
+        if (surLaCible) {
+            QCOMPARE(s->ouvrir(), int(ErreursSysteme::SurUnAutreLecteur));
+        } else {
+            QCOMPARE(s->ouvrir(), 0);
+            const auto b = s->passe([] { return false; });
+            QVERIFY(b.bloque && b.resteQuelqueChose);
+            QCOMPARE(b.dossierBloque, QString());
+            QVERIFY(!QFileInfo::exists(c(QStringLiteral("T/a.txt"))));
+        }
+        QCOMPARE(arborescence(point), avant);
     }
 
     // The search walk: depth 21 below the start is examined, 22 is not;

@@ -12,7 +12,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -46,6 +45,35 @@ private:
     QStringList restes(const QString &relatif) const
     {
         return QDir(natif(relatif)).entryList(QDir::Files | QDir::Hidden);
+    }
+
+    // A Windows-form path as the folder that holds it, open (closed when it
+    // cannot be opened), and its last name there: the acts below work by name
+    // in an open folder.
+    struct Place {
+        DossierOuvert dossier;
+        QString nom;
+    };
+    static Place place(const QString &windows)
+    {
+        Place p;
+        const QString chemin = CheminWindows::resoudre(windows);
+        if (!chemin.isEmpty()) {
+            p.nom = QFileInfo(chemin).fileName();
+            DossierOuvert::ouvrir(QFileInfo(chemin).absolutePath(), p.dossier);
+        }
+        return p;
+    }
+    static int copier(const QString &source, const QString &cible, const OperationsFichiers::OptionsCopie &o = {})
+    {
+        const Place depuis = place(source);
+        const Place vers = place(cible);
+        return OperationsFichiers::copier(depuis.dossier, depuis.nom, vers.dossier, vers.nom, o);
+    }
+    static int supprimer(const QString &fichier)
+    {
+        const Place f = place(fichier);
+        return OperationsFichiers::supprimer(f.dossier, f.nom);
     }
 
 private slots:
@@ -133,21 +161,21 @@ private slots:
         QFETCH(QString, operation);
         QFETCH(QString, a);
         QFETCH(QString, b);
-        const QString wa = c(a);
-        const QString wb = CheminWindows::estCheminWindows(b) ? b : c(b);
+        const Place pa = place(c(a));
+        const Place pb = b.isEmpty() ? Place() : place(CheminWindows::estCheminWindows(b) ? b : c(b));
+        OperationsFichiers::OptionsCopie options;
+        options.remplacer = operation != QLatin1String("copierSansRemplacer");
         int n = -1;
-        if (operation == QLatin1String("copier"))
-            n = OperationsFichiers::copier(wa, wb);
-        else if (operation == QLatin1String("copierSansRemplacer"))
-            n = OperationsFichiers::copier(wa, wb, false);
+        if (operation.startsWith(QLatin1String("copier")))
+            n = OperationsFichiers::copier(pa.dossier, pa.nom, pb.dossier, pb.nom, options);
         else if (operation == QLatin1String("renommer"))
-            n = OperationsFichiers::renommer(wa, wb);
+            n = OperationsFichiers::renommer(pa.dossier, pa.nom, pb.dossier, pb.nom);
         else if (operation == QLatin1String("supprimer"))
-            n = OperationsFichiers::supprimer(wa);
+            n = OperationsFichiers::supprimer(pa.dossier, pa.nom);
         else if (operation == QLatin1String("creerDossier"))
-            n = OperationsFichiers::creerDossier(wa);
+            n = OperationsFichiers::creerDossier(pa.dossier, pa.nom);
         else if (operation == QLatin1String("supprimerDossier"))
-            n = OperationsFichiers::supprimerDossier(wa);
+            n = OperationsFichiers::supprimerDossier(pa.dossier, pa.nom);
         QTEST(n, "numero");
         // Nothing half-done: the target that existed keeps its bytes.
         QCOMPARE(lire(QStringLiteral("dst/existant.bsg")), QByteArray("ancien"));
@@ -162,15 +190,14 @@ private slots:
         QVERIFY(src.open(QIODevice::ReadOnly));
         QVERIFY(src.setFileTime(avant, QFileDevice::FileModificationTime));
         src.close();
-        QCOMPARE(
-            OperationsFichiers::copier(c(QStringLiteral("SRC\\A.BSG")), c(QStringLiteral("dst\\existant.bsg"))), 0);
+        QCOMPARE(copier(c(QStringLiteral("SRC\\A.BSG")), c(QStringLiteral("dst\\existant.bsg"))), 0);
         QCOMPARE(lire(QStringLiteral("dst/existant.bsg")), QByteArray("contenu de la base"));
         QCOMPARE(OperationsFichiers::dateModification(c(QStringLiteral("dst\\existant.bsg"))).toSecsSinceEpoch(),
             avant.toSecsSinceEpoch());
         QCOMPARE(OperationsFichiers::longueur(c(QStringLiteral("dst\\existant.bsg"))), 18);
         QCOMPARE(OperationsFichiers::longueur(c(QStringLiteral("dst\\rien"))), -1);
         // Onto itself: nothing happens, nothing is lost.
-        QCOMPARE(OperationsFichiers::copier(c(QStringLiteral("src\\a.bsg")), c(QStringLiteral("src\\A.bsg"))), 0);
+        QCOMPARE(copier(c(QStringLiteral("src\\a.bsg")), c(QStringLiteral("src\\A.bsg"))), 0);
         QCOMPARE(lire(QStringLiteral("src/a.bsg")), QByteArray("contenu de la base"));
     }
 
@@ -193,9 +220,7 @@ private slots:
         OperationsFichiers::OptionsCopie ordinaires;
         ordinaires.fichierOrdinaireSeulement = true;
         for (const OperationsFichiers::OptionsCopie &o : { OperationsFichiers::OptionsCopie(), ordinaires })
-            QCOMPARE(OperationsFichiers::copier(
-                         c(QStringLiteral("src\\special.bsg")), c(QStringLiteral("dst\\existant.bsg")), o),
-                53);
+            QCOMPARE(copier(c(QStringLiteral("src\\special.bsg")), c(QStringLiteral("dst\\existant.bsg")), o), 53);
         QCOMPARE(lire(QStringLiteral("dst/existant.bsg")), QByteArray("ancien"));
         DossierOuvert src;
         QCOMPARE(DossierOuvert::ouvrir(natif(QStringLiteral("src")), src), 0);
@@ -228,8 +253,7 @@ private slots:
             ecrit += qint64(n);
             return long(::write(fd, d, n));
         });
-        const int n
-            = OperationsFichiers::copier(c(QStringLiteral("src\\gros.bsg")), c(QStringLiteral("dst\\existant.bsg")));
+        const int n = copier(c(QStringLiteral("src\\gros.bsg")), c(QStringLiteral("dst\\existant.bsg")));
         OperationsFichiers::remplacerEcriture(nullptr);
         QTEST(n, "numero");
         QVERIFY(ecrit > 0);
@@ -239,23 +263,14 @@ private slots:
 
     void tmpfsPlein()
     {
-        if (::geteuid() != 0)
-            ZK_SKIP_UNLESS_POSSIBLE("mounting a small tmpfs needs root; the fault-injecting copier covers it");
-        const QString point = natif(QStringLiteral("petit"));
-        QDir().mkpath(point);
-        if (QProcess::execute(QStringLiteral("/bin/mount"),
-                { QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), QStringLiteral("size=64k"),
-                    QStringLiteral("tmpfs"), point })
-            != 0)
-            ZK_SKIP_UNLESS_POSSIBLE("this machine refuses to mount a tmpfs");
+        const MontageTmpfs petit(natif(QStringLiteral("petit")), "64k");
+        if (!petit.monte())
+            ZK_SKIP_UNLESS_POSSIBLE(petit.erreur() + QStringLiteral("; the fault-injecting copier covers it"));
         QVERIFY(ecrire(QStringLiteral("src/gros.bsg"), QByteArray(256 * 1024, 'x')));
-        const int n
-            = OperationsFichiers::copier(c(QStringLiteral("src\\gros.bsg")), c(QStringLiteral("petit\\gros.bsg")));
-        const QStringList reste = restes(QStringLiteral("petit"));
-        QProcess::execute(QStringLiteral("/bin/umount"), { point });
+        const int n = copier(c(QStringLiteral("src\\gros.bsg")), c(QStringLiteral("petit\\gros.bsg")));
         QCOMPARE(n, 61);
         QCOMPARE(ErreursSysteme::texte(n), QStringLiteral("Disque plein"));
-        QCOMPARE(reste, QStringList());
+        QCOMPARE(restes(QStringLiteral("petit")), QStringList());
     }
 
     void attributs()
@@ -270,16 +285,15 @@ private slots:
         QCOMPARE(
             OperationsFichiers::attributs(c(QStringLiteral("src\\lecture.txt"))) & OperationsFichiers::LectureSeule,
             int(OperationsFichiers::LectureSeule));
-        QCOMPARE(OperationsFichiers::rendreNormal(c(QStringLiteral("src\\lecture.txt"))), 0);
-        QCOMPARE(OperationsFichiers::attributs(c(QStringLiteral("src\\lecture.txt"))), 0);
-        QCOMPARE(OperationsFichiers::supprimer(c(QStringLiteral("src\\lecture.txt"))), 0);
-        QVERIFY(!OperationsFichiers::existe(c(QStringLiteral("src\\lecture.txt"))));
+        // Read-only, it is deleted all the same.
+        QCOMPARE(supprimer(c(QStringLiteral("src\\lecture.txt"))), 0);
+        QCOMPARE(OperationsFichiers::attributs(c(QStringLiteral("src\\lecture.txt"))), -1);
     }
 
     void suppressionDuLienSeul()
     {
         QVERIFY(QFile::link(natif(QStringLiteral("src/a.bsg")), natif(QStringLiteral("dst/lien"))));
-        QCOMPARE(OperationsFichiers::supprimer(c(QStringLiteral("dst\\lien"))), 0);
+        QCOMPARE(supprimer(c(QStringLiteral("dst\\lien"))), 0);
         QCOMPARE(lire(QStringLiteral("src/a.bsg")), QByteArray("contenu de la base"));
     }
 
@@ -377,7 +391,7 @@ private slots:
         } else {
             tmpfs = std::make_unique<MontageTmpfs>(point);
             if (!tmpfs->monte())
-                ZK_SKIP_UNLESS_POSSIBLE(QStringLiteral("tmpfs cannot be mounted: ") + tmpfs->erreur());
+                ZK_SKIP_UNLESS_POSSIBLE(tmpfs->erreur());
             QVERIFY(ecrireFichier(point + QStringLiteral("/a.txt"), "a"));
         }
         const auto demonter = qScopeGuard([&] {

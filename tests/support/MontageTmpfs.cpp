@@ -8,15 +8,21 @@
 #include <cstring>
 
 #include <sys/mount.h>
+#include <unistd.h>
 
-MontageTmpfs::MontageTmpfs(const QString &dossier)
+MontageTmpfs::MontageTmpfs(const QString &dossier, const QByteArray &taille)
 {
     QDir().mkpath(dossier);
     m_dossier = QFileInfo(dossier).canonicalFilePath();
-    if (::mount("tmpfs", QFile::encodeName(m_dossier).constData(), "tmpfs", 0, "size=4m,mode=0755") == 0)
+    if (::geteuid() != 0) {
+        m_erreur = QStringLiteral("mounting a tmpfs needs root");
+        return;
+    }
+    const QByteArray options = "size=" + taille + ",mode=0755";
+    if (::mount("tmpfs", QFile::encodeName(m_dossier).constData(), "tmpfs", 0, options.constData()) == 0)
         m_monte = true;
     else
-        m_erreur = QString::fromLocal8Bit(std::strerror(errno));
+        m_erreur = QStringLiteral("tmpfs cannot be mounted: ") + QString::fromLocal8Bit(std::strerror(errno));
 }
 
 MontageTmpfs::~MontageTmpfs()
@@ -57,4 +63,12 @@ Montage MontageTmpfs::montage() const
         if (m.racine == m_dossier)
             return m;
     return {};
+}
+
+Montage MontageTmpfs::cle() const
+{
+    Montage m = montage();
+    m.systemeFichiers = QStringLiteral("vfat");
+    m.amovible = true;
+    return m;
 }
