@@ -92,10 +92,14 @@ private:
         });
         d.setSource(QUrl::fromLocalFile(chemin));
         d.start();
+        // Bounds a hang only: a loaded machine under the sanitizers takes
+        // many seconds to synthesise the tune.
         QElapsedTimer t;
         t.start();
-        while (!fini && t.elapsed() < 10000)
+        while (!fini && t.elapsed() < 60000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        if (!fini && erreur->isEmpty())
+            *erreur = QStringLiteral("no end of decoding within a minute");
         return erreur->isEmpty() && fini ? microsecondes / 1000 : -1;
     }
 
