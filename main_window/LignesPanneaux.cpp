@@ -62,6 +62,9 @@ const std::vector<TablePanneaux::Ligne> &TablePanneaux::lignes()
     static const std::vector<Ligne> lignes = {
         boite(QStringLiteral("Picture4")), // the speech area
         ligne<PanneauVignettes>({}, surZone<PanneauVignettes>),
+        // The offer of a new base, over the question box; under the wizard
+        // that follows a creation and the settings opened meanwhile.
+        ligne<PanneauNouvelleBase>({}, [](Zoubiko &z) { return new PanneauNouvelleBase(z, &z); }),
         ligne<AssistantApprentissage>({},
             [](Zoubiko &z) {
                 auto *a = surZone<AssistantApprentissage>(z);
@@ -85,8 +88,6 @@ const std::vector<TablePanneaux::Ligne> &TablePanneaux::lignes()
                     parametres, &PanneauParametres::ouvert, fiches, &PanneauListeFiches::ouvertureParametres);
                 return parametres;
             }),
-        // The offer of a new base, over the question box.
-        ligne<PanneauNouvelleBase>({}, [](Zoubiko &z) { return new PanneauNouvelleBase(z, &z); }),
         // The export picker and the progress box, in the speech area.
         ligne<MenuTransfert>(
             { { QStringLiteral("Image65"), &MenuTransfert::Image65_Click } },

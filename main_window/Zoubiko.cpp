@@ -514,7 +514,8 @@ bool Zoubiko::eventFilter(QObject *objet, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::Show:
-        // Whatever a panel does as it opens, the table's order holds.
+        // A panel never raises itself: whatever it shows goes back to its
+        // row's place in the stacking.
         if (objet->isWidgetType())
             m_table.montre(static_cast<QWidget *>(objet));
         break;

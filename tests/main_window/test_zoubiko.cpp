@@ -88,6 +88,25 @@ QStringList empilement(const QWidget *parent, const QStringList &noms)
     return ordre;
 }
 
+// Over the speech area: the thumbnails, the offer of a new base, the wizard,
+// the composing notice, the settings; the focus holder last.
+const QStringList &ordreFenetre()
+{
+    static const QStringList ordre = { QStringLiteral("Picture4"), QStringLiteral("Picture20"),
+        QStringLiteral("Picture2"), QStringLiteral("Picture3"), QStringLiteral("Text16"), QStringLiteral("Picture25"),
+        QStringLiteral("TextSetFocus") };
+    return ordre;
+}
+
+// In the speech area, over the toolbar: the export picker, the progress box,
+// the answers.
+const QStringList &ordreZone()
+{
+    static const QStringList ordre = { QStringLiteral("Image3"), QStringLiteral("Picture36"),
+        QStringLiteral("Picture37"), QStringLiteral("Picture16") };
+    return ordre;
+}
+
 QStringList sonsJoues()
 {
     QStringList sons;
@@ -628,17 +647,8 @@ private slots:
         for (QChar c : ordre)
             construire.value(c)();
 
-        // Over the speech area: the thumbnails, the wizard, the composing
-        // notice, the settings, the offer of a new base; the focus holder last.
-        const QStringList fenetre = { QStringLiteral("Picture4"), QStringLiteral("Picture20"),
-            QStringLiteral("Picture3"), QStringLiteral("Text16"), QStringLiteral("Picture25"),
-            QStringLiteral("Picture2"), QStringLiteral("TextSetFocus") };
-        QCOMPARE(empilement(m_z.get(), fenetre), fenetre);
-        // In the speech area, over the toolbar: the export picker, the progress
-        // box, the answers.
-        const QStringList zone = { QStringLiteral("Image3"), QStringLiteral("Picture36"), QStringLiteral("Picture37"),
-            QStringLiteral("Picture16") };
-        QCOMPARE(empilement(w("Picture4"), zone), zone);
+        QCOMPARE(empilement(m_z.get(), ordreFenetre()), ordreFenetre());
+        QCOMPARE(empilement(w("Picture4"), ordreZone()), ordreZone());
     }
 
     void empilementApresOuvertures_data()
@@ -677,11 +687,6 @@ private slots:
             { u'C', { "Picture37", [this] { m_z->panneau<MenuTransfert>()->copie()->OuvrirProgression(3); } } },
             { u'R', { "Picture16", [this, &reponse] { m_z->panneau<PanneauReponses>()->afficher(reponse); } } },
         };
-        const QStringList fenetre = { QStringLiteral("Picture4"), QStringLiteral("Picture20"),
-            QStringLiteral("Picture3"), QStringLiteral("Text16"), QStringLiteral("Picture25"),
-            QStringLiteral("Picture2"), QStringLiteral("TextSetFocus") };
-        const QStringList zone = { QStringLiteral("Image3"), QStringLiteral("Picture36"), QStringLiteral("Picture37"),
-            QStringLiteral("Picture16") };
         // Those of `noms` that are children of `parent`, in the table's order.
         const auto construits = [](const QWidget *parent, const QStringList &noms) {
             QStringList l;
@@ -694,8 +699,8 @@ private slots:
             const auto &[nom, action] = ouvrir.value(c);
             action();
             QVERIFY2(w(nom)->isVisible(), nom);
-            QCOMPARE(empilement(m_z.get(), fenetre), construits(m_z.get(), fenetre));
-            QCOMPARE(empilement(w("Picture4"), zone), construits(w("Picture4"), zone));
+            QCOMPARE(empilement(m_z.get(), ordreFenetre()), construits(m_z.get(), ordreFenetre()));
+            QCOMPARE(empilement(w("Picture4"), ordreZone()), construits(w("Picture4"), ordreZone()));
         }
         QVERIFY(boites.boites().isEmpty());
     }
@@ -931,6 +936,32 @@ private slots:
         QTest::keyClick(w("TextSetFocus"), Qt::Key_Escape);
         QVERIFY(!m_z->panneau<AssistantApprentissage>()->estAffiche());
         QVERIFY(!m_z->panneau<PanneauNouvelleBase>()->estAffiche());
+    }
+
+    void offreSousReglagesEtAssistant()
+    {
+        // The offer of a new base lies under the settings opened over it, and
+        // under the wizard that follows the creation.
+        DialoguesFactices boites;
+        fenetre();
+        taperQuestion(QStringLiteral("Quel bruit fait le chien ?"));
+        QWidget *offre = w("Picture2");
+        QVERIFY(offre->isVisible());
+        const QPoint milieu = offre->geometry().center();
+        const auto dessus = [this, milieu](const char *nom) { return w(nom)->isAncestorOf(m_z->childAt(milieu)); };
+        QVERIFY(dessus("Picture2"));
+        QTest::mouseClick(w("Image2"), Qt::LeftButton);
+        QVERIFY(m_z->panneau<PanneauParametres>()->estAffiche());
+        QVERIFY(dessus("Picture25"));
+        QTest::mouseClick(w("Image2"), Qt::LeftButton);
+        QVERIFY(dessus("Picture2"));
+
+        QTest::mouseClick(w("Image1"), Qt::LeftButton);
+        w<QLineEdit>("Text2")->setText(QStringLiteral("Animaux"));
+        QTest::keyClick(w("Text2"), Qt::Key_Return);
+        QVERIFY(m_z->panneau<AssistantApprentissage>()->estAffiche());
+        QVERIFY(dessus("Picture3"));
+        QVERIFY(boites.boites().isEmpty());
     }
 
     void nonALaNouvelleBase()
