@@ -32,7 +32,6 @@ MenuTransfert::MenuTransfert(ServicesFenetre &services, QWidget *fenetre, Pannea
     setObjectName(QStringLiteral("MenuTransfert"));
     m_exportation->surChoix([this](const QString &nom) { List7_Click(nom); });
     connect(&parametres, &PanneauParametres::exportationAFermer, this, [this] { m_exportation->fermer(); });
-    services.brancherBouton(QStringLiteral("Image65"), [this] { Image65_Click(); });
 }
 
 void MenuTransfert::Image65_Click()

@@ -66,7 +66,6 @@ void PanneauCopie::OuvrirProgression(int total)
     m_progression = TransfertProgression(total);
     afficherPourcentage(TransfertProgression::texte(0));
     show();
-    raise();
     m_services.laisserPasser();
 }
 

@@ -67,7 +67,6 @@ void PanneauExportation::ouvrir(const QStringList &bases)
     m_liste->clearSelection();
     m_affiche = true;
     show();
-    raise();
     // No row looks chosen before a click.
     m_services.focusCache();
 }

@@ -141,8 +141,6 @@ PanneauParametres::PanneauParametres(ServicesFenetre &services, QWidget *fenetre
     p.echap = [this] { fermer(true); };
     p.entree = PanneauFenetre::Entree::Boite;
     services.enregistrerPanneau(p);
-    services.brancherBouton(QStringLiteral("Image2"), [this] { Image2_Click(); });
-    services.brancherBouton(QStringLiteral("Image64"), [this] { Image64_Click(); });
 }
 
 void PanneauParametres::construireBase()
@@ -421,7 +419,6 @@ void PanneauParametres::ouvrir()
         for (int i = 0; i < m_vignettes.size(); ++i)
             m_vignettes[i]->setPixmap(vignetteDecor(TableDecors::fichier(i + 1), m_vignettes[i]->size()));
     show();
-    raise();
     m_services.focusCache();
     CalculStats_Click();
     emit ouvert();

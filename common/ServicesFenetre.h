@@ -5,13 +5,12 @@
 
 #include <QString>
 
-#include <functional>
-
 class QWidget;
 
 // What the main window offers its panels. A panel of any folder gets it at
-// construction, registers itself with enregistrerPanneau and, when it owns a
-// toolbar button, attaches to it with brancherBouton.
+// construction and registers itself with enregistrerPanneau; the toolbar
+// buttons it owns are named, with their handlers, in its row of the window's
+// panel table.
 class ServicesFenetre
 {
 public:
@@ -58,9 +57,6 @@ public:
 
     // The panel joins the key routing (see PanneauFenetre).
     virtual void enregistrerPanneau(const PanneauFenetre &panneau) = 0;
-    // A click on the toolbar button `nom` ("Image2", "Image64", "Image65") runs
-    // `action`, except while a copy, a search or a base creation runs.
-    virtual void brancherBouton(const QString &nom, std::function<void()> action) = 0;
 
     // The greeting on the speech line, the question box left as it is.
     void direAccueil();

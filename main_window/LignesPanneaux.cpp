@@ -12,19 +12,26 @@
 #include "Twips.h"
 #include "Zoubiko.h"
 
+#include <initializer_list>
+#include <utility>
+
 namespace
 {
 using Ligne = TablePanneaux::Ligne;
 
+// A toolbar button of a panel of class T and the handler a click runs.
+template <class T> using BoutonDe = std::pair<QString, void (T::*)()>;
+
 // A panel of class T: the toolbar buttons it owns, how it is built and, when
 // it is not itself the one widget to stack, the widgets it lays.
 template <class T>
-Ligne ligne(
-    QStringList boutons, std::function<T *(Zoubiko &)> construire, std::function<QList<QWidget *>(T &)> couches = {})
+Ligne ligne(std::initializer_list<BoutonDe<T>> boutons, std::function<T *(Zoubiko &)> construire,
+    std::function<QList<QWidget *>(T &)> couches = {})
 {
     Ligne l;
     l.type = typeid(T);
-    l.boutons = std::move(boutons);
+    for (const auto &[nom, clic] : boutons)
+        l.boutons.push_back({ nom, [clic](QObject *p) { (static_cast<T *>(p)->*clic)(); } });
     l.construire = std::move(construire);
     if (couches)
         l.couches = [couches](QObject *p) { return couches(*static_cast<T *>(p)); };
@@ -55,6 +62,9 @@ const std::vector<TablePanneaux::Ligne> &TablePanneaux::lignes()
     static const std::vector<Ligne> lignes = {
         boite(QStringLiteral("Picture4")), // the speech area
         ligne<PanneauVignettes>({}, surZone<PanneauVignettes>),
+        // The offer of a new base, over the question box; under the wizard
+        // that follows a creation and the settings opened meanwhile.
+        ligne<PanneauNouvelleBase>({}, [](Zoubiko &z) { return new PanneauNouvelleBase(z, &z); }),
         ligne<AssistantApprentissage>({},
             [](Zoubiko &z) {
                 auto *a = surZone<AssistantApprentissage>(z);
@@ -66,7 +76,8 @@ const std::vector<TablePanneaux::Ligne> &TablePanneaux::lignes()
                 return a;
             }),
         boite(QStringLiteral("Text16")), // "Composition du texte en cours..."
-        ligne<PanneauParametres>({ QStringLiteral("Image2"), QStringLiteral("Image64") },
+        ligne<PanneauParametres>({ { QStringLiteral("Image2"), &PanneauParametres::Image2_Click },
+                                     { QStringLiteral("Image64"), &PanneauParametres::Image64_Click } },
             [](Zoubiko &z) {
                 auto *parametres = surZone<PanneauParametres>(z);
                 // The entry list and its sheet lie inside the settings panel.
@@ -77,11 +88,9 @@ const std::vector<TablePanneaux::Ligne> &TablePanneaux::lignes()
                     parametres, &PanneauParametres::ouvert, fiches, &PanneauListeFiches::ouvertureParametres);
                 return parametres;
             }),
-        // The offer of a new base, over the question box.
-        ligne<PanneauNouvelleBase>({}, [](Zoubiko &z) { return new PanneauNouvelleBase(z, &z); }),
         // The export picker and the progress box, in the speech area.
         ligne<MenuTransfert>(
-            { QStringLiteral("Image65") },
+            { { QStringLiteral("Image65"), &MenuTransfert::Image65_Click } },
             [](Zoubiko &z) { return new MenuTransfert(z, &z, *z.panneau<PanneauParametres>()); },
             [](MenuTransfert &m) {
                 return QList<QWidget *> { m.exportation(), m.copie() };

@@ -74,7 +74,6 @@ void PanneauNouvelleBase::proposer()
     montrerNom(false);
     m_nom->charger(invitationNomBase());
     show();
-    raise();
     m_affiche = true;
 }
 

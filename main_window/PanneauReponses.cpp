@@ -223,7 +223,6 @@ void PanneauReponses::afficher(const ResultatRecherche &resultat)
 
     m_affiche = true;
     show();
-    raise();
     m_texte->show();
     allerA(0);
 }

@@ -136,7 +136,6 @@ void PanneauVignettes::ouvrir()
 {
     m_affiche = true;
     show();
-    raise();
 }
 
 void PanneauVignettes::fermer()

@@ -1,12 +1,55 @@
 #include "TablePanneaux.h"
 
+#include "BoutonImage.h"
+
+#include <QSet>
 #include <QWidget>
+
+namespace
+{
+// The picture button `nom` directly under `barre`, null when there is none.
+// (No qobject_cast: a picture button shares its label's meta-object.)
+BoutonImage *boutonBarre(const QWidget &barre, const QString &nom)
+{
+    return dynamic_cast<BoutonImage *>(barre.findChild<QWidget *>(nom, Qt::FindDirectChildrenOnly));
+}
+} // namespace
 
 TablePanneaux::TablePanneaux(Zoubiko &fenetre, QWidget &widget)
     : m_fenetre(fenetre)
     , m_widget(widget)
     , m_panneaux(lignes().size(), nullptr)
 {
+}
+
+QStringList TablePanneaux::defautsBoutons(const std::vector<Ligne> &lignes, const QWidget &barre)
+{
+    QStringList defauts;
+    QSet<QString> vus;
+    for (const Ligne &ligne : lignes)
+        for (const Bouton &bouton : ligne.boutons) {
+            if (!boutonBarre(barre, bouton.nom))
+                defauts << QStringLiteral("%1: no such button").arg(bouton.nom);
+            else if (vus.contains(bouton.nom))
+                defauts << QStringLiteral("%1: named twice").arg(bouton.nom);
+            vus.insert(bouton.nom);
+        }
+    return defauts;
+}
+
+void TablePanneaux::brancherBoutons(QWidget &barre, std::function<bool()> bloque)
+{
+    // A button named wrong would never open its panel: a fault of the program itself.
+    const QStringList defauts = defautsBoutons(lignes(), barre);
+    if (!defauts.isEmpty())
+        qFatal("Panel rows and toolbar disagree: %s", qPrintable(defauts.join(QStringLiteral(", "))));
+    const std::vector<Ligne> &l = lignes();
+    for (std::size_t r = 0; r < l.size(); ++r)
+        for (const Bouton &bouton : l[r].boutons)
+            boutonBarre(barre, bouton.nom)->surClic([this, r, clic = bouton.clic, bloque] {
+                if (!bloque())
+                    clic(panneau(r));
+            });
 }
 
 std::size_t TablePanneaux::rang(std::type_index type)
@@ -56,19 +99,37 @@ QList<QWidget *> TablePanneaux::couches(std::size_t rang) const
 
 void TablePanneaux::empiler(std::size_t rang)
 {
-    // Each new widget goes under the first existing one that follows it in the
-    // table with the same parent: the front one first, so that those behind
-    // it find it in place.
-    const QList<QWidget *> nouvelles = couches(rang);
-    for (qsizetype k = nouvelles.size() - 1; k >= 0; --k) {
-        QWidget *w = nouvelles[k];
-        QList<QWidget *> suivantes = nouvelles.mid(k + 1);
-        for (std::size_t r = rang + 1; r < m_panneaux.size(); ++r)
-            suivantes += couches(r);
-        for (QWidget *s : suivantes)
-            if (s && s->parentWidget() == w->parentWidget()) {
-                w->stackUnder(s);
-                break;
-            }
+    // The front one first, so that those behind it find it in place.
+    for (qsizetype k = couches(rang).size() - 1; k >= 0; --k)
+        poser(rang, k);
+}
+
+void TablePanneaux::poser(std::size_t rang, qsizetype k)
+{
+    const QList<QWidget *> siennes = couches(rang);
+    QWidget *w = siennes.value(k);
+    if (!w)
+        return;
+    QList<QWidget *> suivantes = siennes.mid(k + 1);
+    for (std::size_t r = rang + 1; r < m_panneaux.size(); ++r)
+        suivantes += couches(r);
+    for (QWidget *s : std::as_const(suivantes))
+        if (s && s->parentWidget() == w->parentWidget()) {
+            w->stackUnder(s);
+            return;
+        }
+    w->raise();
+}
+
+void TablePanneaux::montre(QWidget *widget)
+{
+    if (!widget || !widget->parentWidget())
+        return;
+    for (std::size_t r = 0; r < m_panneaux.size(); ++r) {
+        const qsizetype k = couches(r).indexOf(widget);
+        if (k >= 0) {
+            poser(r, k);
+            return;
+        }
     }
 }

@@ -182,11 +182,7 @@ void Zoubiko::construire()
     m_quitter->surClic([this] { Image3_Click(); });
     m_minimiser->surClic([this] { Image94_Click(); });
     // The other buttons belong to panels, as their rows say.
-    const std::vector<TablePanneaux::Ligne> &lignes = TablePanneaux::lignes();
-    for (std::size_t rang = 0; rang < lignes.size(); ++rang)
-        for (const QString &nom : lignes[rang].boutons)
-            if (auto *b = m_zone->findChild<BoutonImage *>(nom, Qt::FindDirectChildrenOnly))
-                b->surClic([this, rang, nom] { clicBarre(rang, nom); });
+    m_table.brancherBoutons(*m_zone, [this] { return actionsBloquees(); });
 
     // The panels are built when first needed (panneau<T>()), each registering
     // itself for the keys then.
@@ -221,17 +217,6 @@ void Zoubiko::construire()
     m_son->setObjectName(QStringLiteral("MMControl1"));
 
     qApp->installEventFilter(this);
-}
-
-void Zoubiko::clicBarre(std::size_t rang, const QString &nom)
-{
-    if (actionsBloquees())
-        return;
-    // The panel that owns the button is built at its first click.
-    if (!m_actionsBarre.contains(nom))
-        m_table.panneau(rang);
-    if (auto action = m_actionsBarre.value(nom))
-        action();
 }
 
 void Zoubiko::Form_Load()
@@ -528,6 +513,12 @@ bool Zoubiko::Form_KeyPress(int code)
 bool Zoubiko::eventFilter(QObject *objet, QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::Show:
+        // A panel never raises itself: whatever it shows goes back to its
+        // row's place in the stacking.
+        if (objet->isWidgetType())
+            m_table.montre(static_cast<QWidget *>(objet));
+        break;
     case QEvent::KeyPress: {
         auto *w = qobject_cast<QWidget *>(objet);
         if (!w || w->window() != this || QApplication::activeModalWidget())
@@ -616,7 +607,6 @@ void Zoubiko::RechercherReponses()
     case ResultatRecherche::Reponses:
         m_composition->hide();
         panneau<PanneauReponses>()->afficher(r);
-        panneau<PanneauReponses>()->raise();
         break;
     }
 }
@@ -637,7 +627,6 @@ void Zoubiko::PremiereReponse(const Fiche &fiche, const QString &reponse)
     pause(3000);
     afficherVisage(TableVisages::original());
     m_composition->show();
-    m_composition->raise();
     Pause::laisserPasser();
 }
 
@@ -668,7 +657,6 @@ void Zoubiko::arreterSon()
 void Zoubiko::ouvrirApprentissage(const QString &question)
 {
     panneau<AssistantApprentissage>()->ouvrir(question);
-    panneau<AssistantApprentissage>()->raise();
 }
 
 void Zoubiko::fermerApprentissage()
@@ -703,11 +691,6 @@ void Zoubiko::enregistrerPanneau(const PanneauFenetre &panneau)
             return;
         }
     m_panneaux << panneau;
-}
-
-void Zoubiko::brancherBouton(const QString &nom, std::function<void()> action)
-{
-    m_actionsBarre.insert(nom, std::move(action));
 }
 
 // ---- Quit and minimise ----

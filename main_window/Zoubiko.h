@@ -7,13 +7,11 @@
 #include "TablePanneaux.h"
 #include "Veille.h"
 
-#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QPixmap>
 #include <QWidget>
 
-#include <functional>
 #include <future>
 
 class BoiteTexte;
@@ -61,7 +59,6 @@ public:
     void ouvrirLienReponse() override;
     QWidget *zoneParole() override;
     void enregistrerPanneau(const PanneauFenetre &panneau) override;
-    void brancherBouton(const QString &nom, std::function<void()> action) override;
 
     // Handlers, public so that tests drive them as the timers and clicks would.
     void Timer1_Timer();
@@ -95,8 +92,6 @@ protected:
 
 private:
     void construire();
-    // A toolbar button of the panel of row `rang` clicked.
-    void clicBarre(std::size_t rang, const QString &nom);
     template <class T> T *panneauConstruit() const { return static_cast<T *>(m_table.construit(typeid(T))); }
     void ecrireQuestion(const QString &texte) override;
     void ecrireParole(const QString &texte) override;
@@ -124,7 +119,6 @@ private:
     QObject *m_dernierRecepteur = nullptr;
     TablePanneaux m_table;
     QList<PanneauFenetre> m_panneaux; // registered for the keys
-    QHash<QString, std::function<void()>> m_actionsBarre;
 
     // The pictures of the first frame, decoded while the window is built.
     QString m_decorDemande;

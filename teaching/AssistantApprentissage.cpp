@@ -249,7 +249,6 @@ void AssistantApprentissage::ouvrirApprentissage()
     m_panneauListe->hide();
     m_affiche = true;
     show();
-    raise();
     m_visage = 1;
     m_apercu->unsetCursor();
     m_etape = Etape::Visage;

@@ -64,12 +64,12 @@ private:
         m_fenetre->show();
         return *m_p;
     }
-    // The panel opened by its toolbar button.
+    // The panel opened by its toolbar button's handler.
     PanneauParametres &ouvert()
     {
         if (!m_p)
             panneau();
-        m_services->boutons.value(QStringLiteral("Image2"))();
+        m_p->Image2_Click();
         return *m_p;
     }
     template <typename T = QWidget> T *w(const char *nom) { return m_p->findChild<T *>(QString::fromLatin1(nom)); }
@@ -308,7 +308,7 @@ private slots:
             d.repondreValidation(tape);
         ouvert();
         m_services->e.baseCourante = QStringLiteral("Autre");
-        m_services->boutons.value(QStringLiteral("Image64"))();
+        m_p->Image64_Click();
         QVERIFY(!m_p->estAffiche());
         QCOMPARE(m_services->e.baseCourante, QStringLiteral("Autre"));
         QStringList infos;

@@ -8,6 +8,8 @@
 #include "Horloge.h"
 #include "MenuTransfert.h"
 #include "Ouvreur.h"
+#include "PanneauCopie.h"
+#include "PanneauExportation.h"
 #include "PanneauNouvelleBase.h"
 #include "PanneauParametres.h"
 #include "PanneauReponses.h"
@@ -16,6 +18,8 @@
 #include "PeripheriqueMultimediaFactice.h"
 #include "Plateforme.h"
 #include "RecordFile.h"
+#include "ResultatRecherche.h"
+#include "TablePanneaux.h"
 #include "TestSupport.h"
 #include "Zoubiko.h"
 
@@ -81,6 +85,25 @@ QStringList empilement(const QWidget *parent, const QStringList &noms)
     for (const QObject *o : parent->children())
         if (o->isWidgetType() && noms.contains(o->objectName()))
             ordre << o->objectName();
+    return ordre;
+}
+
+// Over the speech area: the thumbnails, the offer of a new base, the wizard,
+// the composing notice, the settings; the focus holder last.
+const QStringList &ordreFenetre()
+{
+    static const QStringList ordre = { QStringLiteral("Picture4"), QStringLiteral("Picture20"),
+        QStringLiteral("Picture2"), QStringLiteral("Picture3"), QStringLiteral("Text16"), QStringLiteral("Picture25"),
+        QStringLiteral("TextSetFocus") };
+    return ordre;
+}
+
+// In the speech area, over the toolbar: the export picker, the progress box,
+// the answers.
+const QStringList &ordreZone()
+{
+    static const QStringList ordre = { QStringLiteral("Image3"), QStringLiteral("Picture36"),
+        QStringLiteral("Picture37"), QStringLiteral("Picture16") };
     return ordre;
 }
 
@@ -549,13 +572,27 @@ private slots:
 
     void panneauDUnAutreDossier()
     {
-        // A panel as those of other folders register: Escape finds it in its
-        // place, Enter is left to its boxes, a toolbar button opens it.
+        // A panel as those of other folders register: a toolbar button of its
+        // row opens it, Escape finds it in its place, Enter is left to its boxes.
+        Base::creer(QStringLiteral("Animaux"), true);
         DialoguesFactices boites;
         fenetre();
+        QTest::mouseClick(w("Image2"), Qt::LeftButton);
+        QVERIFY(m_z->panneau<PanneauParametres>()->estAffiche());
+        QTest::mouseClick(w("Image2"), Qt::LeftButton);
+        QVERIFY(!m_z->panneau<PanneauParametres>()->estAffiche());
+
+        // While a copy, a search or a base creation runs the button does nothing.
+        for (bool EtatZoubiko::*drapeau : { &EtatZoubiko::occupe, &EtatZoubiko::travail }) {
+            m_z->etat().*drapeau = true;
+            QTest::mouseClick(w("Image2"), Qt::LeftButton);
+            QVERIFY(!m_z->panneau<PanneauParametres>()->estAffiche());
+            m_z->etat().*drapeau = false;
+        }
+        QVERIFY(boites.boites().isEmpty());
+
         bool affiche = false;
         int fermetures = 0;
-        int clics = 0;
         PanneauFenetre p;
         p.place = PanneauFenetre::Place::Picture25;
         p.affiche = [&] { return affiche; };
@@ -566,13 +603,8 @@ private slots:
         p.entree = PanneauFenetre::Entree::Boite;
         ServicesFenetre &services = *m_z;
         services.enregistrerPanneau(p);
-        services.brancherBouton(QStringLiteral("Image2"), [&] {
-            affiche = true;
-            ++clics;
-        });
 
-        QTest::mouseClick(w("Image2"), Qt::LeftButton);
-        QCOMPARE(clics, 1);
+        affiche = true;
         w<QPlainTextEdit>("Text1")->setPlainText(QStringLiteral("chat"));
         QTest::keyClick(w("Text1"), Qt::Key_Return);
         QCOMPARE(m_z->nombreRecherches(), 0);
@@ -585,11 +617,6 @@ private slots:
         QTest::keyClick(w("TextSetFocus"), Qt::Key_Escape);
         QVERIFY(!m_z->panneau<AssistantApprentissage>()->estAffiche());
         QCOMPARE(fermetures, 1);
-
-        // While a copy runs the button does nothing.
-        m_z->etat().occupe = true;
-        QTest::mouseClick(w("Image2"), Qt::LeftButton);
-        QCOMPARE(clics, 1);
         QVERIFY(boites.boites().isEmpty());
     }
 
@@ -620,17 +647,89 @@ private slots:
         for (QChar c : ordre)
             construire.value(c)();
 
-        // Over the speech area: the thumbnails, the wizard, the composing
-        // notice, the settings, the offer of a new base; the focus holder last.
-        const QStringList fenetre = { QStringLiteral("Picture4"), QStringLiteral("Picture20"),
-            QStringLiteral("Picture3"), QStringLiteral("Text16"), QStringLiteral("Picture25"),
-            QStringLiteral("Picture2"), QStringLiteral("TextSetFocus") };
-        QCOMPARE(empilement(m_z.get(), fenetre), fenetre);
-        // In the speech area, over the toolbar: the export picker, the progress
-        // box, the answers.
-        const QStringList zone = { QStringLiteral("Image3"), QStringLiteral("Picture36"), QStringLiteral("Picture37"),
-            QStringLiteral("Picture16") };
-        QCOMPARE(empilement(w("Picture4"), zone), zone);
+        QCOMPARE(empilement(m_z.get(), ordreFenetre()), ordreFenetre());
+        QCOMPARE(empilement(w("Picture4"), ordreZone()), ordreZone());
+    }
+
+    void empilementApresOuvertures_data()
+    {
+        // The panels, by letter, in the order they open.
+        QTest::addColumn<QString>("ordre");
+        QTest::newRow("comme dessinés") << QStringLiteral("VATPNECR");
+        QTest::newRow("à rebours") << QStringLiteral("RCENPTAV");
+        QTest::newRow("réponses puis vignettes") << QStringLiteral("RVAP");
+        QTest::newRow("réglages, assistant, vignettes") << QStringLiteral("PAVNT");
+        QTest::newRow("copie, exportation, réponses") << QStringLiteral("CERVA");
+        QTest::newRow("nouvelle base puis composition") << QStringLiteral("NTVRE");
+    }
+
+    void empilementApresOuvertures()
+    {
+        // Whatever order the panels open in, each lies at its row's place.
+        QFETCH(QString, ordre);
+        Base::creer(QStringLiteral("Animaux"), true);
+        DialoguesFactices boites;
+        fenetre();
+        ResultatRecherche reponse;
+        reponse.issue = ResultatRecherche::Reponses;
+        reponse.texte = QStringLiteral("Le chat fait miaou.");
+        reponse.reponsesDonnees = QStringList { reponse.texte };
+        reponse.positionsReponses = { 1 };
+        const QHash<QChar, std::pair<const char *, std::function<void()>>> ouvrir = {
+            { u'V', { "Picture20", [this] { m_z->panneau<PanneauVignettes>()->ouvrir(); } } },
+            { u'A', { "Picture3", [this] { m_z->ouvrirApprentissage(QStringLiteral("Quoi ?")); } } },
+            { u'T', { "Text16", [this] { w("Text16")->show(); } } },
+            { u'P', { "Picture25", [this] { m_z->panneau<PanneauParametres>()->Image2_Click(); } } },
+            { u'N', { "Picture2", [this] { m_z->panneau<PanneauNouvelleBase>()->proposer(); } } },
+            { u'E',
+                { "Picture36",
+                    [this] { m_z->panneau<MenuTransfert>()->exportation()->ouvrir({ QStringLiteral("Animaux") }); } } },
+            { u'C', { "Picture37", [this] { m_z->panneau<MenuTransfert>()->copie()->OuvrirProgression(3); } } },
+            { u'R', { "Picture16", [this, &reponse] { m_z->panneau<PanneauReponses>()->afficher(reponse); } } },
+        };
+        // Those of `noms` that are children of `parent`, in the table's order.
+        const auto construits = [](const QWidget *parent, const QStringList &noms) {
+            QStringList l;
+            for (const QString &nom : noms)
+                if (parent->findChild<QWidget *>(nom, Qt::FindDirectChildrenOnly))
+                    l << nom;
+            return l;
+        };
+        for (QChar c : ordre) {
+            const auto &[nom, action] = ouvrir.value(c);
+            action();
+            QVERIFY2(w(nom)->isVisible(), nom);
+            QCOMPARE(empilement(m_z.get(), ordreFenetre()), construits(m_z.get(), ordreFenetre()));
+            QCOMPARE(empilement(w("Picture4"), ordreZone()), construits(w("Picture4"), ordreZone()));
+        }
+        QVERIFY(boites.boites().isEmpty());
+    }
+
+    void boutonsDesLignes()
+    {
+        // The rows name the toolbar's own buttons, each once.
+        fenetre();
+        QCOMPARE(TablePanneaux::defautsBoutons(TablePanneaux::lignes(), *w("Picture4")), QStringList());
+
+        // A name that is no picture button right under the toolbar's parent,
+        // or that a row already named, is a fault the window stops on.
+        QWidget barre;
+        new BoutonImage(QStringLiteral("Image2"), QStringLiteral("Parametres"), &barre);
+        new BoutonImage(QStringLiteral("Image64"), QStringLiteral("NouvelleBase"), new QWidget(&barre));
+        (new QLabel(&barre))->setObjectName(QStringLiteral("Image65"));
+        TablePanneaux::Ligne reglages;
+        reglages.boutons = { { QStringLiteral("Image2"), {} }, { QStringLiteral("Image64"), {} } };
+        TablePanneaux::Ligne transfert;
+        transfert.boutons = { { QStringLiteral("Image65"), {} }, { QStringLiteral("Image99"), {} },
+            { QStringLiteral("Image2"), {} } };
+        QCOMPARE(TablePanneaux::defautsBoutons({ reglages }, barre),
+            QStringList { QStringLiteral("Image64: no such button") });
+        QCOMPARE(TablePanneaux::defautsBoutons({ reglages, transfert }, barre),
+            (QStringList { QStringLiteral("Image64: no such button"), QStringLiteral("Image65: no such button"),
+                QStringLiteral("Image99: no such button"), QStringLiteral("Image2: named twice") }));
+        TablePanneaux::Ligne seul;
+        seul.boutons = { { QStringLiteral("Image2"), {} } };
+        QCOMPARE(TablePanneaux::defautsBoutons({ seul }, barre), QStringList());
     }
 
     void premierClicConstruitSonPanneau_data()
@@ -837,6 +936,32 @@ private slots:
         QTest::keyClick(w("TextSetFocus"), Qt::Key_Escape);
         QVERIFY(!m_z->panneau<AssistantApprentissage>()->estAffiche());
         QVERIFY(!m_z->panneau<PanneauNouvelleBase>()->estAffiche());
+    }
+
+    void offreSousReglagesEtAssistant()
+    {
+        // The offer of a new base lies under the settings opened over it, and
+        // under the wizard that follows the creation.
+        DialoguesFactices boites;
+        fenetre();
+        taperQuestion(QStringLiteral("Quel bruit fait le chien ?"));
+        QWidget *offre = w("Picture2");
+        QVERIFY(offre->isVisible());
+        const QPoint milieu = offre->geometry().center();
+        const auto dessus = [this, milieu](const char *nom) { return w(nom)->isAncestorOf(m_z->childAt(milieu)); };
+        QVERIFY(dessus("Picture2"));
+        QTest::mouseClick(w("Image2"), Qt::LeftButton);
+        QVERIFY(m_z->panneau<PanneauParametres>()->estAffiche());
+        QVERIFY(dessus("Picture25"));
+        QTest::mouseClick(w("Image2"), Qt::LeftButton);
+        QVERIFY(dessus("Picture2"));
+
+        QTest::mouseClick(w("Image1"), Qt::LeftButton);
+        w<QLineEdit>("Text2")->setText(QStringLiteral("Animaux"));
+        QTest::keyClick(w("Text2"), Qt::Key_Return);
+        QVERIFY(m_z->panneau<AssistantApprentissage>()->estAffiche());
+        QVERIFY(dessus("Picture3"));
+        QVERIFY(boites.boites().isEmpty());
     }
 
     void nonALaNouvelleBase()

@@ -4,15 +4,12 @@
 #include "PanneauFenetre.h"
 #include "ServicesFenetre.h"
 
-#include <QHash>
 #include <QList>
 #include <QStringList>
 
-#include <functional>
-
 // The main window's routines for a panel tested alone: each call is written
-// in `journal` ("son X", "visage X", "accueil", "dire X", "arret"), panels and
-// toolbar buttons are kept so the test can reach them.
+// in `journal` ("son X", "visage X", "accueil", "dire X", "arret"), panels
+// are kept so the test can reach them.
 class ServicesFactices : public ServicesFenetre
 {
 public:
@@ -20,7 +17,6 @@ public:
     QStringList journal;
     QStringList decors; // backgrounds shown, in order
     QList<PanneauFenetre> panneaux;
-    QHash<QString, std::function<void()>> boutons;
     int liens = 0; // product page opened through the answer's link
     int fermetures = 0; // wizard resets
     bool attendreLesPauses = false; // pauses really wait (at the tests' scale)
@@ -45,7 +41,6 @@ public:
     void afficherDecor(const QString &fichier) override { decors << fichier; }
     void ouvrirLienReponse() override;
     void enregistrerPanneau(const PanneauFenetre &p) override { panneaux << p; }
-    void brancherBouton(const QString &nom, std::function<void()> action) override { boutons.insert(nom, action); }
 
     // The registered panel at that place, null when none.
     const PanneauFenetre *panneau(PanneauFenetre::Place place) const;
