@@ -1,5 +1,6 @@
 #include "Base.h"
 #include "BaseOuverte.h"
+#include "DisqueEnPanne.h"
 #include "DossierProgramme.h"
 #include "LectureGroupee.h"
 #include "ParcoursBase.h"
@@ -15,7 +16,6 @@
 #include <QtEndian>
 #include <QtTest>
 
-#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstddef>
@@ -26,41 +26,8 @@
 #include <linux/seccomp.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
-
-namespace
-{
-// A disk that fails: the plain reads of one file (by inode) that reach
-// `g_positionEnPanne` or beyond fail with EIO. Every pread of this program
-// comes through here, the libraries' included.
-std::atomic<ino_t> g_inodeEnPanne { 0 };
-std::atomic<qint64> g_positionEnPanne { 0 };
-
-ssize_t lireOuEchouer(int fd, void *destination, size_t taille, qint64 position)
-{
-    if (const ino_t inode = g_inodeEnPanne.load(); inode != 0) {
-        struct stat st;
-        if (::syscall(SYS_fstat, fd, &st) == 0 && st.st_ino == inode
-            && position + qint64(taille) > g_positionEnPanne.load()) {
-            errno = EIO;
-            return -1;
-        }
-    }
-    return ::syscall(SYS_pread64, fd, destination, taille, position);
-}
-} // namespace
-
-extern "C" ssize_t pread(int fd, void *destination, size_t taille, off_t position)
-{
-    return lireOuEchouer(fd, destination, taille, position);
-}
-
-extern "C" ssize_t pread64(int fd, void *destination, size_t taille, off64_t position)
-{
-    return lireOuEchouer(fd, destination, taille, position);
-}
 
 namespace
 {
@@ -363,23 +330,21 @@ private slots:
             QVERIFY(ecrireFichier(chemin, avant)); // as another program leaves it: the end is read again
         const QStringList fichiersAvant = fichiers(t);
 
-        struct stat st;
-        QCOMPARE(::stat(QFile::encodeName(chemin).constData(), &st), 0);
-        LectureGroupee::permettre(false);
-        g_positionEnPanne = qint64(Base::Longueur) * (Base::premierEnregistrement(1) - 1);
-        g_inodeEnPanne = st.st_ino;
         Base::EcritureFiche e;
         e.fiche = entree(QStringLiteral("nouvelle"), QString(600, QLatin1Char('n')));
         e.photos[0] = [](const QString &n, QString *) { return ecrireDans(n, "image"); };
         QString erreur;
         bool ok = true;
-        if (operation == QLatin1String("suppression"))
-            ok = Base::supprimerFiche(nom, 0, &erreur);
-        else
-            ok = Base::enregistrerFiche(
-                nom, operation == QLatin1String("reecriture") ? 0 : Base::NouvelleFiche, e, nullptr, &erreur);
-        g_inodeEnPanne = 0;
-        LectureGroupee::permettre(true);
+        {
+            const DisqueEnPanne panne
+                = DisqueEnPanne::fichier(chemin, qint64(Base::Longueur) * (Base::premierEnregistrement(1) - 1));
+            QVERIFY(panne.active());
+            if (operation == QLatin1String("suppression"))
+                ok = Base::supprimerFiche(nom, 0, &erreur);
+            else
+                ok = Base::enregistrerFiche(
+                    nom, operation == QLatin1String("reecriture") ? 0 : Base::NouvelleFiche, e, nullptr, &erreur);
+        }
 
         QVERIFY(!ok);
         QVERIFY2(erreur.startsWith(QStringLiteral("Impossible de lire la base de données")), qPrintable(erreur));
@@ -406,26 +371,23 @@ private slots:
             f.photo1 = QStringLiteral("01.img");
             QVERIFY(Base::ajouterFiche(nom, f));
         }
-        struct stat st;
-        QCOMPARE(::stat(QFile::encodeName(t.file(QStringLiteral("C.bsg"))).constData(), &st), 0);
-        LectureGroupee::permettre(false);
-        g_positionEnPanne = 0;
-        g_inodeEnPanne = st.st_ino;
         QString erreur;
         bool ok = false;
-        if (operation == QLatin1String("entry saved")) {
-            Fiche f = *Base::lireFiche(QStringLiteral("B"), 0);
-            f.photo1.clear();
-            ok = Base::reecrireFiche(QStringLiteral("B"), 0, f, &erreur);
-        } else if (operation == QLatin1String("entry deleted")) {
-            ok = Base::supprimerFiche(QStringLiteral("B"), 0, &erreur);
-        } else if (operation == QLatin1String("base deleted")) {
-            ok = Base::supprimer(QStringLiteral("B"), &erreur);
-        } else {
-            ok = Base::renommer(QStringLiteral("B"), QStringLiteral("D"), &erreur);
+        {
+            const DisqueEnPanne panne = DisqueEnPanne::fichier(t.file(QStringLiteral("C.bsg")));
+            QVERIFY(panne.active());
+            if (operation == QLatin1String("entry saved")) {
+                Fiche f = *Base::lireFiche(QStringLiteral("B"), 0);
+                f.photo1.clear();
+                ok = Base::reecrireFiche(QStringLiteral("B"), 0, f, &erreur);
+            } else if (operation == QLatin1String("entry deleted")) {
+                ok = Base::supprimerFiche(QStringLiteral("B"), 0, &erreur);
+            } else if (operation == QLatin1String("base deleted")) {
+                ok = Base::supprimer(QStringLiteral("B"), &erreur);
+            } else {
+                ok = Base::renommer(QStringLiteral("B"), QStringLiteral("D"), &erreur);
+            }
         }
-        g_inodeEnPanne = 0;
-        LectureGroupee::permettre(true);
         QVERIFY2(ok, qPrintable(erreur));
         QCOMPARE(t.read(QStringLiteral("01.img")), QByteArray("partagée"));
         QCOMPARE(Base::lireFiche(QStringLiteral("C"), 0)->photo1, QStringLiteral("01.img"));
