@@ -10,20 +10,12 @@
 
 #include <QSet>
 
-#include <iterator>
-
 #include <cerrno>
 
 #include <fcntl.h>
 
 namespace
 {
-// What a walk reads: the side-file fields of every slot up to and with the one that ends the entries.
-ParcoursBase::Lecture lectureAnnexes()
-{
-    return { .examines = { std::begin(Fiche::ChampsAnnexes), std::end(Fiche::ChampsAnnexes) }, .finExaminee = true };
-}
-
 // The base opened at `chemin`, or -1 with the error number in `erreur`; a
 // pipe or a device is refused as a missing file is.
 int ouvrir(const QString &chemin, int &erreur)
@@ -37,24 +29,24 @@ int ouvrir(const QString &chemin, int &erreur)
     return fd;
 }
 
-// Walks the side fields of every slot; 0, or the error number of a read
-// that failed (then the walk saw only part of the base).
-template <typename Visiteur> int parcourir(ParcoursBase &parcours, Visiteur visiteur)
+// Walks the side fields of every slot up to and with the one that ends the
+// entries; 0, or the error number of a read that failed (then the walk saw
+// only part of the base).
+template <typename Visiteur> int parcourir(int fd, Visiteur visiteur)
 {
+    ParcoursBase parcours(fd, ParcoursBase::lectureAnnexes(true));
     parcours.parcourir([&visiteur](const ParcoursBase::Champs &champs) {
-        for (Fiche::Champ c : Fiche::ChampsAnnexes)
-            if (!champs.texteBrut(c).isEmpty())
-                visiteur(champs.indice(), c, champs.texte(c));
+        champs.annexes([&](Fiche::Champ c, const QString &nom) { visiteur(champs.indice(), c, nom); });
         return false;
     });
     return parcours.erreurLecture() ? int(ErreursSysteme::ErreurEntreeSortie) : 0;
 }
 
-int nommeesPar(ParcoursBase &parcours, QStringList &noms)
+int nommeesPar(int fd, QStringList &noms)
 {
     noms.clear();
     QSet<QString> vus;
-    const int erreur = parcourir(parcours, [&](int, Fiche::Champ, const QString &nom) {
+    const int erreur = parcourir(fd, [&](int, Fiche::Champ, const QString &nom) {
         const QString cle = nom.toLower();
         if (!vus.contains(cle)) {
             vus.insert(cle);
@@ -74,8 +66,7 @@ int TransfertAnnexes::nommees(const QString &cheminBase, QStringList &noms)
     const int fd = ouvrir(cheminBase, erreur);
     if (fd < 0)
         return erreur;
-    ParcoursBase parcours(fd, lectureAnnexes());
-    return nommeesPar(parcours, noms);
+    return nommeesPar(fd, noms);
 }
 
 int TransfertAnnexes::nommees(const DossierOuvert &dossier, const QString &nom, QStringList &noms)
@@ -84,8 +75,7 @@ int TransfertAnnexes::nommees(const DossierOuvert &dossier, const QString &nom, 
     int fd = -1;
     if (const int erreur = OperationsFichiers::ouvrirLecture(dossier, nom, &fd))
         return erreur;
-    ParcoursBase parcours(fd, lectureAnnexes());
-    return nommeesPar(parcours, noms);
+    return nommeesPar(fd, noms);
 }
 
 int TransfertAnnexes::renommer(const QString &cheminBase, const QHash<QString, QString> &renommes)
@@ -95,8 +85,7 @@ int TransfertAnnexes::renommer(const QString &cheminBase, const QHash<QString, Q
     if (fd < 0)
         return erreur;
     QList<QPair<int, QString>> ecritures;
-    ParcoursBase parcours(fd, lectureAnnexes());
-    if (const int n = parcourir(parcours, [&](int k, Fiche::Champ c, const QString &nom) {
+    if (const int n = parcourir(fd, [&](int k, Fiche::Champ c, const QString &nom) {
             const auto it = renommes.constFind(nom.toLower());
             if (it != renommes.cend())
                 ecritures.append({ DispositionBase::enregistrement(k, c), *it });

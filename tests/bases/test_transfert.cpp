@@ -17,6 +17,7 @@
 #include "ResultatTransfert.h"
 #include "SuiviTransfert.h"
 #include "TestSupport.h"
+#include "TexteReponse.h"
 #include "TransfertAnnexes.h"
 #include "TransfertDossier.h"
 #include "TransfertEcriture.h"
@@ -342,7 +343,7 @@ private slots:
         // Apart from that name, the base's bytes are the exported ones.
         QCOMPARE(lire(prog(QStringLiteral("animaux.bsg"))).size(), base.size());
         QCOMPARE(
-            Base::texteReponse(*Base::lireFiche(QStringLiteral("animaux"), 0)), QStringLiteral("Une longue\nreponse"));
+            TexteReponse::lire(*Base::lireFiche(QStringLiteral("animaux"), 0)), QStringLiteral("Une longue\nreponse"));
         QCOMPARE(RecordFile::read(prog(QStringLiteral("Setup.bsd")), 100, 1), QStringLiteral("Animaux"));
         QVERIFY(QDir(m_programme->path())
                     .entryList(QDir::Hidden | QDir::Files)
