@@ -97,6 +97,15 @@ QString surDisque(const QString &nom)
     return QFileInfo(DossierProgramme::fichier(nom)).fileName();
 }
 
+// The same for a file the job copies: "" unless a regular file of the folder
+// itself stands under it (Base::estAnnexeSure), the folder read once at most.
+QString aCopier(const QString &nom)
+{
+    const QString chemin = DossierProgramme::fichier(nom);
+    return DossierProgramme::estNomNu(nom) && DossierProgramme::estFichierSur(chemin) ? QFileInfo(chemin).fileName()
+                                                                                      : QString();
+}
+
 // The chosen mount was gone or replaced when the job began: nothing touched.
 ResultatTransfert perdu()
 {
@@ -131,8 +140,8 @@ int TransfertEcriture::ajouterBase(
             continue;
         vus.insert(cle);
         // A name no save would write, or a file that is not there: left out and named at the end.
-        const QString ici = TransfertAnnexes::nomPermis(annexe) ? surDisque(annexe) : QString();
-        if (ici.isEmpty() || !Base::estAnnexeSure(ici))
+        const QString ici = TransfertAnnexes::nomPermis(annexe) ? aCopier(annexe) : QString();
+        if (ici.isEmpty())
             nonCopies << annexe;
         else
             plan.append({ ici, annexe, {} });
@@ -165,12 +174,12 @@ ResultatTransfert TransfertEcriture::sauvegarder(const LecteurChoisi &lecteur, c
     }
     if (!erreur) {
         // No settings file means the default settings: there is nothing to copy.
-        const QString parametres = surDisque(TransfertDossier::parametres());
-        if (Base::estAnnexeSure(parametres))
+        const QString parametres = aCopier(TransfertDossier::parametres());
+        if (!parametres.isEmpty())
             plan.append({ parametres, TransfertDossier::parametres(), {} });
         TransfertDossier::preparerMarqueur();
-        const QString marqueur = surDisque(TransfertDossier::marqueur());
-        if (Base::estAnnexeSure(marqueur))
+        const QString marqueur = aCopier(TransfertDossier::marqueur());
+        if (!marqueur.isEmpty())
             plan.append({ marqueur, TransfertDossier::marqueur(), {} });
         else
             nonCopies << TransfertDossier::marqueur();
