@@ -2,85 +2,105 @@
 
 #include "DispositionBase.h"
 #include "DossierProgramme.h"
+#include "ErreursSysteme.h"
+#include "FichierOrdinaire.h"
 #include "OperationsFichiers.h"
 #include "ParcoursBase.h"
 #include "RecordFile.h"
 
 #include <QSet>
 
-#include <iterator>
+#include <cerrno>
+
+#include <fcntl.h>
 
 namespace
 {
-// What a walk reads: the side-file fields of every slot up to and with the one that ends the entries.
-ParcoursBase::Lecture lectureAnnexes()
+// The base opened at `chemin`, or -1 with the error number in `erreur`; a
+// pipe or a device is refused as a missing file is.
+int ouvrir(const QString &chemin, int &erreur)
 {
-    return { .examines = { std::begin(Fiche::ChampsAnnexes), std::end(Fiche::ChampsAnnexes) }, .finExaminee = true };
+    const int fd = FichierOrdinaire::ouvrir(chemin, O_RDONLY);
+    if (fd < 0)
+        erreur = errno == FichierOrdinaire::PasOrdinaire ? int(ErreursSysteme::FichierIntrouvable)
+                                                         : ErreursSysteme::depuisErrno(errno);
+    if (fd < 0 && erreur == 0)
+        erreur = ErreursSysteme::ErreurEntreeSortie;
+    return fd;
 }
 
-template <typename Visiteur> void parcourir(ParcoursBase &parcours, Visiteur visiteur)
+// Walks the side fields of every slot up to and with the one that ends the
+// entries; 0, or the error number of a read that failed (then the walk saw
+// only part of the base).
+template <typename Visiteur> int parcourir(int fd, Visiteur visiteur)
 {
+    ParcoursBase parcours(fd, ParcoursBase::lectureAnnexes(true));
     parcours.parcourir([&visiteur](const ParcoursBase::Champs &champs) {
-        for (Fiche::Champ c : Fiche::ChampsAnnexes)
-            if (!champs.texteBrut(c).isEmpty())
-                visiteur(champs.indice(), c, champs.texte(c));
+        champs.annexes([&](Fiche::Champ c, const QString &nom) { visiteur(champs.indice(), c, nom); });
         return false;
     });
+    return parcours.erreurLecture() ? int(ErreursSysteme::ErreurEntreeSortie) : 0;
 }
 
-QStringList nommeesPar(ParcoursBase &parcours)
+int nommeesPar(int fd, QStringList &noms)
 {
-    QStringList out;
+    noms.clear();
     QSet<QString> vus;
-    parcourir(parcours, [&](int, Fiche::Champ, const QString &nom) {
+    const int erreur = parcourir(fd, [&](int, Fiche::Champ, const QString &nom) {
         const QString cle = nom.toLower();
         if (!vus.contains(cle)) {
             vus.insert(cle);
-            out << nom;
+            noms << nom;
         }
     });
-    return out;
+    if (erreur)
+        noms.clear();
+    return erreur;
 }
 } // namespace
 
-QStringList TransfertAnnexes::nommees(const QString &cheminBase)
+int TransfertAnnexes::nommees(const QString &cheminBase, QStringList &noms)
 {
-    ParcoursBase parcours(cheminBase, lectureAnnexes());
-    return nommeesPar(parcours);
+    noms.clear();
+    int erreur = 0;
+    const int fd = ouvrir(cheminBase, erreur);
+    if (fd < 0)
+        return erreur;
+    return nommeesPar(fd, noms);
 }
 
-QStringList TransfertAnnexes::nommees(const DossierOuvert &dossier, const QString &nom)
+int TransfertAnnexes::nommees(const DossierOuvert &dossier, const QString &nom, QStringList &noms)
 {
+    noms.clear();
     int fd = -1;
-    OperationsFichiers::ouvrirLecture(dossier, nom, &fd);
-    ParcoursBase parcours(fd, lectureAnnexes());
-    return nommeesPar(parcours);
+    if (const int erreur = OperationsFichiers::ouvrirLecture(dossier, nom, &fd))
+        return erreur;
+    return nommeesPar(fd, noms);
 }
 
-bool TransfertAnnexes::renommer(const QString &cheminBase, const QHash<QString, QString> &renommes, QString *erreur)
+int TransfertAnnexes::renommer(const QString &cheminBase, const QHash<QString, QString> &renommes)
 {
+    int erreur = 0;
+    const int fd = ouvrir(cheminBase, erreur);
+    if (fd < 0)
+        return erreur;
     QList<QPair<int, QString>> ecritures;
-    ParcoursBase parcours(cheminBase, lectureAnnexes());
-    parcourir(parcours, [&](int k, Fiche::Champ c, const QString &nom) {
-        const auto it = renommes.constFind(nom.toLower());
-        if (it != renommes.cend())
-            ecritures.append({ DispositionBase::enregistrement(k, c), *it });
-    });
+    if (const int n = parcourir(fd, [&](int k, Fiche::Champ c, const QString &nom) {
+            const auto it = renommes.constFind(nom.toLower());
+            if (it != renommes.cend())
+                ecritures.append({ DispositionBase::enregistrement(k, c), *it });
+        }))
+        return n;
     if (ecritures.isEmpty())
-        return true;
+        return 0;
     RecordFile f(cheminBase, DispositionBase::Longueur);
+    bool ok = true;
     for (const auto &[n, nom] : std::as_const(ecritures))
-        if (!f.writeText(n, nom)) {
-            if (erreur)
-                *erreur = f.errorString();
-            return false;
-        }
-    if (!f.flush()) {
-        if (erreur)
-            *erreur = f.errorString();
-        return false;
-    }
-    return true;
+        ok = ok && f.writeText(n, nom);
+    if (ok && f.flush())
+        return 0;
+    const int n = ErreursSysteme::ouverture(cheminBase);
+    return n ? n : int(ErreursSysteme::ErreurEntreeSortie);
 }
 
 bool TransfertAnnexes::estTamponCollage(const QString &nom)

@@ -12,6 +12,8 @@
 #include "TransfertErreur.h"
 #include "TransfertTravail.h"
 
+#include <QFileInfo>
+
 namespace
 {
 using Genre = TransfertDossier::Genre;
@@ -87,6 +89,23 @@ void reprendre(const DossierOuvert &racine, Genre genre)
     }
 }
 
+// A name of the program folder as it stands there: the exact one, else the
+// only one that differs in letter case alone (a folder made on a system that
+// ignores letter case), else the name itself.
+QString surDisque(const QString &nom)
+{
+    return QFileInfo(DossierProgramme::fichier(nom)).fileName();
+}
+
+// The same for a file the job copies: "" unless a regular file of the folder
+// itself stands under it (Base::estAnnexeSure), the folder read once at most.
+QString aCopier(const QString &nom)
+{
+    const QString chemin = DossierProgramme::fichier(nom);
+    return DossierProgramme::estNomNu(nom) && DossierProgramme::estFichierSur(chemin) ? QFileInfo(chemin).fileName()
+                                                                                      : QString();
+}
+
 // The chosen mount was gone or replaced when the job began: nothing touched.
 ResultatTransfert perdu()
 {
@@ -107,21 +126,27 @@ QString TransfertEcriture::prefixeAncien(Genre genre)
     return QLatin1Char('.') + TransfertDossier::litteral(genre) + QStringLiteral(".ancien");
 }
 
-void TransfertEcriture::ajouterBase(
+int TransfertEcriture::ajouterBase(
     const QString &nomBase, QList<Copie> &plan, QStringList &nonCopies, QSet<QString> &vus)
 {
+    // A base read in part would leave side files out of the copy unsaid.
+    QStringList annexes;
+    if (const int n = TransfertAnnexes::nommees(Base::chemin(nomBase), annexes))
+        return n;
     plan.append({ Base::nomFichier(nomBase), Base::nomFichier(nomBase), {} });
-    for (const QString &annexe : TransfertAnnexes::nommees(Base::chemin(nomBase))) {
+    for (const QString &annexe : std::as_const(annexes)) {
         const QString cle = annexe.toLower();
         if (vus.contains(cle))
             continue;
         vus.insert(cle);
         // A name no save would write, or a file that is not there: left out and named at the end.
-        if (!TransfertAnnexes::nomPermis(annexe) || !Base::estAnnexeSure(annexe))
+        const QString ici = TransfertAnnexes::nomPermis(annexe) ? aCopier(annexe) : QString();
+        if (ici.isEmpty())
             nonCopies << annexe;
         else
-            plan.append({ annexe, annexe, {} });
+            plan.append({ ici, annexe, {} });
     }
+    return 0;
 }
 
 ResultatTransfert TransfertEcriture::sauvegarder(const LecteurChoisi &lecteur, const SuiviTransfert &suivi)
@@ -134,28 +159,35 @@ ResultatTransfert TransfertEcriture::sauvegarder(const LecteurChoisi &lecteur, c
     QList<Copie> plan;
     QStringList nonCopies;
     QSet<QString> vus;
+    int erreur = 0;
     for (const QString &nom : Base::noms()) {
         // A base the restore would refuse is not taken for backed up.
         if (!NomBase::verifier(nom).isEmpty()) {
             nonCopies << Base::nomFichier(nom);
             continue;
         }
-        ajouterBase(nom, plan, nonCopies, vus);
+        erreur = ajouterBase(nom, plan, nonCopies, vus);
+        if (erreur)
+            break;
         if (suivi.laisserPasser)
             suivi.laisserPasser();
     }
-    // No settings file means the default settings: there is nothing to copy.
-    if (Base::estAnnexeSure(TransfertDossier::parametres()))
-        plan.append({ TransfertDossier::parametres(), TransfertDossier::parametres(), {} });
-    TransfertDossier::preparerMarqueur();
-    if (Base::estAnnexeSure(TransfertDossier::marqueur()))
-        plan.append({ TransfertDossier::marqueur(), TransfertDossier::marqueur(), {} });
-    else
-        nonCopies << TransfertDossier::marqueur();
+    if (!erreur) {
+        // No settings file means the default settings: there is nothing to copy.
+        const QString parametres = aCopier(TransfertDossier::parametres());
+        if (!parametres.isEmpty())
+            plan.append({ parametres, TransfertDossier::parametres(), {} });
+        TransfertDossier::preparerMarqueur();
+        const QString marqueur = aCopier(TransfertDossier::marqueur());
+        if (!marqueur.isEmpty())
+            plan.append({ marqueur, TransfertDossier::marqueur(), {} });
+        else
+            nonCopies << TransfertDossier::marqueur();
+    }
     if (suivi.ouvrir)
         suivi.ouvrir(int(plan.size()));
     return ecrire(lecteur, ouverte, Genre::Sauvegarde, plan, nonCopies, suivi,
-        QStringLiteral("Ta sauvegarde précédente est toujours sur le périphérique, intacte."));
+        QStringLiteral("Ta sauvegarde précédente est toujours sur le périphérique, intacte."), erreur);
 }
 
 ResultatTransfert TransfertEcriture::exporter(
@@ -173,18 +205,19 @@ ResultatTransfert TransfertEcriture::exporter(
     QList<Copie> plan;
     QStringList nonCopies;
     QSet<QString> vus;
-    ajouterBase(nomBase, plan, nonCopies, vus);
+    const int erreur = ajouterBase(nomBase, plan, nonCopies, vus);
     // The program folder keeps the marker of the last export.
-    plan.append({ TransfertDossier::marqueur(), TransfertDossier::marqueur(),
+    plan.append({ surDisque(TransfertDossier::marqueur()), TransfertDossier::marqueur(),
         [nomBase] { return TransfertDossier::ecrireNomExporte(nomBase); } });
     if (suivi.ouvrir)
         suivi.ouvrir(int(plan.size()));
     return ecrire(lecteur, ouverte, Genre::Export, plan, nonCopies, suivi,
-        QStringLiteral("Ton exportation précédente est toujours sur le périphérique, intacte."));
+        QStringLiteral("Ton exportation précédente est toujours sur le périphérique, intacte."), erreur);
 }
 
 ResultatTransfert TransfertEcriture::ecrire(const LecteurChoisi &lecteur, const RacineOuverte &ouverte, Genre genre,
-    const QList<Copie> &plan, const QStringList &nonCopies, const SuiviTransfert &suivi, const QString &notePrecedente)
+    const QList<Copie> &plan, const QStringList &nonCopies, const SuiviTransfert &suivi, const QString &notePrecedente,
+    int erreurPlan)
 {
     ResultatTransfert r;
     r.nonCopies = nonCopies;
@@ -225,6 +258,8 @@ ResultatTransfert TransfertEcriture::ecrire(const LecteurChoisi &lecteur, const 
         if (TransfertDossier::estUtilisable(ancien))
             contexte.precedente = notePrecedente;
     }
+    if (erreurPlan)
+        return echec(erreurPlan);
 
     DossierOuvert programme;
     if (const int n = DossierOuvert::ouvrir(DossierProgramme::chemin(), programme))

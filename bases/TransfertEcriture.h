@@ -39,9 +39,13 @@ private:
         QString nom; // name in the transfer folder
         std::function<bool()> avant; // runs just before the copy (false: the job stops)
     };
-    static void ajouterBase(const QString &nomBase, QList<Copie> &plan, QStringList &nonCopies, QSet<QString> &vus);
-    // ouverte: the drive's root, opened as the job began.
+    // The base and the side files it names; 0, or the error number when it
+    // could not be read whole.
+    static int ajouterBase(const QString &nomBase, QList<Copie> &plan, QStringList &nonCopies, QSet<QString> &vus);
+    // ouverte: the drive's root, opened as the job began. erreurPlan: the
+    // plan could not be made (a base unreadable), the job fails before it
+    // writes anything.
     static ResultatTransfert ecrire(const LecteurChoisi &lecteur, const RacineOuverte &ouverte,
         TransfertDossier::Genre genre, const QList<Copie> &plan, const QStringList &nonCopies,
-        const SuiviTransfert &suivi, const QString &notePrecedente);
+        const SuiviTransfert &suivi, const QString &notePrecedente, int erreurPlan = 0);
 };

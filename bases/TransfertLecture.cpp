@@ -205,7 +205,11 @@ ResultatTransfert TransfertLecture::lire(
     QSet<QString> annexesVues;
     for (Entrante &b : bases) {
         ++total;
-        for (const QString &annexe : TransfertAnnexes::nommees(source, b.source)) {
+        // A base read in part would come in naming side files left behind.
+        QStringList annexes;
+        if (const int n = TransfertAnnexes::nommees(source, b.source, annexes))
+            return echec(n);
+        for (const QString &annexe : std::as_const(annexes)) {
             if (annexesVues.contains(annexe.toLower()))
                 continue;
             annexesVues.insert(annexe.toLower());
@@ -259,10 +263,14 @@ ResultatTransfert TransfertLecture::lire(
         crees.clear();
         // The side files of the local base this one replaces: a picture that
         // came in under a fresh name the last time is found again there.
+        // Only a help: a local base that cannot be read (the one a restore
+        // comes to mend, say) finds none, and its pictures come in again.
         QStringList dejaLa;
+        QStringList anciennes;
         const QString remplacee = ici.entree(b.nom + QStringLiteral(".bsg"));
-        if (programme.nature(remplacee) == DossierOuvert::Nature::Fichier) {
-            for (const QString &n : TransfertAnnexes::nommees(dossierProgramme.filePath(remplacee))) {
+        if (programme.nature(remplacee) == DossierOuvert::Nature::Fichier
+            && TransfertAnnexes::nommees(dossierProgramme.filePath(remplacee), anciennes) == 0) {
+            for (const QString &n : std::as_const(anciennes)) {
                 if (!TransfertAnnexes::nomPermis(n))
                     continue;
                 if (const QString local = ici.entree(n); programme.nature(local) == DossierOuvert::Nature::Fichier)
@@ -310,8 +318,9 @@ ResultatTransfert TransfertLecture::lire(
                 return OperationsFichiers::copier(source, s, programme, e, neuf);
             }))
             return echec(n);
-        if (!renommes.isEmpty() && !TransfertAnnexes::renommer(etape, renommes))
-            return echec(ErreursSysteme::ouverture(etape));
+        if (!renommes.isEmpty())
+            if (const int n = TransfertAnnexes::renommer(etape, renommes))
+                return echec(n);
         if (const int n = attendre([&programme] { return OperationsFichiers::synchroniser(programme); }))
             return echec(n);
         const QString place = ici.entree(b.nom + QStringLiteral(".bsg"));

@@ -7,21 +7,21 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
-#include <array>
 #include <functional>
 #include <optional>
 
-// The knowledge bases of the program folder, by name without ".bsg".
-// Every call opens the base, does its work and closes it again.
+// The knowledge bases of the program folder, by name without ".bsg": the
+// catalogue (list, create, rename, delete), the reads of a base by name, its
+// header and the side-file rules. The entries are written by EcritureFiche,
+// the answers' text is TexteReponse's. Every call opens the base, does its
+// work and closes it again.
 class Base : public DispositionBase
 {
 public:
-    static constexpr int LimiteReponse = 490; // longer answers go to a ".txt" side file
-    static constexpr int LimiteTexteLong = 64000;
-
     static QString nomFichier(const QString &nom); // nom + ".bsg"
 
     // Bases of the program folder in listing order (regular files whose name can be a base's path).
@@ -52,62 +52,6 @@ public:
     // With `emplacement`, also the bytes of its slot, which the entry is read from.
     static std::optional<Fiche> lireFiche(const QString &nom, int k, QByteArray *emplacement = nullptr);
 
-    // A save or a deletion of entry k refused because the base changed since
-    // the entry was read.
-    static QString texteFicheIntrouvable()
-    {
-        return QStringLiteral(
-            "Cette fiche est introuvable : la base de données a été modifiée ou effacée entre-temps.");
-    }
-
-    // Writes a side file's content under the bare name given.
-    using EcrireAnnexe = std::function<bool(const QString &nomFichier, QString *erreur)>;
-
-    // An entry as a save receives it.
-    struct EcritureFiche {
-        // The fields to store. `reponse` holds the whole answer, of any length:
-        // a long one goes to a new ".txt" side file, unless the one
-        // `fichierReponse` names holds that very answer already and is kept;
-        // a short one empties `fichierReponse`; with `reponse` "" the side file
-        // `fichierReponse` names is kept as it is. `photo1` to `photo3` name
-        // the picture side files kept ("" = an empty slot).
-        Fiche fiche;
-        // A new picture for slot 1, 2 or 3 (unset = none), written under a new
-        // ".img" name that the slot takes.
-        std::array<EcrireAnnexe, 3> photos;
-        // Entry k's slot as it was read before the edit: the save is made only
-        // while the slot still holds these bytes (else texteFicheIntrouvable).
-        std::optional<QByteArray> emplacement;
-    };
-    static constexpr int NouvelleFiche = -1;
-
-    // The one save of an entry, new (k = NouvelleFiche, into the end slot) or
-    // in place of entry k. New side files are written (and synced) first
-    // under fresh names, then the fifteen records, naming them, in one checked
-    // write. On any failure the side files just written are removed and the
-    // base keeps its bytes: false and a French text. Once the entry is written
-    // and synced, a side file that entry k named and no longer names is
-    // deleted unless another entry of a base still names it. So a crash leaves
-    // the entry old or new, never a mix, and every file it names. `ecrite`
-    // gets the fields as stored. The base is opened once and read once,
-    // through that one descriptor; a read that fails writes nothing. A new
-    // entry reads only its end slot while the file is as this process last
-    // left it.
-    static bool enregistrerFiche(
-        const QString &nom, int k, const EcritureFiche &ecriture, Fiche *ecrite = nullptr, QString *erreur = nullptr);
-    // The same without new pictures.
-    static bool ajouterFiche(const QString &nom, const Fiche &fiche, QString *erreur = nullptr);
-    static bool reecrireFiche(const QString &nom, int k, const Fiche &fiche, QString *erreur = nullptr);
-    // Later entries move down one slot (the file keeps its length), then the
-    // side files of the deleted entry go, unless another entry still names them.
-    // The base is read once, through one descriptor, and rewritten through a
-    // new file renamed over it, only while it is still the file read.
-    static bool supprimerFiche(const QString &nom, int k, QString *erreur = nullptr);
-    // The same only while slot k still holds `attendu`, the bytes of the entry
-    // as it was read (else texteFicheIntrouvable).
-    static bool supprimerFiche(
-        const QString &nom, int k, const std::optional<QByteArray> &attendu, QString *erreur = nullptr);
-
     // Never overwrites: an existing base (any letter case) is refused.
     // `enTeteVide`: nine "" header records, else a 0-byte file.
     static bool creer(const QString &nom, bool enTeteVide, QString *erreur = nullptr);
@@ -121,22 +65,15 @@ public:
     // included) that no other base names. False: nothing deleted.
     static bool supprimer(const QString &nom, QString *erreur = nullptr);
 
-    // The answer of an entry: Reponse, or the text of its ".txt" side file;
-    // line breaks come back as "\n". A missing or unsafe side file gives "".
-    static QString texteReponse(const Fiche &fiche);
-    // Length as stored: a line break counts two (CR LF).
-    static int longueurStockee(const QString &texte);
-    static bool estReponseLongue(const QString &texte) { return longueurStockee(texte) > LimiteReponse; }
-    // Line breaks as CR LF, the form kept in records and ".txt" files.
-    static QString versCrLf(const QString &texte);
-    static QString versLf(const QString &texte);
-    // Writes a ".txt" side file (Windows-1252, CR LF) under a bare ".txt" name.
-    static bool ecrireReponseLongue(const QString &nomFichier, const QString &texte, QString *erreur = nullptr);
     // Bare name of a regular file inside the program folder (no link leading out).
     static bool estAnnexeSure(const QString &nomFichier);
     // Only ".txt" and ".img" side files are ever deleted, renamed or overwritten.
     static bool estAnnexeModifiable(const QString &nomFichier);
     static bool supprimerAnnexe(const QString &nomFichier);
+    // The side-file names (in lower case) of every entry of the bases other
+    // than `sauf`; `incomplet` tells that one of them could not be read
+    // whole, so that it may name any file.
+    static QSet<QString> annexesNommees(const QString &sauf, bool *incomplet = nullptr);
 
     // The check behind every protected action; a plain password is stored
     // again as a digest on its first success.

@@ -66,6 +66,20 @@ bool DossierProgramme::existe(const QString &bareName)
     return QFileInfo(fichier(bareName)).isFile();
 }
 
+bool DossierProgramme::estFichierSur(const QString &chemin)
+{
+    const QFileInfo fi(chemin);
+    if (!fi.isFile())
+        return false;
+    // A plain entry of the folder needs no walk to its real place; a link does.
+    if (!fi.isSymLink() && fi.path() == DossierProgramme::chemin())
+        return true;
+    const QString reel = fi.canonicalFilePath();
+    if (reel.isEmpty())
+        return false;
+    return QFileInfo(reel).absolutePath() == QDir(DossierProgramme::chemin()).canonicalPath();
+}
+
 bool DossierProgramme::lessListing(const QString &a, const QString &b)
 {
     const int c = a.compare(b, Qt::CaseInsensitive);

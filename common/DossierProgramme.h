@@ -17,6 +17,9 @@ public:
     // creation; also when several differ in letter case, none being the one meant).
     static QString fichier(const QString &bareName);
     static bool existe(const QString &bareName);
+    // A regular file at a native path whose real place is this folder itself
+    // (a link may lead to one of its files, never out of it).
+    static bool estFichierSur(const QString &chemin);
 
     // Names matching a pattern such as "*.bsg", letter case ignored, hidden files
     // left out, sorted as a folder listing (letter case ignored).

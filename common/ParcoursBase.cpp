@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <bit>
 #include <cerrno>
+#include <iterator>
 #include <vector>
 
 #include <fcntl.h>
@@ -100,7 +101,7 @@ QString texteDans(QByteArrayView octets, qint64 n)
     return Win1252::decode(texteBrut(enregistrementDans(octets, n)));
 }
 
-EnTeteBase enTeteDans(QByteArrayView enTete)
+EnTeteBase enTeteDe(QByteArrayView enTete)
 {
     EnTeteBase e;
     e.auteur = texteDans(enTete, EnTeteBase::EnregistrementAuteur - 1);
@@ -140,6 +141,12 @@ QList<Fiche::Champ> ParcoursBase::tousLesChamps()
     for (int c = 0; c < Fiche::ChampsDeplaces; ++c)
         champs << Fiche::Champ(c);
     return champs;
+}
+
+ParcoursBase::Lecture ParcoursBase::lectureAnnexes(bool finExaminee)
+{
+    return { .examines = { std::begin(Fiche::ChampsAnnexes), std::end(Fiche::ChampsAnnexes) },
+        .finExaminee = finExaminee };
 }
 
 ParcoursBase::ParcoursBase(const QString &chemin)
@@ -259,7 +266,7 @@ EnTeteBase ParcoursBase::enTete()
     if (m_fd < 0)
         return {};
     m_premierGroupe = lireGroupe(0, true);
-    return enTeteDans(m_lus[0]);
+    return enTeteDe(m_lus[0]);
 }
 
 EnTeteBase ParcoursBase::lireEnTete(const QString &chemin)
@@ -267,7 +274,7 @@ EnTeteBase ParcoursBase::lireEnTete(const QString &chemin)
     const ParcoursBase parcours(chemin);
     if (parcours.m_fd < 0)
         return {};
-    return enTeteDans(lireA(parcours.m_fd, 0, tailleDans(parcours.m_taille, 0, Debut), parcours.m_erreur));
+    return enTeteDe(lireA(parcours.m_fd, 0, tailleDans(parcours.m_taille, 0, Debut), parcours.m_erreur));
 }
 
 void ParcoursBase::parcourir(const Examen &examiner, const Traitement &traiter)
@@ -403,4 +410,25 @@ Fiche ParcoursBase::fiche(QByteArrayView emplacement)
     for (int c = 0; c < Fiche::ChampsDeplaces; ++c)
         f.champ(Fiche::Champ(c)) = texteDans(emplacement, c);
     return f;
+}
+
+EnTeteBase ParcoursBase::enTeteDans(QByteArrayView base)
+{
+    return enTeteDe(base);
+}
+
+QByteArrayView ParcoursBase::emplacementDans(QByteArrayView base, int indice)
+{
+    const qint64 debut = Debut + SlotBytes * indice;
+    if (indice < 0 || debut >= base.size())
+        return {};
+    return base.sliced(debut, std::min<qint64>(SlotBytes, base.size() - debut));
+}
+
+int ParcoursBase::finDans(QByteArrayView base)
+{
+    int j = 0;
+    while (Debut + SlotBytes * j < base.size() && !estFin(emplacementDans(base, j)))
+        ++j;
+    return j;
 }

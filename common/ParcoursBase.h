@@ -21,7 +21,10 @@
 // had then. The file is never mapped: a base cut short by another program
 // meanwhile reads as empty past its new end. A read that fails reads as
 // empty too, but `erreurLecture` tells it: a write never decides on such a
-// read, a search only finds fewer answers.
+// read, a search only finds fewer answers. A write reads what it changes
+// through the base it opened (BaseOuverte): a walk of a second descriptor of
+// that open file, or the bytes read there, told apart by the rules below
+// (`fiche`, `estFin`, `enTeteDans`, `emplacementDans`, `finDans`).
 class ParcoursBase
 {
 public:
@@ -40,6 +43,10 @@ public:
     // Every field of an entry: examined so, a wanted entry comes whole from
     // the one read of its slot.
     static QList<Fiche::Champ> tousLesChamps();
+    // The side-file fields of every slot (Fiche::ChampsAnnexes); with
+    // `finExaminee`, the end slot's too (a picture left there belongs to the
+    // base as well).
+    static Lecture lectureAnnexes(bool finExaminee = false);
 
     // The fields of one slot that the walk read.
     class Champs
@@ -52,6 +59,14 @@ public:
         // every slot: those examined and the ones between them.
         QByteArrayView texteBrut(Fiche::Champ c) const;
         QString texte(Fiche::Champ c) const;
+        // Calls `visiteur(champ, nom)` for each side-file field that is set,
+        // in record order (read with lectureAnnexes).
+        template <typename Visiteur> void annexes(Visiteur &&visiteur) const
+        {
+            for (const Fiche::Champ c : Fiche::ChampsAnnexes)
+                if (!texteBrut(c).isEmpty())
+                    visiteur(c, texte(c));
+        }
 
     private:
         friend class ParcoursBase;
@@ -99,6 +114,14 @@ public:
     static bool estFin(QByteArrayView emplacement);
     // The entry that the bytes of a slot hold.
     static Fiche fiche(QByteArrayView emplacement);
+
+    // The same rules over a base a write has read whole, or in part from its
+    // start, through its one descriptor (BaseOuverte): records 1 to 3, the
+    // bytes of slot `indice` (short or empty at their end) and the end slot
+    // (the first that reads as one, beyond the bytes at the latest).
+    static EnTeteBase enTeteDans(QByteArrayView base);
+    static QByteArrayView emplacementDans(QByteArrayView base, int indice);
+    static int finDans(QByteArrayView base);
 
 private:
     static constexpr int Groupe = 128; // slots read in one go

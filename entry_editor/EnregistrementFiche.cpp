@@ -1,6 +1,8 @@
 #include "EnregistrementFiche.h"
 
+#include "EcritureFiche.h"
 #include "Texte.h"
+#include "TexteReponse.h"
 #include "Win1252.h"
 
 namespace
@@ -20,7 +22,7 @@ QString sansExtension(const QString &nom, QLatin1String extension)
 // A text as a record holds it: trimmed, line breaks as CR LF.
 QString champ(const QString &texte)
 {
-    return Base::versCrLf(Texte::sansBlancs(texte));
+    return TexteReponse::versCrLf(Texte::sansBlancs(texte));
 }
 } // namespace
 
@@ -40,10 +42,10 @@ QString EnregistrementFiche::verifier(const Saisie &s)
     return {};
 }
 
-Base::EcritureFiche EnregistrementFiche::preparer(
-    const Saisie &s, const Fiche &stockee, const std::array<Base::EcrireAnnexe, 3> &ecrivains)
+EcritureFiche::Contenu EnregistrementFiche::preparer(
+    const Saisie &s, const Fiche &stockee, const std::array<EcritureFiche::EcrireAnnexe, 3> &ecrivains)
 {
-    Base::EcritureFiche e;
+    EcritureFiche::Contenu e;
     Fiche &f = e.fiche;
     const QString visage = Texte::sansBlancs(s.visage);
     // A face caption left empty (a face name the sheet could not show) keeps the stored face.
@@ -76,13 +78,13 @@ Base::EcritureFiche EnregistrementFiche::preparer(
 }
 
 bool EnregistrementFiche::enregistrer(const QString &base, int k, const Saisie &s, const Fiche &stockee,
-    const QByteArray &emplacement, const std::array<Base::EcrireAnnexe, 3> &ecrivains, QString *erreur)
+    const QByteArray &emplacement, const std::array<EcritureFiche::EcrireAnnexe, 3> &ecrivains, QString *erreur)
 {
     if (const QString message = verifier(s); !message.isEmpty()) {
         definir(erreur, message);
         return false;
     }
-    Base::EcritureFiche e = preparer(s, stockee, ecrivains);
+    EcritureFiche::Contenu e = preparer(s, stockee, ecrivains);
     e.emplacement = emplacement;
     const Fiche &f = e.fiche;
     for (const QString &t : { f.visage, f.son, f.question, f.reponse, f.motsCles, f.adresseInternet, f.nomLien })
@@ -93,8 +95,8 @@ bool EnregistrementFiche::enregistrer(const QString &base, int k, const Saisie &
             return false;
         }
     QString detail;
-    const bool ok = Base::enregistrerFiche(base, k, e, nullptr, &detail);
-    if (!ok && detail == Base::texteFicheIntrouvable())
+    const bool ok = EcritureFiche::enregistrer(base, k, e, nullptr, &detail);
+    if (!ok && detail == EcritureFiche::texteIntrouvable())
         definir(erreur, detail);
     else if (!ok)
         definir(erreur, QStringLiteral("La fiche n'a pas pu être enregistrée. ") + detail);

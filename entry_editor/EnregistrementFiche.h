@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Base.h"
+#include "EcritureFiche.h"
 #include "Fiche.h"
 
 #include <QString>
@@ -36,16 +36,17 @@ public:
     // The fields to store and the side files to write. `stockee` is the entry
     // as the sheet opened it; `ecrivains[i]` writes slot i's new picture and
     // is used only when that slot's source is new.
-    static Base::EcritureFiche preparer(
-        const Saisie &s, const Fiche &stockee, const std::array<Base::EcrireAnnexe, 3> &ecrivains);
+    static EcritureFiche::Contenu preparer(
+        const Saisie &s, const Fiche &stockee, const std::array<EcritureFiche::EcrireAnnexe, 3> &ecrivains);
 
     // Writes entry k of the base once the checks pass, and only while its
     // slot still holds `emplacement`, the bytes the sheet was opened from.
     // False with the French text to show: a check's message,
-    // Base::texteFicheIntrouvable() alone when the base changed meanwhile, or
+    // EcritureFiche::texteIntrouvable() alone when the base changed meanwhile, or
     // why the save failed (the entry and its files then as they were).
     static bool enregistrer(const QString &base, int k, const Saisie &s, const Fiche &stockee,
-        const QByteArray &emplacement, const std::array<Base::EcrireAnnexe, 3> &ecrivains, QString *erreur = nullptr);
+        const QByteArray &emplacement, const std::array<EcritureFiche::EcrireAnnexe, 3> &ecrivains,
+        QString *erreur = nullptr);
 
     // Captions of the stored sound and face: the name less its extension.
     static QString legendeSon(const QString &son);

@@ -3,6 +3,7 @@
 #include "Base.h"
 #include "ParcoursBase.h"
 #include "Texte.h"
+#include "TexteReponse.h"
 
 QList<ListeFiches::Ligne> ListeFiches::remplir(const QString &base)
 {
@@ -34,7 +35,7 @@ QString ListeFiches::texteLigne(const QString &question)
     // Most questions hold no line break: nothing to change but the blanks.
     QString t = question;
     if (t.contains(QLatin1Char('\r')) || t.contains(QLatin1Char('\n'))) {
-        t = Base::versLf(t);
+        t = TexteReponse::versLf(t);
         t.replace(QLatin1Char('\n'), QLatin1Char(' '));
     }
     t = Texte::sansBlancs(t);

@@ -7,6 +7,7 @@
 #include "Dialogues.h"
 #include "DossierMemorise.h"
 #include "DossierProgramme.h"
+#include "EcritureFiche.h"
 #include "EmplacementImage.h"
 #include "EtatZoubiko.h"
 #include "ImagesBoutons.h"
@@ -14,6 +15,7 @@
 #include "ListeFiches.h"
 #include "SaisieLimitee.h"
 #include "ServicesFenetre.h"
+#include "TexteReponse.h"
 #include "Twips.h"
 
 #include <QEvent>
@@ -77,7 +79,7 @@ bool annexeManquante(const QString &nom)
 // Length of a stored text as the boxes count it.
 int longueurBoite(const QString &texte)
 {
-    return Base::longueurStockee(texte);
+    return TexteReponse::longueurStockee(texte);
 }
 } // namespace
 
@@ -177,10 +179,10 @@ void PanneauFiche::ouvrir(
     // Names that lead out of the program folder are neither read nor written.
     bool dehors = false;
     QStringList messages;
-    QString reponse = Base::versLf(stockee.reponse);
+    QString reponse = TexteReponse::versLf(stockee.reponse);
     if (const QString &nom = stockee.fichierReponse; !nom.isEmpty()) {
         if (Base::estAnnexeSure(nom) && nom.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive))
-            reponse = Base::texteReponse(stockee);
+            reponse = TexteReponse::lire(stockee);
         else if (annexeManquante(nom))
             messages << QStringLiteral("Le fichier qui contient la réponse de cette fiche est introuvable.");
         else if (Base::estAnnexeSure(nom)
@@ -194,9 +196,9 @@ void PanneauFiche::ouvrir(
         || longueurBoite(stockee.motsCles) > MaxMotsCles || stockee.adresseInternet.size() > MaxAdresse
         || stockee.nomLien.size() > MaxNomLien;
     // Loaded, not typed: each box keeps the beginning of its text, as the message says.
-    m_question->charger(Base::versLf(stockee.question));
+    m_question->charger(TexteReponse::versLf(stockee.question));
     m_reponse->charger(reponse);
-    m_motsCles->charger(Base::versLf(stockee.motsCles));
+    m_motsCles->charger(TexteReponse::versLf(stockee.motsCles));
     m_adresse->charger(stockee.adresseInternet);
     m_nomLien->charger(stockee.nomLien);
     for (QPlainTextEdit *b : { m_question, m_reponse, m_motsCles })
@@ -317,14 +319,14 @@ void PanneauFiche::Label42_Click()
         Dialogues::information(message);
         return;
     }
-    std::array<Base::EcrireAnnexe, 3> ecrivains;
+    std::array<EcritureFiche::EcrireAnnexe, 3> ecrivains;
     for (int i = 0; i < 3; ++i) {
         const EmplacementImage *e = m_emplacements[i];
         ecrivains[i] = [e](const QString &nom, QString *erreur) { return e->ecrireAnnexe(nom, erreur); };
     }
     QString erreur;
     if (!EnregistrementFiche::enregistrer(m_base, m_numero, s, m_stockee, m_emplacement, ecrivains, &erreur)) {
-        if (erreur == Base::texteFicheIntrouvable()) {
+        if (erreur == EcritureFiche::texteIntrouvable()) {
             emit ficheIntrouvable();
             return;
         }
@@ -342,8 +344,8 @@ void PanneauFiche::Label38_Click()
     if (!Dialogues::questionOui(questionEffacer()))
         return;
     QString erreur;
-    if (!Base::supprimerFiche(m_base, m_numero, m_emplacement, &erreur)) {
-        if (erreur == Base::texteFicheIntrouvable()) {
+    if (!EcritureFiche::supprimer(m_base, m_numero, m_emplacement, &erreur)) {
+        if (erreur == EcritureFiche::texteIntrouvable()) {
             emit ficheIntrouvable();
             return;
         }

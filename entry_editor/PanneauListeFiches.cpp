@@ -4,6 +4,7 @@
 #include "Base.h"
 #include "BoutonImage.h"
 #include "Dialogues.h"
+#include "EcritureFiche.h"
 #include "EtatZoubiko.h"
 #include "NomBase.h"
 #include "PanneauFenetre.h"
@@ -136,7 +137,7 @@ void PanneauListeFiches::List5_Click(int ligne)
 
 void PanneauListeFiches::ficheIntrouvable()
 {
-    Dialogues::critique(Base::texteFicheIntrouvable());
+    Dialogues::critique(EcritureFiche::texteIntrouvable());
     // The list as the base is now, the sheet closed.
     const bool reste = RemplirListeFiches();
     AfficherNombreFiches();

@@ -6,6 +6,7 @@
 #include "DossierProgramme.h"
 #include "ParcoursBase.h"
 #include "Texte.h"
+#include "TexteReponse.h"
 #include "Win1252.h"
 
 #include <QSet>
@@ -61,7 +62,7 @@ Question preparer(const QString &question)
 {
     Question q;
     // Compared as stored: a line break is CR LF in a record.
-    const QString lowered = Base::versCrLf(Texte::sansBlancs(question)).toLower();
+    const QString lowered = TexteReponse::versCrLf(Texte::sansBlancs(question)).toLower();
     q.entiereValide = Win1252::encode(lowered, q.entiere);
     const QStringList &vides = RechercheReponses::motsVides();
     static const QSet<QString> videsSet(vides.cbegin(), vides.cend());
@@ -150,7 +151,7 @@ public:
     bool donner(const Fiche &fiche)
     {
         ResultatRecherche &r = m_r;
-        const QString reponse = Base::texteReponse(fiche);
+        const QString reponse = TexteReponse::lire(fiche);
         // An empty answer equals an empty slot of the table: already given.
         if (r.reponsesDonnees.size() >= ResultatRecherche::MaxReponses || reponse.isEmpty()
             || m_donnees.contains(reponse))

@@ -1,5 +1,7 @@
 #include "EnregistrementApprentissage.h"
 
+#include "Base.h"
+#include "EcritureFiche.h"
 #include "TableSons.h"
 #include "TableVisages.h"
 #include "Texte.h"
@@ -46,7 +48,7 @@ bool EnregistrementApprentissage::ecrire(const Donnees &d, Fiche *ecrite, QStrin
     if (!Base::existe(d.base))
         return echec(QStringLiteral("La base de données « ") + d.base + QStringLiteral(" » est introuvable."));
 
-    Base::EcritureFiche e;
+    EcritureFiche::Contenu e;
     e.fiche = champs(d);
     const Fiche &f = e.fiche;
     if (f.question.isEmpty() || f.reponse.isEmpty())
@@ -57,7 +59,7 @@ bool EnregistrementApprentissage::ecrire(const Donnees &d, Fiche *ecrite, QStrin
     e.photos = d.images;
 
     QString detail;
-    if (!Base::enregistrerFiche(d.base, Base::NouvelleFiche, e, ecrite, &detail))
+    if (!EcritureFiche::enregistrer(d.base, EcritureFiche::Nouvelle, e, ecrite, &detail))
         return echec(detail);
     return true;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Base.h"
+#include "EcritureFiche.h"
 #include "Fiche.h"
 
 #include <QString>
@@ -20,7 +20,7 @@ public:
         QString question;
         QString reponse;
         QString motsCles;
-        std::array<Base::EcrireAnnexe, 3> images; // empty = no picture in that slot
+        std::array<EcritureFiche::EcrireAnnexe, 3> images; // empty = no picture in that slot
         QString adresse;
         QString nomLien;
         bool fermer = false;

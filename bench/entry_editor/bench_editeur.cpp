@@ -4,12 +4,14 @@
 #include "Alternance.h"
 #include "Base.h"
 #include "DossierProgramme.h"
+#include "EcritureFiche.h"
 #include "EnregistrementFiche.h"
 #include "ListeFiches.h"
 #include "PanneauListeFiches.h"
 #include "ParametresFiches.h"
 #include "RecordFile.h"
 #include "ServicesFactices.h"
+#include "TexteReponse.h"
 
 #include <QApplication>
 #include <QDir>
@@ -60,7 +62,7 @@ QString dossier()
         f.fermerApresReponse = QStringLiteral("0");
         if (k % 20 == 0) {
             f.fichierReponse = QStringLiteral("%1.txt").arg(k);
-            Base::ecrireReponseLongue(f.fichierReponse, phrase(g, 200));
+            TexteReponse::ecrire(f.fichierReponse, phrase(g, 200));
         } else {
             f.reponse = phrase(g, 30).left(490);
         }
@@ -70,7 +72,7 @@ QString dossier()
             img.open(QIODevice::WriteOnly);
             img.write(QByteArray(20000, 'i'));
         }
-        Base::ajouterFiche(Nom, f);
+        EcritureFiche::ajouter(Nom, f);
     }
     return dir->path();
 }
@@ -140,7 +142,7 @@ void BM_EnregistrementDUneFiche(benchmark::State &etat)
     const Fiche stockee = *Base::lireFiche(Nom, k);
     EnregistrementFiche::Saisie s;
     s.question = stockee.question;
-    s.reponse = Base::texteReponse(stockee);
+    s.reponse = TexteReponse::lire(stockee);
     s.motsCles = stockee.motsCles;
     s.visage = EnregistrementFiche::legendeVisage(stockee.visage);
     s.son = EnregistrementFiche::legendeSon(stockee.son);
@@ -202,7 +204,7 @@ void BM_AjoutUnAUn(benchmark::State &etat)
     f.motsCles = QStringLiteral("chat");
     const auto ajouter = [&f, &etat](const QString &nom) {
         QString erreur;
-        if (!Base::ajouterFiche(nom, f, &erreur))
+        if (!EcritureFiche::ajouter(nom, f, &erreur))
             etat.SkipWithError(erreur.toUtf8().constData());
     };
     Alternance::mesurer(

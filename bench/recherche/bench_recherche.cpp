@@ -3,8 +3,10 @@
 #include "Alternance.h"
 #include "Base.h"
 #include "DossierProgramme.h"
+#include "EcritureFiche.h"
 #include "RechercheReponses.h"
 #include "StatistiquesBases.h"
+#include "TexteReponse.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,7 +86,7 @@ QString dossier(int bases)
             const QString reponse = phrase(g, 8 + g.bounded(60));
             if (k % 20 == 0) {
                 f.fichierReponse = QStringLiteral("%1%2.txt").arg(b).arg(k);
-                Base::ecrireReponseLongue(f.fichierReponse, reponse + QStringLiteral("\n") + phrase(g, 120));
+                TexteReponse::ecrire(f.fichierReponse, reponse + QStringLiteral("\n") + phrase(g, 120));
             } else {
                 f.reponse = reponse.left(490);
             }
@@ -94,7 +96,7 @@ QString dossier(int bases)
                 f.nomLien = QStringLiteral("Page %1").arg(k);
             }
             f.fermerApresReponse = QStringLiteral("0");
-            Base::ajouterFiche(nom, f);
+            EcritureFiche::ajouter(nom, f);
         }
     }
     QFile(fait).open(QIODevice::WriteOnly);

@@ -25,6 +25,7 @@
 #include "RechercheReponses.h"
 #include "RecordFile.h"
 #include "TestSupport.h"
+#include "TexteReponse.h"
 #include "Zoubiko.h"
 
 #include <QDirIterator>
@@ -491,7 +492,7 @@ private slots:
                             if (!effacer) {
                                 const Fiche f = Base::fiches(fx.nom).value(0);
                                 QVERIFY2(Base::estAnnexeSure(f.fichierReponse), qPrintable(f.fichierReponse));
-                                QCOMPARE(Base::texteReponse(f), longue.trimmed());
+                                QCOMPARE(TexteReponse::lire(f), longue.trimmed());
                             }
                         }
                     }

@@ -1,6 +1,7 @@
 #include "Base.h"
 #include "CreationBase.h"
 #include "EcritureEnTete.h"
+#include "EcritureFiche.h"
 #include "FichierAucuneBase.h"
 #include "MotDePasse.h"
 #include "MotDePasseEnClair.h"
@@ -41,7 +42,8 @@ private slots:
         TempProgramFolder t;
         QVERIFY(Base::creer(QStringLiteral("Libre"), true));
         QVERIFY(Base::creer(QStringLiteral("Gardee"), true));
-        QVERIFY(Base::ajouterFiche(QStringLiteral("Gardee"), ficheDeTest(QStringLiteral("q"), QStringLiteral("r"))));
+        QVERIFY(
+            EcritureFiche::ajouter(QStringLiteral("Gardee"), ficheDeTest(QStringLiteral("q"), QStringLiteral("r"))));
         QVERIFY(RecordFile::write(t.file(QStringLiteral("Gardee.bsg")), 500, 1, QStringLiteral("Papa")));
         QVERIFY(RecordFile::write(t.file(QStringLiteral("Gardee.bsg")), 500, 2, QStringLiteral("Secret")));
         const QByteArray entrees = t.read(QStringLiteral("Gardee.bsg")).mid(9 * 500);
@@ -156,7 +158,7 @@ private slots:
         Fiche f = ficheDeTest(QStringLiteral("q"), QStringLiteral("r"));
         f.photo1 = QStringLiteral("photo.img");
         QVERIFY(t.write(QStringLiteral("photo.img"), "image"));
-        QVERIFY(Base::ajouterFiche(QStringLiteral("Aucune base"), f));
+        QVERIFY(EcritureFiche::ajouter(QStringLiteral("Aucune base"), f));
         QVERIFY(Base::creer(QStringLiteral("Aucune base 2"), false));
         const FichierAucuneBase::Resultat r = FichierAucuneBase::traiter();
         QCOMPARE(int(r.issue), int(I::Renomme));

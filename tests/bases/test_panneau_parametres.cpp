@@ -4,6 +4,7 @@
 #include "DialoguesFactices.h"
 #include "DossierProgramme.h"
 #include "EcritureEnTete.h"
+#include "EcritureFiche.h"
 #include "Interrupteur.h"
 #include "MotDePasse.h"
 #include "MotDePasseEnClair.h"
@@ -423,7 +424,7 @@ private slots:
         QFETCH(QString, geste);
         const QString nom = QStringLiteral("Animaux");
         QVERIFY(Base::creer(nom, true));
-        QVERIFY(Base::ajouterFiche(nom, ficheDeTest(QStringLiteral("q"), QStringLiteral("r"))));
+        QVERIFY(EcritureFiche::ajouter(nom, ficheDeTest(QStringLiteral("q"), QStringLiteral("r"))));
         const QString lune = QStringLiteral("Lune");
         QVERIFY(Base::ecrireEnTete(nom, QStringLiteral("Papa"), false, protegee ? &lune : nullptr));
         DialoguesFactices d;
@@ -541,7 +542,7 @@ private slots:
         f.photo3 = QStringLiteral("Paramètres.prm");
         for (const char *n : { "long.txt", "p1.img", "fin.img", "Paramètres.prm", "autre.img" })
             QVERIFY(t().write(QString::fromUtf8(n), "x"));
-        QVERIFY(Base::ajouterFiche(QStringLiteral("Beta"), f));
+        QVERIFY(EcritureFiche::ajouter(QStringLiteral("Beta"), f));
         QVERIFY(RecordFile::write(t().file(QStringLiteral("Beta.bsg")), 500, Base::enregistrement(1, Fiche::Photo1),
             QStringLiteral("fin.img")));
         QVERIFY(QDir(t().path()).mkdir(QStringLiteral("dehors")));
@@ -613,7 +614,7 @@ private slots:
         f.photo3 = QStringLiteral("p3.img");
         for (const char *n : { "long.txt", "p1.img", "p2.img", "p3.img" })
             QVERIFY(t().write(QString::fromLatin1(n), QByteArray("contenu de ") + n));
-        QVERIFY(Base::ajouterFiche(QStringLiteral("Animaux"), f));
+        QVERIFY(EcritureFiche::ajouter(QStringLiteral("Animaux"), f));
 
         DialoguesFactices d;
         ouvert();
@@ -667,8 +668,8 @@ private slots:
 
         // One with an entry, found at closing, is kept under a free name and listed.
         QVERIFY(t().write(QStringLiteral("Aucune base.bsg"), QByteArray()));
-        QVERIFY(
-            Base::ajouterFiche(QStringLiteral("Aucune base"), ficheDeTest(QStringLiteral("q"), QStringLiteral("r"))));
+        QVERIFY(EcritureFiche::ajouter(
+            QStringLiteral("Aucune base"), ficheDeTest(QStringLiteral("q"), QStringLiteral("r"))));
         clic("Image70");
         QCOMPARE(Bip::nombre(), 1);
         QCOMPARE(w<QListWidget>("List4")->count(), 2);
@@ -752,7 +753,8 @@ private slots:
         if (!motsCles.isEmpty())
             base(QStringLiteral("B"));
         for (const QString &m : motsCles)
-            QVERIFY(Base::ajouterFiche(QStringLiteral("B"), ficheDeTest(QStringLiteral("q"), QStringLiteral("r"), m)));
+            QVERIFY(
+                EcritureFiche::ajouter(QStringLiteral("B"), ficheDeTest(QStringLiteral("q"), QStringLiteral("r"), m)));
         ouvert();
         QCOMPARE(w<QLabel>("Label54")->text(), legende);
     }

@@ -2,6 +2,7 @@
 // that are temporary folders (the drive through the fake mount table).
 #include "Base.h"
 #include "DispositionBase.h"
+#include "DisqueEnPanne.h"
 #include "DossierAilleurs.h"
 #include "DossierOuvert.h"
 #include "DossierProgramme.h"
@@ -16,6 +17,7 @@
 #include "ResultatTransfert.h"
 #include "SuiviTransfert.h"
 #include "TestSupport.h"
+#include "TexteReponse.h"
 #include "TransfertAnnexes.h"
 #include "TransfertDossier.h"
 #include "TransfertEcriture.h"
@@ -83,7 +85,8 @@ QMap<QString, QByteArray> contenu(const QString &dossier)
 // Every side name in a base's fields.
 QStringList champsAnnexes(const QString &chemin)
 {
-    return TransfertAnnexes::nommees(chemin);
+    QStringList noms;
+    return TransfertAnnexes::nommees(chemin, noms) == 0 ? noms : QStringList { QStringLiteral("<illisible>") };
 }
 
 // Records the percentages a job shows.
@@ -340,7 +343,7 @@ private slots:
         // Apart from that name, the base's bytes are the exported ones.
         QCOMPARE(lire(prog(QStringLiteral("animaux.bsg"))).size(), base.size());
         QCOMPARE(
-            Base::texteReponse(*Base::lireFiche(QStringLiteral("animaux"), 0)), QStringLiteral("Une longue\nreponse"));
+            TexteReponse::lire(*Base::lireFiche(QStringLiteral("animaux"), 0)), QStringLiteral("Une longue\nreponse"));
         QCOMPARE(RecordFile::read(prog(QStringLiteral("Setup.bsd")), 100, 1), QStringLiteral("Animaux"));
         QVERIFY(QDir(m_programme->path())
                     .entryList(QDir::Hidden | QDir::Files)
@@ -504,6 +507,128 @@ private slots:
             QStringLiteral("Fini.\n\nCes fichiers n'ont pas été copiés, car ils sont introuvables ou non permis : "
                            "chien.img."));
         QVERIFY(QFileInfo::exists(cle(Sauvegarde + QStringLiteral("/chat.img"))));
+    }
+
+    // A base read in part (a failing disk) names fewer side files than it
+    // holds: the job fails with the error text, before anything is put in
+    // place; the drive's previous copy and the program folder stay byte for
+    // byte. Read failures on the program folder's base (backup, export), on
+    // the drive's (import, restore), and on the staged copy whose fields an
+    // import renames.
+    void baseLueEnPartie_data()
+    {
+        QTest::addColumn<QString>("travail");
+        QTest::newRow("backup") << QStringLiteral("sauvegarde");
+        QTest::newRow("export") << QStringLiteral("exportation");
+        QTest::newRow("import") << QStringLiteral("importation");
+        QTest::newRow("restore") << QStringLiteral("restauration");
+        QTest::newRow("import, staged base renamed") << QStringLiteral("importation renommee");
+    }
+    void baseLueEnPartie()
+    {
+        QFETCH(QString, travail);
+        const bool versLecteur = travail == QLatin1String("sauvegarde") || travail == QLatin1String("exportation");
+        const bool importation = travail.startsWith(QLatin1String("importation"));
+        remplirProgramme();
+        const LecteurChoisi choisi = LecteurChoisi::actuel(QStringLiteral("E:"));
+        QVERIFY(TransfertEcriture::sauvegarder(choisi, {}).reussi());
+        QVERIFY(TransfertEcriture::exporter(choisi, QStringLiteral("Animaux"), {}).reussi());
+        if (!versLecteur) {
+            // Another computer, whose "chat.img" is another picture.
+            m_programme = std::make_unique<TempProgramFolder>();
+            ecrireBase(prog(QStringLiteral("Zoo.bsg")),
+                { entree(QStringLiteral("zoo"), QString(), QStringLiteral("chat.img")) });
+            QVERIFY(ecrire(prog(QStringLiteral("chat.img")), "le chat du zoo"));
+        }
+        const QMap<QString, QByteArray> cleAvant = arborescence(m_cle);
+        const QMap<QString, QByteArray> programmeAvant = arborescence(m_programme->path());
+        // From the second entry on: the first group of slots is read in one go.
+        const qint64 position = qint64(DispositionBase::Longueur) * (DispositionBase::premierEnregistrement(1) - 1);
+
+        ResultatTransfert res;
+        {
+            const DisqueEnPanne panne = travail == QLatin1String("importation renommee")
+                ? DisqueEnPanne::nomme(QStringLiteral(".Animaux.bsg.transfert"))
+                : DisqueEnPanne::fichier(versLecteur
+                        ? prog(QStringLiteral("Animaux.bsg"))
+                        : cle((importation ? Export : Sauvegarde) + QStringLiteral("/Animaux.bsg")),
+                    position);
+            QVERIFY(panne.active());
+            if (travail == QLatin1String("sauvegarde"))
+                res = TransfertEcriture::sauvegarder(choisi, {});
+            else if (travail == QLatin1String("exportation"))
+                res = TransfertEcriture::exporter(choisi, QStringLiteral("Animaux"), {});
+            else if (importation)
+                res = TransfertLecture::importer(choisi, QStringLiteral("Animaux"), {});
+            else
+                res = TransfertLecture::restaurer(choisi, {});
+        }
+        QVERIFY(!res.reussi());
+        QCOMPARE(res.erreur, int(ErreursSysteme::ErreurEntreeSortie));
+        QString texte = QString::fromUtf8("L'opération a été interrompue, car une erreur est survenue : Erreur "
+                                          "d'entrée/sortie de périphérique.");
+        if (travail == QLatin1String("sauvegarde"))
+            texte += QStringLiteral("\n\nTa sauvegarde précédente est toujours sur le périphérique, intacte.");
+        else if (travail == QLatin1String("exportation"))
+            texte += QStringLiteral("\n\nTon exportation précédente est toujours sur le périphérique, intacte.");
+        QCOMPARE(res.texteErreur, texte);
+        QCOMPARE(arborescence(m_cle), cleAvant);
+        QCOMPARE(arborescence(m_programme->path()), programmeAvant);
+
+        // The disk mended, the same job runs.
+        if (travail == QLatin1String("sauvegarde"))
+            res = TransfertEcriture::sauvegarder(choisi, {});
+        else if (travail == QLatin1String("exportation"))
+            res = TransfertEcriture::exporter(choisi, QStringLiteral("Animaux"), {});
+        else if (importation)
+            res = TransfertLecture::importer(choisi, QStringLiteral("Animaux"), {});
+        else
+            res = TransfertLecture::restaurer(choisi, {});
+        QVERIFY2(res.reussi(), qPrintable(res.texteErreur));
+    }
+
+    // A base made where letter case is ignored names "CHAT.IMG" and
+    // "SETUP.BSD" stands for the marker, while the folder holds "chat.img"
+    // and "setup.bsd": the backup and the export copy what the names lead
+    // to, under the names the base and the program give; brought back into
+    // an empty folder, the base's field leads to its picture.
+    void annexeEnAutresLettres_data()
+    {
+        QTest::addColumn<bool>("sauvegarde");
+        QTest::newRow("backup, then restore") << true;
+        QTest::newRow("export, then import") << false;
+    }
+    void annexeEnAutresLettres()
+    {
+        QFETCH(bool, sauvegarde);
+        ecrireBase(prog(QStringLiteral("Windows.bsg")),
+            { entree(QStringLiteral("un chat"), QString(), QStringLiteral("CHAT.IMG")) });
+        QVERIFY(ecrire(prog(QStringLiteral("chat.img")), QByteArray(3000, 'c')));
+        QVERIFY(ecrire(prog(QStringLiteral("setup.bsd")), textRecord("Windows", 100)));
+        QVERIFY(ecrire(prog(QString::fromUtf8("paramètres.prm")), textRecord("1", 500)));
+        const QByteArray base = lire(prog(QStringLiteral("Windows.bsg")));
+        const LecteurChoisi choisi = LecteurChoisi::actuel(QStringLiteral("E:"));
+        ResultatTransfert res = sauvegarde ? TransfertEcriture::sauvegarder(choisi, {})
+                                           : TransfertEcriture::exporter(choisi, QStringLiteral("Windows"), {});
+        QVERIFY2(res.reussi(), qPrintable(res.texteErreur));
+        QVERIFY(res.nonCopies.isEmpty());
+        const QString dossier = sauvegarde ? Sauvegarde : Export;
+        QMap<QString, QByteArray> attendu { { QStringLiteral("Windows.bsg"), base },
+            { QStringLiteral("CHAT.IMG"), QByteArray(3000, 'c') },
+            { QStringLiteral("Setup.bsd"), textRecord("Windows", 100) } };
+        if (sauvegarde)
+            attendu.insert(QString::fromUtf8("Paramètres.prm"), textRecord("1", 500));
+        QCOMPARE(contenu(cle(dossier)), attendu);
+
+        m_programme = std::make_unique<TempProgramFolder>();
+        res = sauvegarde ? TransfertLecture::restaurer(choisi, {})
+                         : TransfertLecture::importer(choisi, QStringLiteral("Windows"), {});
+        QVERIFY2(res.reussi(), qPrintable(res.texteErreur));
+        QCOMPARE(lire(prog(QStringLiteral("Windows.bsg"))), base);
+        const QString photo = Base::lireFiche(QStringLiteral("Windows"), 0)->photo1;
+        QCOMPARE(photo, QStringLiteral("CHAT.IMG"));
+        QVERIFY(Base::estAnnexeSure(photo));
+        QCOMPARE(lire(DossierProgramme::fichier(photo)), QByteArray(3000, 'c'));
     }
 
     // The copier fails at one write (the drive full, a write refused): the

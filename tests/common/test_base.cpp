@@ -1,11 +1,14 @@
 #include "Base.h"
 #include "BaseOuverte.h"
+#include "DisqueEnPanne.h"
 #include "DossierProgramme.h"
+#include "EcritureFiche.h"
 #include "LectureGroupee.h"
 #include "ParcoursBase.h"
 #include "RecordFile.h"
 #include "StatistiquesBases.h"
 #include "TestSupport.h"
+#include "TexteReponse.h"
 #include "Win1252.h"
 
 #include <QDir>
@@ -15,7 +18,6 @@
 #include <QtEndian>
 #include <QtTest>
 
-#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstddef>
@@ -26,41 +28,8 @@
 #include <linux/seccomp.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
-
-namespace
-{
-// A disk that fails: the plain reads of one file (by inode) that reach
-// `g_positionEnPanne` or beyond fail with EIO. Every pread of this program
-// comes through here, the libraries' included.
-std::atomic<ino_t> g_inodeEnPanne { 0 };
-std::atomic<qint64> g_positionEnPanne { 0 };
-
-ssize_t lireOuEchouer(int fd, void *destination, size_t taille, qint64 position)
-{
-    if (const ino_t inode = g_inodeEnPanne.load(); inode != 0) {
-        struct stat st;
-        if (::syscall(SYS_fstat, fd, &st) == 0 && st.st_ino == inode
-            && position + qint64(taille) > g_positionEnPanne.load()) {
-            errno = EIO;
-            return -1;
-        }
-    }
-    return ::syscall(SYS_pread64, fd, destination, taille, position);
-}
-} // namespace
-
-extern "C" ssize_t pread(int fd, void *destination, size_t taille, off_t position)
-{
-    return lireOuEchouer(fd, destination, taille, position);
-}
-
-extern "C" ssize_t pread64(int fd, void *destination, size_t taille, off64_t position)
-{
-    return lireOuEchouer(fd, destination, taille, position);
-}
 
 namespace
 {
@@ -254,7 +223,7 @@ private slots:
         // Write: the store's bytes for the same entry.
         QVERIFY(Base::creer(QStringLiteral("Autre"), true));
         QString erreur;
-        QVERIFY2(Base::ajouterFiche(QStringLiteral("Autre"), ficheConnue(), &erreur), qPrintable(erreur));
+        QVERIFY2(EcritureFiche::ajouter(QStringLiteral("Autre"), ficheConnue(), &erreur), qPrintable(erreur));
         QCOMPARE(t.read(QStringLiteral("Autre.bsg")), attendu);
     }
 
@@ -269,20 +238,20 @@ private slots:
             const EnTeteBase e = Base::lireEnTete(nom);
             QVERIFY(e.auteur.isEmpty() && !e.estProtegee() && !e.estExclue());
             QCOMPARE(Base::finFiches(nom), 0);
-            QVERIFY(Base::ajouterFiche(nom, entree(QStringLiteral("q"), QStringLiteral("r"))));
+            QVERIFY(EcritureFiche::ajouter(nom, entree(QStringLiteral("q"), QStringLiteral("r"))));
             QCOMPARE(t.read(Base::nomFichier(nom)).size(), 24 * 500); // records 10 to 24
-            QVERIFY(Base::ajouterFiche(nom, entree(QStringLiteral("q2"), QStringLiteral("r2"))));
+            QVERIFY(EcritureFiche::ajouter(nom, entree(QStringLiteral("q2"), QStringLiteral("r2"))));
             QCOMPARE(Base::finFiches(nom), 2);
         }
         QCOMPARE(Base::noms(), (QStringList { QStringLiteral("Neuf"), QStringLiteral("Zéro") }));
         // An entry without an answer would be the end slot: refused.
         QString erreur;
-        QVERIFY(!Base::ajouterFiche(QStringLiteral("Neuf"), entree(QStringLiteral("q"), QString()), &erreur));
+        QVERIFY(!EcritureFiche::ajouter(QStringLiteral("Neuf"), entree(QStringLiteral("q"), QString()), &erreur));
         QVERIFY(!erreur.isEmpty());
-        QVERIFY(!Base::reecrireFiche(QStringLiteral("Neuf"), 0, entree(QStringLiteral("q"), QString())));
+        QVERIFY(!EcritureFiche::reecrire(QStringLiteral("Neuf"), 0, entree(QStringLiteral("q"), QString())));
         QCOMPARE(Base::finFiches(QStringLiteral("Neuf")), 2);
         // Reading or writing a vanished base creates nothing.
-        QVERIFY(!Base::ajouterFiche(QStringLiteral("Partie"), entree(QStringLiteral("q"), QStringLiteral("r"))));
+        QVERIFY(!EcritureFiche::ajouter(QStringLiteral("Partie"), entree(QStringLiteral("q"), QStringLiteral("r"))));
         QCOMPARE(Base::fiches(QStringLiteral("Partie")).size(), 0);
         QVERIFY(!QFile::exists(t.file(QStringLiteral("Partie.bsg"))));
     }
@@ -304,7 +273,7 @@ private slots:
         const QString nom = QStringLiteral("Suite");
         QVERIFY(Base::creer(nom, true));
         for (int i = 0; i < 3; ++i)
-            QVERIFY(Base::ajouterFiche(nom, entree(QStringLiteral("q%1").arg(i), QStringLiteral("r%1").arg(i))));
+            QVERIFY(EcritureFiche::ajouter(nom, entree(QStringLiteral("q%1").arg(i), QStringLiteral("r%1").arg(i))));
         QList<Fiche> attendu = Base::fiches(nom);
         const QString chemin = t.file(Base::nomFichier(nom));
         const QByteArray octets = t.read(Base::nomFichier(nom));
@@ -324,16 +293,16 @@ private slots:
             QVERIFY(ecrireBaseBrute(chemin, attendu));
             QCOMPARE(QFileInfo(chemin).size(), octets.size());
         } else {
-            QVERIFY(Base::supprimerFiche(nom, 0));
+            QVERIFY(EcritureFiche::supprimer(nom, 0));
             attendu.removeFirst();
         }
         QCOMPARE(Base::fiches(nom), attendu);
         const Fiche nouvelle = entree(QStringLiteral("ici"), QStringLiteral("ajoutée ici"));
-        QVERIFY(Base::ajouterFiche(nom, nouvelle));
+        QVERIFY(EcritureFiche::ajouter(nom, nouvelle));
         attendu << nouvelle;
         QCOMPARE(Base::fiches(nom), attendu);
         // And the next add, from what this one left.
-        QVERIFY(Base::ajouterFiche(nom, entree(QStringLiteral("encore"), QStringLiteral("et encore"))));
+        QVERIFY(EcritureFiche::ajouter(nom, entree(QStringLiteral("encore"), QStringLiteral("et encore"))));
         QCOMPARE(Base::finFiches(nom), attendu.size() + 1);
     }
 
@@ -356,30 +325,28 @@ private slots:
         const QString nom = QStringLiteral("B");
         QVERIFY(Base::creer(nom, true));
         for (int i = 0; i < 3; ++i)
-            QVERIFY(Base::ajouterFiche(nom, entree(QStringLiteral("q%1").arg(i), QStringLiteral("r%1").arg(i))));
+            QVERIFY(EcritureFiche::ajouter(nom, entree(QStringLiteral("q%1").arg(i), QStringLiteral("r%1").arg(i))));
         const QString chemin = t.file(Base::nomFichier(nom));
         const QByteArray avant = t.read(Base::nomFichier(nom));
         if (operation == QLatin1String("ajout relu"))
             QVERIFY(ecrireFichier(chemin, avant)); // as another program leaves it: the end is read again
         const QStringList fichiersAvant = fichiers(t);
 
-        struct stat st;
-        QCOMPARE(::stat(QFile::encodeName(chemin).constData(), &st), 0);
-        LectureGroupee::permettre(false);
-        g_positionEnPanne = qint64(Base::Longueur) * (Base::premierEnregistrement(1) - 1);
-        g_inodeEnPanne = st.st_ino;
-        Base::EcritureFiche e;
+        EcritureFiche::Contenu e;
         e.fiche = entree(QStringLiteral("nouvelle"), QString(600, QLatin1Char('n')));
         e.photos[0] = [](const QString &n, QString *) { return ecrireDans(n, "image"); };
         QString erreur;
         bool ok = true;
-        if (operation == QLatin1String("suppression"))
-            ok = Base::supprimerFiche(nom, 0, &erreur);
-        else
-            ok = Base::enregistrerFiche(
-                nom, operation == QLatin1String("reecriture") ? 0 : Base::NouvelleFiche, e, nullptr, &erreur);
-        g_inodeEnPanne = 0;
-        LectureGroupee::permettre(true);
+        {
+            const DisqueEnPanne panne
+                = DisqueEnPanne::fichier(chemin, qint64(Base::Longueur) * (Base::premierEnregistrement(1) - 1));
+            QVERIFY(panne.active());
+            if (operation == QLatin1String("suppression"))
+                ok = EcritureFiche::supprimer(nom, 0, &erreur);
+            else
+                ok = EcritureFiche::enregistrer(
+                    nom, operation == QLatin1String("reecriture") ? 0 : EcritureFiche::Nouvelle, e, nullptr, &erreur);
+        }
 
         QVERIFY(!ok);
         QVERIFY2(erreur.startsWith(QStringLiteral("Impossible de lire la base de données")), qPrintable(erreur));
@@ -404,28 +371,25 @@ private slots:
             QVERIFY(Base::creer(nom, true));
             Fiche f = entree(QStringLiteral("q"), QStringLiteral("r"));
             f.photo1 = QStringLiteral("01.img");
-            QVERIFY(Base::ajouterFiche(nom, f));
+            QVERIFY(EcritureFiche::ajouter(nom, f));
         }
-        struct stat st;
-        QCOMPARE(::stat(QFile::encodeName(t.file(QStringLiteral("C.bsg"))).constData(), &st), 0);
-        LectureGroupee::permettre(false);
-        g_positionEnPanne = 0;
-        g_inodeEnPanne = st.st_ino;
         QString erreur;
         bool ok = false;
-        if (operation == QLatin1String("entry saved")) {
-            Fiche f = *Base::lireFiche(QStringLiteral("B"), 0);
-            f.photo1.clear();
-            ok = Base::reecrireFiche(QStringLiteral("B"), 0, f, &erreur);
-        } else if (operation == QLatin1String("entry deleted")) {
-            ok = Base::supprimerFiche(QStringLiteral("B"), 0, &erreur);
-        } else if (operation == QLatin1String("base deleted")) {
-            ok = Base::supprimer(QStringLiteral("B"), &erreur);
-        } else {
-            ok = Base::renommer(QStringLiteral("B"), QStringLiteral("D"), &erreur);
+        {
+            const DisqueEnPanne panne = DisqueEnPanne::fichier(t.file(QStringLiteral("C.bsg")));
+            QVERIFY(panne.active());
+            if (operation == QLatin1String("entry saved")) {
+                Fiche f = *Base::lireFiche(QStringLiteral("B"), 0);
+                f.photo1.clear();
+                ok = EcritureFiche::reecrire(QStringLiteral("B"), 0, f, &erreur);
+            } else if (operation == QLatin1String("entry deleted")) {
+                ok = EcritureFiche::supprimer(QStringLiteral("B"), 0, &erreur);
+            } else if (operation == QLatin1String("base deleted")) {
+                ok = Base::supprimer(QStringLiteral("B"), &erreur);
+            } else {
+                ok = Base::renommer(QStringLiteral("B"), QStringLiteral("D"), &erreur);
+            }
         }
-        g_inodeEnPanne = 0;
-        LectureGroupee::permettre(true);
         QVERIFY2(ok, qPrintable(erreur));
         QCOMPARE(t.read(QStringLiteral("01.img")), QByteArray("partagée"));
         QCOMPARE(Base::lireFiche(QStringLiteral("C"), 0)->photo1, QStringLiteral("01.img"));
@@ -436,7 +400,7 @@ private slots:
         TempProgramFolder t;
         QVERIFY(Base::creer(QStringLiteral("Animaux"), true));
         QVERIFY(Base::ecrireEnTete(QStringLiteral("Animaux"), QStringLiteral("Léa"), true, nullptr));
-        QVERIFY(Base::ajouterFiche(QStringLiteral("Animaux"), entree(QStringLiteral("q"), QStringLiteral("r"))));
+        QVERIFY(EcritureFiche::ajouter(QStringLiteral("Animaux"), entree(QStringLiteral("q"), QStringLiteral("r"))));
         const QByteArray avant = t.read(QStringLiteral("Animaux.bsg"));
         for (const QString &nom :
             { QStringLiteral("Animaux"), QStringLiteral("ANIMAUX"), QStringLiteral(" animaux ") }) {
@@ -466,25 +430,25 @@ private slots:
     {
         QFETCH(QString, texte);
         QFETCH(bool, longue);
-        QCOMPARE(Base::estReponseLongue(texte), longue);
+        QCOMPARE(TexteReponse::estLongue(texte), longue);
     }
 
     void fichierReponse()
     {
         TempProgramFolder t;
         const QString texte = QStringLiteral("Première ligne €\nDeuxième ligne");
-        QVERIFY(Base::ecrireReponseLongue(QStringLiteral("010120240000001234.txt"), texte));
+        QVERIFY(TexteReponse::ecrire(QStringLiteral("010120240000001234.txt"), texte));
         QCOMPARE(t.read(QStringLiteral("010120240000001234.txt")),
             QByteArray("Premi\xe8re ligne \x80\r\nDeuxi\xe8me ligne"));
         Fiche f = entree(QStringLiteral("q"), QString());
         f.fichierReponse = QStringLiteral("010120240000001234.txt");
-        QCOMPARE(Base::texteReponse(f), texte);
+        QCOMPARE(TexteReponse::lire(f), texte);
         f.fichierReponse = QStringLiteral("absent.txt");
-        QCOMPARE(Base::texteReponse(f), QString());
+        QCOMPARE(TexteReponse::lire(f), QString());
         // Only bare ".txt" names are written; text the code page lacks is refused.
-        QVERIFY(!Base::ecrireReponseLongue(QStringLiteral("../x.txt"), texte));
-        QVERIFY(!Base::ecrireReponseLongue(QStringLiteral("Paramètres.prm"), texte));
-        QVERIFY(!Base::ecrireReponseLongue(QStringLiteral("a.txt"), QStringLiteral("日本")));
+        QVERIFY(!TexteReponse::ecrire(QStringLiteral("../x.txt"), texte));
+        QVERIFY(!TexteReponse::ecrire(QStringLiteral("Paramètres.prm"), texte));
+        QVERIFY(!TexteReponse::ecrire(QStringLiteral("a.txt"), QStringLiteral("日本")));
         QVERIFY(!QFile::exists(t.file(QStringLiteral("a.txt"))));
     }
 
@@ -493,13 +457,14 @@ private slots:
         TempProgramFolder t;
         QVERIFY(Base::creer(QStringLiteral("B"), true));
         for (int i = 0; i < 3; ++i)
-            QVERIFY(Base::ajouterFiche(QStringLiteral("B"), entree(QString::number(i), QStringLiteral("r%1").arg(i))));
+            QVERIFY(
+                EcritureFiche::ajouter(QStringLiteral("B"), entree(QString::number(i), QStringLiteral("r%1").arg(i))));
         const Fiche f = entree(QStringLiteral("neuve"), QStringLiteral("nouvelle"));
-        QVERIFY(Base::reecrireFiche(QStringLiteral("B"), 1, f));
+        QVERIFY(EcritureFiche::reecrire(QStringLiteral("B"), 1, f));
         QCOMPARE(Base::lireFiche(QStringLiteral("B"), 1), std::optional<Fiche>(f));
         QCOMPARE(Base::lireFiche(QStringLiteral("B"), 2)->reponse, QStringLiteral("r2"));
         QVERIFY(!Base::lireFiche(QStringLiteral("B"), 3));
-        QVERIFY(!Base::reecrireFiche(QStringLiteral("B"), 3, f));
+        QVERIFY(!EcritureFiche::reecrire(QStringLiteral("B"), 3, f));
     }
 
     // The one save, for a new entry and in place of entry k: side files first,
@@ -519,60 +484,60 @@ private slots:
         };
 
         // New: a long answer and two pictures, each under a new name.
-        QVERIFY(Base::ajouterFiche(QStringLiteral("B"), entree(QStringLiteral("avant"), QStringLiteral("r"))));
-        Base::EcritureFiche e;
+        QVERIFY(EcritureFiche::ajouter(QStringLiteral("B"), entree(QStringLiteral("avant"), QStringLiteral("r"))));
+        EcritureFiche::Contenu e;
         e.fiche = entree(QStringLiteral("q"), QString(600, QLatin1Char('x')), QStringLiteral("mot"));
         e.photos[0] = image("un");
         e.photos[2] = image("trois");
         Fiche ecrite;
         QString erreur;
-        QVERIFY2(
-            Base::enregistrerFiche(QStringLiteral("B"), Base::NouvelleFiche, e, &ecrite, &erreur), qPrintable(erreur));
+        QVERIFY2(EcritureFiche::enregistrer(QStringLiteral("B"), EcritureFiche::Nouvelle, e, &ecrite, &erreur),
+            qPrintable(erreur));
         QCOMPARE(Base::lireFiche(QStringLiteral("B"), 1), std::optional<Fiche>(ecrite));
         QVERIFY(ecrite.reponse.isEmpty() && ecrite.fichierReponse.endsWith(QLatin1String(".txt")));
-        QCOMPARE(Base::texteReponse(ecrite), QString(600, QLatin1Char('x')));
+        QCOMPARE(TexteReponse::lire(ecrite), QString(600, QLatin1Char('x')));
         QCOMPARE(t.read(ecrite.photo1), QByteArray("un"));
         QVERIFY(ecrite.photo2.isEmpty());
         QCOMPARE(t.read(ecrite.photo3), QByteArray("trois"));
         // Another base names picture 3 too.
         Fiche autre = entree(QStringLiteral("c"), QStringLiteral("c"));
         autre.photo1 = ecrite.photo3;
-        QVERIFY(Base::ajouterFiche(QStringLiteral("C"), autre));
+        QVERIFY(EcritureFiche::ajouter(QStringLiteral("C"), autre));
 
         // Failures leave the base and every side file as they were.
         const QByteArray base = t.read(QStringLiteral("B.bsg"));
         const QStringList avant = fichiers(t);
-        Base::EcritureFiche rate;
+        EcritureFiche::Contenu rate;
         rate.fiche = ecrite;
         rate.fiche.reponse = QString(700, QLatin1Char('y'));
         rate.photos[0] = image("nouveau");
         rate.photos[1] = echoue;
-        QVERIFY(!Base::enregistrerFiche(QStringLiteral("B"), 1, rate, nullptr, &erreur));
+        QVERIFY(!EcritureFiche::enregistrer(QStringLiteral("B"), 1, rate, nullptr, &erreur));
         QCOMPARE(erreur, QStringLiteral("Image introuvable."));
         rate.photos[1] = {};
         rate.fiche.motsCles = QStringLiteral("日本"); // refused by the records
-        QVERIFY(!Base::enregistrerFiche(QStringLiteral("B"), 1, rate, nullptr, &erreur));
-        QVERIFY(!Base::enregistrerFiche(QStringLiteral("B"), 2, rate, nullptr, &erreur));
+        QVERIFY(!EcritureFiche::enregistrer(QStringLiteral("B"), 1, rate, nullptr, &erreur));
+        QVERIFY(!EcritureFiche::enregistrer(QStringLiteral("B"), 2, rate, nullptr, &erreur));
         QCOMPARE(erreur, QStringLiteral("Cette fiche n'existe pas."));
         QCOMPARE(t.read(QStringLiteral("B.bsg")), base);
         QCOMPARE(fichiers(t), avant);
         QCOMPARE(t.read(ecrite.photo1), QByteArray("un"));
-        QCOMPARE(Base::texteReponse(ecrite), QString(600, QLatin1Char('x')));
+        QCOMPARE(TexteReponse::lire(ecrite), QString(600, QLatin1Char('x')));
 
         // In place: a new long answer and new pictures get new names, which the
         // entry takes in its one write; the old files go, but for picture 3's,
         // which another base names.
-        Base::EcritureFiche r;
+        EcritureFiche::Contenu r;
         r.fiche = ecrite;
         r.fiche.reponse = QString(700, QLatin1Char('y'));
         r.photos[0] = image("nouveau");
         r.photos[1] = image("deux");
         r.photos[2] = image("trois bis");
         Fiche reecrite;
-        QVERIFY2(Base::enregistrerFiche(QStringLiteral("B"), 1, r, &reecrite, &erreur), qPrintable(erreur));
+        QVERIFY2(EcritureFiche::enregistrer(QStringLiteral("B"), 1, r, &reecrite, &erreur), qPrintable(erreur));
         QVERIFY(reecrite.fichierReponse != ecrite.fichierReponse);
         QVERIFY(!QFile::exists(t.file(ecrite.fichierReponse)));
-        QCOMPARE(Base::texteReponse(reecrite), QString(700, QLatin1Char('y')));
+        QCOMPARE(TexteReponse::lire(reecrite), QString(700, QLatin1Char('y')));
         QVERIFY(reecrite.photo1 != ecrite.photo1);
         QVERIFY(!QFile::exists(t.file(ecrite.photo1)));
         QCOMPARE(t.read(reecrite.photo1), QByteArray("nouveau"));
@@ -591,17 +556,17 @@ private slots:
         r.fiche = reecrite;
         r.fiche.reponse = QStringLiteral("courte");
         r.fiche.photo2.clear();
-        QVERIFY(Base::reecrireFiche(QStringLiteral("B"), 1, r.fiche));
+        QVERIFY(EcritureFiche::reecrire(QStringLiteral("B"), 1, r.fiche));
         QVERIFY(!QFile::exists(t.file(reecrite.fichierReponse)));
         QVERIFY(!QFile::exists(t.file(reecrite.photo2)));
         QCOMPARE(Base::lireFiche(QStringLiteral("B"), 1)->fichierReponse, QString());
         Fiche piege = *Base::lireFiche(QStringLiteral("B"), 1);
         piege.photo1 = QStringLiteral("Paramètres.prm");
-        QVERIFY(Base::reecrireFiche(QStringLiteral("B"), 1, piege));
+        QVERIFY(EcritureFiche::reecrire(QStringLiteral("B"), 1, piege));
         r = {};
         r.fiche = piege;
         r.photos[0] = image("autre");
-        QVERIFY(Base::enregistrerFiche(QStringLiteral("B"), 1, r, &reecrite));
+        QVERIFY(EcritureFiche::enregistrer(QStringLiteral("B"), 1, r, &reecrite));
         QVERIFY(reecrite.photo1.endsWith(QLatin1String(".img")));
         QCOMPARE(t.read(QStringLiteral("Paramètres.prm")), QByteArray("réglages"));
         QVERIFY(!QFile::exists(t.file(ecrite.photo1)));
@@ -612,9 +577,9 @@ private slots:
     {
         TempProgramFolder t;
         QVERIFY(Base::creer(QStringLiteral("B"), true));
-        QVERIFY(Base::ajouterFiche(QStringLiteral("B"), entree(QStringLiteral("q"), QStringLiteral("r"))));
+        QVERIFY(EcritureFiche::ajouter(QStringLiteral("B"), entree(QStringLiteral("q"), QStringLiteral("r"))));
         const QByteArray avant = t.read(QStringLiteral("B.bsg"));
-        Base::EcritureFiche e;
+        EcritureFiche::Contenu e;
         e.fiche = entree(QStringLiteral("q2"), QString(600, QLatin1Char('x')));
 
         struct rlimit ancienne;
@@ -624,7 +589,7 @@ private slots:
         limite.rlim_cur = rlim_t(avant.size() + 2000); // room for the side file, not for the records
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &limite), 0);
         QString erreur;
-        const bool ok = Base::enregistrerFiche(QStringLiteral("B"), Base::NouvelleFiche, e, nullptr, &erreur);
+        const bool ok = EcritureFiche::enregistrer(QStringLiteral("B"), EcritureFiche::Nouvelle, e, nullptr, &erreur);
         setrlimit(RLIMIT_FSIZE, &ancienne);
         signal(SIGXFSZ, ancienSignal);
 
@@ -656,17 +621,17 @@ private slots:
             f.photo2 = QStringLiteral("0%1.img").arg(i);
             QVERIFY(t.write(f.fichierReponse, "long " + QByteArray::number(i)));
             QVERIFY(t.write(f.photo2, "image " + QByteArray::number(i)));
-            QVERIFY(Base::ajouterFiche(QStringLiteral("B"), f));
+            QVERIFY(EcritureFiche::ajouter(QStringLiteral("B"), f));
             liste << f;
         }
         // Another base names a file of the deleted entry: that file stays.
         QVERIFY(Base::creer(QStringLiteral("C"), true));
         Fiche autre = entree(QStringLiteral("c"), QStringLiteral("c"));
         autre.photo1 = liste.at(k).photo2;
-        QVERIFY(Base::ajouterFiche(QStringLiteral("C"), autre));
+        QVERIFY(EcritureFiche::ajouter(QStringLiteral("C"), autre));
 
         const qsizetype taille = t.read(QStringLiteral("B.bsg")).size();
-        QVERIFY(Base::supprimerFiche(QStringLiteral("B"), k));
+        QVERIFY(EcritureFiche::supprimer(QStringLiteral("B"), k));
         liste.removeAt(k);
         QCOMPARE(Base::fiches(QStringLiteral("B")), liste);
         QCOMPARE(t.read(QStringLiteral("B.bsg")).size(), taille);
@@ -674,7 +639,7 @@ private slots:
             QCOMPARE(QFile::exists(t.file(QStringLiteral("0%1.txt").arg(i))), i != k);
             QVERIFY(QFile::exists(t.file(QStringLiteral("0%1.img").arg(i))));
         }
-        QVERIFY(!Base::supprimerFiche(QStringLiteral("B"), nombre - 1));
+        QVERIFY(!EcritureFiche::supprimer(QStringLiteral("B"), nombre - 1));
     }
 
     void renommer()
@@ -691,13 +656,13 @@ private slots:
         b.photo3 = QStringLiteral("../dehors.img");
         for (const char *n : { "a.txt", "a1.img", "a3.img" })
             QVERIFY(t.write(QString::fromLatin1(n), QByteArray("octets de ") + n));
-        QVERIFY(Base::ajouterFiche(QStringLiteral("Vieux"), a));
-        QVERIFY(Base::ajouterFiche(QStringLiteral("Vieux"), b));
+        QVERIFY(EcritureFiche::ajouter(QStringLiteral("Vieux"), a));
+        QVERIFY(EcritureFiche::ajouter(QStringLiteral("Vieux"), b));
         QVERIFY(Base::creer(QStringLiteral("Pris"), false));
         // A copy made by hand shares a picture; a picture left in the end slot.
         Fiche copie = entree(QStringLiteral("c"), QStringLiteral("copie"));
         copie.photo1 = QStringLiteral("a3.img");
-        QVERIFY(Base::ajouterFiche(QStringLiteral("Pris"), copie));
+        QVERIFY(EcritureFiche::ajouter(QStringLiteral("Pris"), copie));
         QVERIFY(t.write(QStringLiteral("fin.img"), "octets de fin.img"));
         QVERIFY(RecordFile::write(t.file(QStringLiteral("Vieux.bsg")), 500, Base::enregistrement(2, Fiche::Photo2),
             QStringLiteral("fin.img")));
@@ -751,8 +716,8 @@ private slots:
         g.photo1 = QStringLiteral("partage.img");
         for (const char *n : { "b.txt", "b.img", "partage.img", "Paramètres.prm", "autre.img" })
             QVERIFY(t.write(QString::fromUtf8(n), "x"));
-        QVERIFY(Base::ajouterFiche(QStringLiteral("B"), f));
-        QVERIFY(Base::ajouterFiche(QStringLiteral("Garde"), g));
+        QVERIFY(EcritureFiche::ajouter(QStringLiteral("B"), f));
+        QVERIFY(EcritureFiche::ajouter(QStringLiteral("Garde"), g));
         // A picture left in the end slot goes with the base.
         QVERIFY(t.write(QStringLiteral("fin.img"), "x"));
         QVERIFY(RecordFile::write(
@@ -797,7 +762,7 @@ private slots:
         const QList<Fiche> pieges = Base::fiches(QStringLiteral("annexes_piegees"));
         QCOMPARE(pieges.size(), 5);
         for (int i = 0; i < 4; ++i)
-            QCOMPARE(Base::texteReponse(pieges[i]), QString());
+            QCOMPARE(TexteReponse::lire(pieges[i]), QString());
         QVERIFY(!Base::estAnnexeSure(QStringLiteral("lien.txt")));
         QVERIFY(Base::estAnnexeSure(QStringLiteral("sure.img")));
 
@@ -805,7 +770,7 @@ private slots:
         QVERIFY(s.ok);
         QCOMPARE(s.fiches, 2 + 2 + 5);
 
-        QVERIFY(Base::supprimerFiche(QStringLiteral("annexes_piegees"), 2));
+        QVERIFY(EcritureFiche::supprimer(QStringLiteral("annexes_piegees"), 2));
         QVERIFY(Base::supprimer(QStringLiteral("annexes_piegees")));
         QCOMPARE(racine.read(QStringLiteral("x.txt")), QByteArray("dehors"));
         QCOMPARE(racine.read(QStringLiteral("x.img")), QByteArray("dehors"));
@@ -981,13 +946,13 @@ private slots:
         QString erreur;
         bool ok = false;
         if (suppression) {
-            ok = Base::supprimerFiche(QStringLiteral("B"), 5, &erreur);
+            ok = EcritureFiche::supprimer(QStringLiteral("B"), 5, &erreur);
         } else {
-            Base::EcritureFiche e;
+            EcritureFiche::Contenu e;
             e.fiche = *Base::lireFiche(QStringLiteral("B"), 5);
             e.fiche.question = QStringLiteral("Changée");
             e.photos[0] = [](const QString &n, QString *) { return ecrireDans(n, "neuve"); };
-            ok = Base::enregistrerFiche(QStringLiteral("B"), 5, e, nullptr, &erreur);
+            ok = EcritureFiche::enregistrer(QStringLiteral("B"), 5, e, nullptr, &erreur);
         }
         BaseOuverte::avantLaProchaineEcriture({});
 
@@ -998,7 +963,7 @@ private slots:
             return;
         }
         QVERIFY(!ok);
-        QCOMPARE(erreur, Base::texteFicheIntrouvable());
+        QCOMPARE(erreur, EcritureFiche::texteIntrouvable());
         QCOMPARE(dossier.read(QStringLiteral("B.bsg")), autre);
         QCOMPARE(QFile::exists(chemin), changement != QStringLiteral("effacée"));
         QStringList attendus = { QStringLiteral("5.img") };
@@ -1099,7 +1064,7 @@ private slots:
         TempProgramFolder t;
         QCOMPARE(StatistiquesBases::calculer().legende(), QStringLiteral("0 textes - 0 mots-clés"));
         QVERIFY(Base::creer(QStringLiteral("Un"), false));
-        QVERIFY(Base::ajouterFiche(
+        QVERIFY(EcritureFiche::ajouter(
             QStringLiteral("Un"), entree(QStringLiteral("q"), QStringLiteral("r"), QStringLiteral("mot"))));
         QCOMPARE(StatistiquesBases::calculer().legende(), QStringLiteral("1 texte - 1 mot-clé"));
         QVERIFY(Base::creer(QStringLiteral("Deux"), true));
@@ -1107,13 +1072,13 @@ private slots:
         QVERIFY(Base::ecrireEnTete(QStringLiteral("Exclue"), QString(), true, nullptr));
         Fiche longue = entree(QStringLiteral("q"), QString(), QStringLiteral("a b"));
         longue.fichierReponse = QStringLiteral("x.txt");
-        QVERIFY(Base::ajouterFiche(QStringLiteral("Deux"), longue));
-        QVERIFY(Base::ajouterFiche(
+        QVERIFY(EcritureFiche::ajouter(QStringLiteral("Deux"), longue));
+        QVERIFY(EcritureFiche::ajouter(
             QStringLiteral("Exclue"), entree(QStringLiteral("q"), QStringLiteral("r"), QStringLiteral("c"))));
-        QVERIFY(Base::ajouterFiche(
+        QVERIFY(EcritureFiche::ajouter(
             QStringLiteral("Exclue"), entree(QStringLiteral("q"), QStringLiteral("r"), QStringLiteral("d e f"))));
-        QVERIFY(
-            Base::ajouterFiche(QStringLiteral("Exclue"), entree(QStringLiteral("q"), QStringLiteral("r"), QString())));
+        QVERIFY(EcritureFiche::ajouter(
+            QStringLiteral("Exclue"), entree(QStringLiteral("q"), QStringLiteral("r"), QString())));
         const StatistiquesBases s = StatistiquesBases::calculer();
         QCOMPARE(s.fiches, 5);
         QCOMPARE(s.motsCles, 7);

@@ -10,6 +10,7 @@
 #include "ParcoursBase.h"
 #include "RecordFile.h"
 #include "TestSupport.h"
+#include "TexteReponse.h"
 #include "TransfertDossier.h"
 
 #include <QCryptographicHash>
@@ -82,7 +83,7 @@ QStringList vueBase(const QString &nom)
         [&vue](int, Fiche f) {
             if (!f.fichierReponse.isEmpty())
                 f.fichierReponse = Base::estAnnexeSure(f.fichierReponse)
-                    ? QString(QStringLiteral("txt:") + empreinte(Base::texteReponse(f).toUtf8()))
+                    ? QString(QStringLiteral("txt:") + empreinte(TexteReponse::lire(f).toUtf8()))
                     : QString(QStringLiteral("<manquant ") + f.fichierReponse + u'>');
             for (Fiche::Champ c : Fiche::ChampsPhotos) {
                 QString &n = f.champ(c);

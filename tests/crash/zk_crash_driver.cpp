@@ -9,12 +9,14 @@
 #include "CreationBase.h"
 #include "DossierProgramme.h"
 #include "EcritureEnTete.h"
+#include "EcritureFiche.h"
 #include "EcrituresComptees.h"
 #include "EnregistrementApprentissage.h"
 #include "EnregistrementFiche.h"
 #include "LecteurChoisi.h"
 #include "Lecteurs.h"
 #include "Parametres.h"
+#include "TexteReponse.h"
 #include "TransfertLecture.h"
 
 #include <QCoreApplication>
@@ -53,7 +55,7 @@ EnregistrementFiche::Saisie saisieDe(const Fiche &f)
 {
     EnregistrementFiche::Saisie s;
     s.question = f.question;
-    s.reponse = Base::texteReponse(f);
+    s.reponse = TexteReponse::lire(f);
     s.motsCles = f.motsCles;
     s.adresse = f.adresseInternet;
     s.nomLien = f.nomLien;
@@ -112,7 +114,7 @@ const QHash<QString, Operation> &operations()
                 QByteArray emplacement;
                 Base::lireFiche(QStringLiteral("Animaux"), 0, &emplacement);
                 return Ecriture(
-                    [emplacement] { return Base::supprimerFiche(QStringLiteral("Animaux"), 0, emplacement); });
+                    [emplacement] { return EcritureFiche::supprimer(QStringLiteral("Animaux"), 0, emplacement); });
             } },
         { QStringLiteral("creer"),
             [] { return Ecriture([] { return CreationBase::creer(QStringLiteral("Oiseaux")); }); } },

@@ -2,11 +2,13 @@
 #include "Base.h"
 #include "DispositionBase.h"
 #include "DossierProgramme.h"
+#include "EcritureFiche.h"
 #include "EnregistrementFiche.h"
 #include "ListeFiches.h"
 #include "RecordFile.h"
 #include "SansDroitsRoot.h"
 #include "TestSupport.h"
+#include "TexteReponse.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,15 +20,15 @@ namespace
 const QString Animaux = QStringLiteral("Animaux");
 
 using Saisie = EnregistrementFiche::Saisie;
-using Ecrivains = std::array<Base::EcrireAnnexe, 3>;
+using Ecrivains = std::array<EcritureFiche::EcrireAnnexe, 3>;
 
 // The sheet as it opens on a stored entry.
 Saisie saisieDe(const Fiche &f)
 {
     Saisie s;
-    s.question = Base::versLf(f.question);
-    s.reponse = Base::texteReponse(f);
-    s.motsCles = Base::versLf(f.motsCles);
+    s.question = TexteReponse::versLf(f.question);
+    s.reponse = TexteReponse::lire(f);
+    s.motsCles = TexteReponse::versLf(f.motsCles);
     s.adresse = f.adresseInternet;
     s.nomLien = f.nomLien;
     s.son = EnregistrementFiche::legendeSon(f.son);
@@ -37,7 +39,7 @@ Saisie saisieDe(const Fiche &f)
 }
 
 // A writer that puts these bytes under the name it is given.
-Base::EcrireAnnexe ecrivain(const QByteArray &octets)
+EcritureFiche::EcrireAnnexe ecrivain(const QByteArray &octets)
 {
     return [octets](const QString &nom, QString *) {
         QFile f(DossierProgramme::fichier(nom));
@@ -45,12 +47,12 @@ Base::EcrireAnnexe ecrivain(const QByteArray &octets)
     };
 }
 
-Base::EcrireAnnexe rien()
+EcritureFiche::EcrireAnnexe rien()
 {
     return {};
 }
 
-Base::EcrireAnnexe ecrivainEnPanne()
+EcritureFiche::EcrireAnnexe ecrivainEnPanne()
 {
     return [](const QString &, QString *erreur) {
         *erreur = QStringLiteral("L'image choisie est introuvable : C:\\photo.bmp");
@@ -122,7 +124,7 @@ private slots:
         s.nomLien = champs[4];
         QTEST(EnregistrementFiche::verifier(s), "message");
         // A failed check writes nothing.
-        QVERIFY(Base::ajouterFiche(Animaux, ficheDeTest(QStringLiteral("Q"), QStringLiteral("R"))));
+        QVERIFY(EcritureFiche::ajouter(Animaux, ficheDeTest(QStringLiteral("Q"), QStringLiteral("R"))));
         const QByteArray avant = m_dir->read(QStringLiteral("Animaux.bsg"));
         QString erreur;
         const bool ok = enregistrer(0, s, {}, &erreur);
@@ -153,9 +155,9 @@ private slots:
         QVERIFY(!QFileInfo::exists(m_dir->file(QStringLiteral("Absente.bsg"))));
         QVERIFY(ListeFiches::remplir(Animaux).isEmpty());
 
-        QVERIFY(Base::ajouterFiche(Animaux, ficheDeTest(QStringLiteral("Le chat ?"), QStringLiteral("Miaou"))));
-        QVERIFY(Base::ajouterFiche(Animaux, ficheDeTest(QStringLiteral("x"), QStringLiteral("Sans question"))));
-        QVERIFY(Base::ajouterFiche(Animaux, ficheDeTest(QStringLiteral("Deux\r\nlignes"), QStringLiteral("R"))));
+        QVERIFY(EcritureFiche::ajouter(Animaux, ficheDeTest(QStringLiteral("Le chat ?"), QStringLiteral("Miaou"))));
+        QVERIFY(EcritureFiche::ajouter(Animaux, ficheDeTest(QStringLiteral("x"), QStringLiteral("Sans question"))));
+        QVERIFY(EcritureFiche::ajouter(Animaux, ficheDeTest(QStringLiteral("Deux\r\nlignes"), QStringLiteral("R"))));
         // Entry 1 written by another program without a question; a question
         // left in the end slot.
         {
@@ -175,7 +177,7 @@ private slots:
 
     void reponseLongue()
     {
-        QVERIFY(Base::ajouterFiche(Animaux, ficheDeTest(QStringLiteral("Q"), QStringLiteral("Court"), "k")));
+        QVERIFY(EcritureFiche::ajouter(Animaux, ficheDeTest(QStringLiteral("Q"), QStringLiteral("Court"), "k")));
         Saisie s = saisieDe(fiche(0));
 
         // 491 characters go to a side file.
@@ -184,7 +186,7 @@ private slots:
         const QString txt = fiche(0).fichierReponse;
         QVERIFY(QRegularExpression(QStringLiteral("^\\d{18}\\.txt$")).match(txt).hasMatch());
         QCOMPARE(fiche(0).reponse, QString());
-        QCOMPARE(Base::texteReponse(fiche(0)), s.reponse);
+        QCOMPARE(TexteReponse::lire(fiche(0)), s.reponse);
 
         // Saved again unchanged: the side file is kept, not written.
         const QDateTime date = QFileInfo(m_dir->file(txt)).lastModified();
@@ -224,7 +226,7 @@ private slots:
         s = saisieDe(fiche(0));
         s.reponse = QString(64000, QLatin1Char('h'));
         QVERIFY(enregistrer(0, s));
-        QCOMPARE(Base::texteReponse(fiche(0)), s.reponse);
+        QCOMPARE(TexteReponse::lire(fiche(0)), s.reponse);
     }
 
     void images()
@@ -234,7 +236,7 @@ private slots:
         Fiche f = ficheDeTest(QStringLiteral("Q"), QStringLiteral("R"), QStringLiteral("k"));
         f.photo1 = QStringLiteral("11111111111111111.img");
         f.photo2 = QStringLiteral("22222222222222222.img");
-        QVERIFY(Base::ajouterFiche(Animaux, f));
+        QVERIFY(EcritureFiche::ajouter(Animaux, f));
         const QFileInfo deux(m_dir->file(f.photo2));
         const QDateTime date = deux.lastModified();
 
@@ -271,9 +273,9 @@ private slots:
         f.adresseInternet = QStringLiteral("https://example.org/");
         f.nomLien = QStringLiteral("Exemple");
         f.fermerApresReponse = QStringLiteral("1");
-        QVERIFY(Base::ajouterFiche(Animaux, ficheDeTest(QStringLiteral("Avant"), QStringLiteral("A"))));
-        QVERIFY(Base::ajouterFiche(Animaux, f));
-        QVERIFY(Base::ajouterFiche(Animaux, ficheDeTest(QStringLiteral("Après"), QStringLiteral("B"))));
+        QVERIFY(EcritureFiche::ajouter(Animaux, ficheDeTest(QStringLiteral("Avant"), QStringLiteral("A"))));
+        QVERIFY(EcritureFiche::ajouter(Animaux, f));
+        QVERIFY(EcritureFiche::ajouter(Animaux, ficheDeTest(QStringLiteral("Après"), QStringLiteral("B"))));
         // Something in records +12 to +14 of the entry, which the save empties.
         {
             RecordFile rf(m_dir->file(QStringLiteral("Animaux.bsg")), DispositionBase::Longueur);
@@ -298,7 +300,7 @@ private slots:
         m_dir->write(QStringLiteral("11111111111111111.img"), "un");
         Fiche f = ficheDeTest(QStringLiteral("Q"), QString(600, QLatin1Char('r')), QStringLiteral("k"));
         f.photo1 = QStringLiteral("11111111111111111.img");
-        QVERIFY(Base::ajouterFiche(Animaux, f));
+        QVERIFY(EcritureFiche::ajouter(Animaux, f));
         const QByteArray avant = m_dir->read(QStringLiteral("Animaux.bsg"));
         const QStringList fichiers = annexes(*m_dir);
         const QByteArray txt = m_dir->read(fichiers.value(0));
@@ -326,8 +328,8 @@ private slots:
 
     void baseEnLectureSeule()
     {
-        QVERIFY(Base::ajouterFiche(Animaux, ficheDeTest(QStringLiteral("Q"), QStringLiteral("R"), "k")));
-        QVERIFY(Base::ajouterFiche(Animaux, ficheDeTest(QStringLiteral("Q2"), QStringLiteral("R2"), "k")));
+        QVERIFY(EcritureFiche::ajouter(Animaux, ficheDeTest(QStringLiteral("Q"), QStringLiteral("R"), "k")));
+        QVERIFY(EcritureFiche::ajouter(Animaux, ficheDeTest(QStringLiteral("Q2"), QStringLiteral("R2"), "k")));
         const QString chemin = m_dir->file(QStringLiteral("Animaux.bsg"));
         const QByteArray avant = m_dir->read(QStringLiteral("Animaux.bsg"));
         QVERIFY(QFile::setPermissions(chemin, QFile::ReadOwner | QFile::ReadGroup));
@@ -339,7 +341,7 @@ private slots:
         {
             SansDroitsRoot sansDroits;
             enregistre = enregistrer(0, s, {}, &erreur);
-            efface = Base::supprimerFiche(Animaux, 0, &erreur);
+            efface = EcritureFiche::supprimer(Animaux, 0, &erreur);
         }
         QVERIFY(!enregistre);
         QVERIFY(!efface);
@@ -364,11 +366,11 @@ private slots:
         f.photo1 = exterieur;
         f.photo2 = QStringLiteral("lien.img");
         f.photo3 = QStringLiteral("33333333333333333.img");
-        QVERIFY(Base::ajouterFiche(Animaux, ficheDeTest(QStringLiteral("Autre"), QStringLiteral("R"), "k")));
-        QVERIFY(Base::reecrireFiche(Animaux, 0, f));
+        QVERIFY(EcritureFiche::ajouter(Animaux, ficheDeTest(QStringLiteral("Autre"), QStringLiteral("R"), "k")));
+        QVERIFY(EcritureFiche::reecrire(Animaux, 0, f));
         Fiche autre = ficheDeTest(QStringLiteral("Partage"), QStringLiteral("R"), QStringLiteral("k"));
         autre.photo1 = QStringLiteral("33333333333333333.img");
-        QVERIFY(Base::ajouterFiche(Animaux, autre));
+        QVERIFY(EcritureFiche::ajouter(Animaux, autre));
 
         // Slots 1 and 2 emptied, slot 3 replaced, a long answer.
         Saisie s = saisieDe(fiche(0));

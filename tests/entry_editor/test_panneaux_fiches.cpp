@@ -7,6 +7,7 @@
 #include "DossierMemorise.h"
 #include "DossierProgramme.h"
 #include "EchangeOuvrir.h"
+#include "EcritureFiche.h"
 #include "EmplacementImage.h"
 #include "LimiteTailleFichiers.h"
 #include "MotDePasseEnClair.h"
@@ -20,6 +21,7 @@
 #include "ServicesFactices.h"
 #include "ServicesFenetre.h"
 #include "TestSupport.h"
+#include "TexteReponse.h"
 #include "Twips.h"
 
 #include <QClipboard>
@@ -107,7 +109,7 @@ class TestPanneauxFiches : public QObject
     }
     bool ajouter(const QString &question, const QString &reponse = QStringLiteral("Une réponse."))
     {
-        return Base::ajouterFiche(Animaux, ficheDeTest(question, reponse, QStringLiteral("mot")));
+        return EcritureFiche::ajouter(Animaux, ficheDeTest(question, reponse, QStringLiteral("mot")));
     }
     // Opens the list, then the entry of row `ligne`.
     void ouvrirLigne(int ligne)
@@ -201,7 +203,7 @@ private slots:
     {
         // Pictures of 2400 x 1200 twips and a missing one.
         QVERIFY(couleurUnie(Qt::red, QSize(160, 80)).save(m_dir->file(QStringLiteral("11111111111111111.img")), "BMP"));
-        Base::ecrireReponseLongue(QStringLiteral("22222222222222222.txt"), QStringLiteral("Très long\n€ et é"));
+        TexteReponse::ecrire(QStringLiteral("22222222222222222.txt"), QStringLiteral("Très long\n€ et é"));
         Fiche f = ficheDeTest(QStringLiteral("Pourquoi le ciel est-il bleu le jour ?"), QString(),
             QStringLiteral("ciel bleu"), QStringLiteral("Petit sourire.ima"), QStringLiteral("Content.wav"));
         f.fichierReponse = QStringLiteral("22222222222222222.txt");
@@ -211,7 +213,7 @@ private slots:
         f.nomLien = QStringLiteral("Le ciel");
         f.fermerApresReponse = QStringLiteral("1");
         QVERIFY(ajouter(QStringLiteral("Avant")));
-        QVERIFY(Base::ajouterFiche(Animaux, f));
+        QVERIFY(EcritureFiche::ajouter(Animaux, f));
 
         ouvrirLigne(1);
         QVERIFY(!feuille()->isHidden());
@@ -239,7 +241,7 @@ private slots:
         saveGrab(&m_parametres->panneau, QStringLiteral("entry_editor_sheet"));
 
         // 35 characters stand whole; no sound reads "Pas de son".
-        QVERIFY(Base::reecrireFiche(Animaux, 0, ficheDeTest(QString(35, QLatin1Char('q')), QStringLiteral("R"))));
+        QVERIFY(EcritureFiche::reecrire(Animaux, 0, ficheDeTest(QString(35, QLatin1Char('q')), QStringLiteral("R"))));
         feuille()->Label40_Click();
         m_liste->RemplirListeFiches();
         ouvrirLigne(0);
@@ -565,7 +567,7 @@ private slots:
         const Fiche f = fiche(0);
         const QString stocke = nom == QLatin1String("Text11") ? f.question
             : nom == QLatin1String("Text12")                  ? f.motsCles
-                                                              : Base::texteReponse(f);
+                                                              : TexteReponse::lire(f);
         QCOMPARE(QString(stocke).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), texte(apres));
     }
 
@@ -608,15 +610,15 @@ private slots:
                 : nom == QLatin1String("Text14")            ? &f.nomLien
                                                             : &f.reponse;
             *champ = texte;
-            if (champ == &f.reponse && Base::estReponseLongue(texte)) {
+            if (champ == &f.reponse && TexteReponse::estLongue(texte)) {
                 f.reponse.clear();
                 f.fichierReponse = QStringLiteral("1000000000000000%1.txt").arg(texte.size() % 10);
-                Base::ecrireReponseLongue(f.fichierReponse, texte);
+                TexteReponse::ecrire(f.fichierReponse, texte);
             }
             return f;
         };
-        QVERIFY(Base::ajouterFiche(Animaux, faire(courte)));
-        QVERIFY(Base::ajouterFiche(Animaux, faire(longue)));
+        QVERIFY(EcritureFiche::ajouter(Animaux, faire(courte)));
+        QVERIFY(EcritureFiche::ajouter(Animaux, faire(longue)));
         const int premiere = longueEnPremier ? 1 : 0;
         ouvrirLigne(premiere);
         cliquer(controle<QLabel>("Label40"));
@@ -637,7 +639,7 @@ private slots:
             : nom == QLatin1String("Text12")                  ? f.motsCles
             : nom == QLatin1String("Text13")                  ? f.adresseInternet
             : nom == QLatin1String("Text14")                  ? f.nomLien
-                                                              : Base::texteReponse(f);
+                                                              : TexteReponse::lire(f);
         QCOMPARE(stocke, attendu);
     }
 
@@ -750,7 +752,7 @@ private slots:
         QVERIFY(couleurUnie(Qt::red, QSize(40, 40)).save(m_dir->file(QStringLiteral("11111111111111111.img")), "BMP"));
         Fiche f = ficheDeTest(QStringLiteral("Le chat ?"), QStringLiteral("Miaou"), QStringLiteral("chat"));
         f.photo1 = QStringLiteral("11111111111111111.img");
-        QVERIFY(Base::ajouterFiche(Animaux, f));
+        QVERIFY(EcritureFiche::ajouter(Animaux, f));
         QTemporaryDir ailleurs;
         const QString source = QDir(ailleurs.path()).filePath(QStringLiteral("bleu.bmp"));
         QVERIFY(couleurUnie(Qt::blue, QSize(90, 180)).save(source, "BMP"));
@@ -890,8 +892,8 @@ private slots:
         f.photo2 = photo2;
         f.fichierReponse = fichierReponse;
         f.reponse.clear();
-        QVERIFY(Base::ajouterFiche(Animaux, ficheDeTest(QStringLiteral("A"), QStringLiteral("B"))));
-        QVERIFY(Base::reecrireFiche(Animaux, 0, f));
+        QVERIFY(EcritureFiche::ajouter(Animaux, ficheDeTest(QStringLiteral("A"), QStringLiteral("B"))));
+        QVERIFY(EcritureFiche::reecrire(Animaux, 0, f));
         ouvrirLigne(0);
         QCOMPARE(m_dialogues->textes().size(), 1);
         const QString texte = m_dialogues->textes().first();
@@ -906,15 +908,15 @@ private slots:
     {
         for (const char *n : { "10000000000000001.img", "10000000000000002.img", "20000000000000001.img" })
             m_dir->write(QString::fromLatin1(n), "image");
-        Base::ecrireReponseLongue(QStringLiteral("10000000000000001.txt"), QString(600, QLatin1Char('a')));
+        TexteReponse::ecrire(QStringLiteral("10000000000000001.txt"), QString(600, QLatin1Char('a')));
         Fiche premiere = ficheDeTest(QStringLiteral("Un"), QString(), QStringLiteral("un"));
         premiere.fichierReponse = QStringLiteral("10000000000000001.txt");
         premiere.photo1 = QStringLiteral("10000000000000001.img");
         premiere.photo3 = QStringLiteral("10000000000000002.img");
         Fiche deuxieme = ficheDeTest(QStringLiteral("Deux"), QStringLiteral("R2"), QStringLiteral("deux"));
         deuxieme.photo2 = QStringLiteral("20000000000000001.img");
-        QVERIFY(Base::ajouterFiche(Animaux, premiere));
-        QVERIFY(Base::ajouterFiche(Animaux, deuxieme));
+        QVERIFY(EcritureFiche::ajouter(Animaux, premiere));
+        QVERIFY(EcritureFiche::ajouter(Animaux, deuxieme));
         QVERIFY(ajouter(QStringLiteral("Trois")));
         const Fiche troisieme = fiche(2);
         const QByteArray avant = base();
@@ -984,7 +986,7 @@ private slots:
         m_dir->write(QStringLiteral("10000000000000001.img"), "image du chien");
         Fiche chien = fiche(1);
         chien.photo1 = QStringLiteral("10000000000000001.img");
-        QVERIFY(Base::reecrireFiche(Animaux, 1, chien));
+        QVERIFY(EcritureFiche::reecrire(Animaux, 1, chien));
         const QString chemin = m_dir->file(QStringLiteral("Animaux.bsg"));
         const QByteArray avant = base();
 
@@ -993,7 +995,7 @@ private slots:
         if (ajout)
             QVERIFY(ajouter(QStringLiteral("Le renard ?")));
         else
-            QVERIFY(Base::supprimerFiche(Animaux, 0));
+            QVERIFY(EcritureFiche::supprimer(Animaux, 0));
         const QByteArray autre = base();
         const QList<Fiche> fichesAutre = Base::fiches(Animaux);
         QVERIFY(ecrireFichier(chemin, avant));
@@ -1020,7 +1022,7 @@ private slots:
         QVERIFY(!m_liste->isHidden());
         if (!ajout) {
             // Nothing written, the other program's base as it left it.
-            QCOMPARE(m_dialogues->textes().value(valider ? 0 : 1), Base::texteFicheIntrouvable());
+            QCOMPARE(m_dialogues->textes().value(valider ? 0 : 1), EcritureFiche::texteIntrouvable());
             QCOMPARE(base(), autre);
             QCOMPARE(annexes(), QStringList { QStringLiteral("10000000000000001.img") });
             QCOMPARE(m_dir->read(QStringLiteral("10000000000000001.img")), QByteArray("image du chien"));
@@ -1038,7 +1040,7 @@ private slots:
             attendu.removeAt(1);
         QCOMPARE(Base::fiches(Animaux), attendu);
         QCOMPARE(m_liste->liste()->count(), attendu.size());
-        QCOMPARE(m_dialogues->textes().contains(Base::texteFicheIntrouvable()), false);
+        QCOMPARE(m_dialogues->textes().contains(EcritureFiche::texteIntrouvable()), false);
     }
 
     void baseDisparueSousLaFiche()

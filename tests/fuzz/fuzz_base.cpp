@@ -8,6 +8,7 @@
 #include "LectureGroupee.h"
 #include "ParcoursBase.h"
 #include "StatistiquesBases.h"
+#include "TexteReponse.h"
 
 #include <cstdlib>
 
@@ -73,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const int fin = Base::finFiches(nom);
     for (int k = -1; k <= fin; ++k) {
         if (const auto f = Base::lireFiche(nom, k)) {
-            Base::texteReponse(*f);
+            TexteReponse::lire(*f);
             StatistiquesBases::compterMotsCles(f->motsCles);
         }
     }
@@ -83,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     Fiche annexe;
     annexe.fichierReponse = QStringLiteral("Reponse.txt");
-    Base::texteReponse(annexe);
+    TexteReponse::lire(annexe);
     StatistiquesBases::calculer().legende();
     return 0;
 }

@@ -2,6 +2,7 @@
 // its panels in the window's Escape and Enter routing.
 #include "Base.h"
 #include "DialoguesFactices.h"
+#include "EcritureFiche.h"
 #include "Horloge.h"
 #include "PanneauParametres.h"
 #include "Pause.h"
@@ -69,9 +70,9 @@ private slots:
         m_horloge = std::make_unique<HorlogeFixe>(QDateTime(QDate(2024, 3, 1), QTime(10, 0)));
         Horloge::remplacer(m_horloge.get());
         QVERIFY(Base::creer(QStringLiteral("Animaux"), true));
-        QVERIFY(Base::ajouterFiche(QStringLiteral("Animaux"),
+        QVERIFY(EcritureFiche::ajouter(QStringLiteral("Animaux"),
             ficheDeTest(QStringLiteral("Le chat ?"), QStringLiteral("Il miaule."), QStringLiteral("chat"))));
-        QVERIFY(Base::ajouterFiche(QStringLiteral("Animaux"),
+        QVERIFY(EcritureFiche::ajouter(QStringLiteral("Animaux"),
             ficheDeTest(QStringLiteral("Le chien ?"), QStringLiteral("Il aboie."), QStringLiteral("chien"))));
         m_z = std::make_unique<Zoubiko>();
         m_z->findChild<QTimer *>(QStringLiteral("Timer1"))->stop();

@@ -7,6 +7,7 @@
 #include "Base.h"
 #include "BoiteTexte.h"
 #include "DialoguesFactices.h"
+#include "EcritureFiche.h"
 #include "LigneTexte.h"
 #include "PanneauParametres.h"
 #include "Pause.h"
@@ -122,7 +123,7 @@ private slots:
         // Longer than its box: the sheet shows its first 100 characters.
         const QString question = QStringLiteral("Pourquoi ") + QStringLiteral("le ciel bleu ").repeated(9);
         QCOMPARE(question.size(), 126);
-        QVERIFY(Base::ajouterFiche(QStringLiteral("Animaux"),
+        QVERIFY(EcritureFiche::ajouter(QStringLiteral("Animaux"),
             ficheDeTest(question, QStringLiteral("Reponse longue."), QStringLiteral("ciel"))));
         m_dialogues = std::make_unique<DialoguesFactices>();
         m_z = std::make_unique<ZoubikoX>();

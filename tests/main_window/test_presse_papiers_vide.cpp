@@ -8,6 +8,7 @@
 #include "BoiteTexteRiche.h"
 #include "DialoguesFactices.h"
 #include "EchangeMessage.h"
+#include "EcritureFiche.h"
 #include "Horloge.h"
 #include "MessageInformation.h"
 #include "MessageValidation.h"
@@ -120,7 +121,7 @@ private slots:
         m_horloge = std::make_unique<HorlogeFixe>(QDateTime(QDate(2024, 3, 1), QTime(10, 0)));
         Horloge::remplacer(m_horloge.get());
         QVERIFY(Base::creer(QStringLiteral("Animaux"), true));
-        QVERIFY(Base::ajouterFiche(QStringLiteral("Animaux"),
+        QVERIFY(EcritureFiche::ajouter(QStringLiteral("Animaux"),
             ficheDeTest(
                 QStringLiteral("Le chat ?"), QStringLiteral("Il miaule.\nEt il ronronne."), QStringLiteral("chat"))));
         m_dialogues = std::make_unique<DialoguesFactices>();

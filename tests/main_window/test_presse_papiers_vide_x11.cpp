@@ -4,6 +4,7 @@
 // entry sheet's boxes. The program goes on and each box keeps its text.
 #include "Base.h"
 #include "DialoguesFactices.h"
+#include "EcritureFiche.h"
 #include "PanneauParametres.h"
 #include "Pause.h"
 #include "Plateforme.h"
@@ -76,7 +77,7 @@ private slots:
         Pause::definirEchelle(0);
         TempProgramFolder dossier;
         QVERIFY(Base::creer(QStringLiteral("Animaux"), true));
-        QVERIFY(Base::ajouterFiche(QStringLiteral("Animaux"),
+        QVERIFY(EcritureFiche::ajouter(QStringLiteral("Animaux"),
             ficheDeTest(QStringLiteral("Le chat ?"), QStringLiteral("Il miaule."), QStringLiteral("chat"))));
         DialoguesFactices dialogues;
         ZoubikoX z;

@@ -3,6 +3,7 @@
 #include "BoutonImage.h"
 #include "DialoguesFactices.h"
 #include "DossierProgramme.h"
+#include "EcritureFiche.h"
 #include "FauxOuvreur.h"
 #include "Hasard.h"
 #include "Horloge.h"
@@ -522,7 +523,7 @@ private slots:
     {
         QFETCH(QString, fermeture);
         Base::creer(QStringLiteral("Animaux"), true);
-        Base::ajouterFiche(QStringLiteral("Animaux"),
+        EcritureFiche::ajouter(QStringLiteral("Animaux"),
             fiche(QStringLiteral("Que dit le chat ?"), QStringLiteral("Miaou"), QStringLiteral("chat")));
         DialoguesFactices boites; // the new base's name and the transfer's choice are left unanswered
         fenetre();
@@ -783,7 +784,7 @@ private slots:
     void entreeSurBlancsOuPendantUneRecherche()
     {
         Base::creer(QStringLiteral("Animaux"), true);
-        Base::ajouterFiche(QStringLiteral("Animaux"),
+        EcritureFiche::ajouter(QStringLiteral("Animaux"),
             fiche(QStringLiteral("Que dit le chat ?"), QStringLiteral("Miaou"), QStringLiteral("chat")));
         fenetre();
         taperQuestion(QStringLiteral("   "));
@@ -804,7 +805,7 @@ private slots:
     {
         ecrireImage(*m_dossier, QStringLiteral("Joie.ima"), QColor(255, 200, 80));
         Base::creer(QStringLiteral("Animaux"), true);
-        Base::ajouterFiche(QStringLiteral("Animaux"),
+        EcritureFiche::ajouter(QStringLiteral("Animaux"),
             fiche(QStringLiteral("Que dit le chat ?"), QStringLiteral("Le chat fait miaou."),
                 QStringLiteral("chat minou")));
         fenetre();
@@ -836,7 +837,7 @@ private slots:
         Fiche f = fiche(QStringLiteral("Au revoir"), adieu, QStringLiteral("revoir"));
         f.fermerApresReponse = QStringLiteral("1");
         Base::creer(QStringLiteral("Fin"), true);
-        Base::ajouterFiche(QStringLiteral("Fin"), f);
+        EcritureFiche::ajouter(QStringLiteral("Fin"), f);
         fenetre();
         taperQuestion(QStringLiteral("revoir"));
         QCOMPARE(m_z->fins, 1);

@@ -5,6 +5,7 @@
 // reaches the question box.
 #include "AssistantApprentissage.h"
 #include "Base.h"
+#include "EcritureFiche.h"
 #include "EtapeTexte.h"
 #include "Fiche.h"
 #include "PanneauReponses.h"
@@ -249,8 +250,8 @@ private slots:
         lion.nomLien = QStringLiteral("Le lion");
         Fiche chat = ficheDeTest(QStringLiteral("Le chat ?"), QStringLiteral("Il miaule."), QStringLiteral("chat"));
         chat.photo1 = QStringLiteral("10000000000000002.img");
-        QVERIFY(Base::ajouterFiche(QStringLiteral("Animaux"), lion));
-        QVERIFY(Base::ajouterFiche(QStringLiteral("Animaux"), chat));
+        QVERIFY(EcritureFiche::ajouter(QStringLiteral("Animaux"), lion));
+        QVERIFY(EcritureFiche::ajouter(QStringLiteral("Animaux"), chat));
 
         ZoubikoX z;
         z.findChild<QTimer *>(QStringLiteral("Timer1"))->stop();

@@ -1,5 +1,6 @@
 #include "Base.h"
 #include "DossierProgramme.h"
+#include "EcritureFiche.h"
 #include "RechercheReponses.h"
 #include "TestSupport.h"
 
@@ -20,7 +21,7 @@ void base(const QString &nom, const QList<Fiche> &fiches, bool exclue = false)
     if (exclue)
         QVERIFY(Base::ecrireEnTete(nom, QString(), true, nullptr));
     for (const Fiche &f : fiches)
-        QVERIFY(Base::ajouterFiche(nom, f));
+        QVERIFY(EcritureFiche::ajouter(nom, f));
 }
 
 ResultatRecherche chercher(const QString &question, const QString &imagesDoublon = QString())

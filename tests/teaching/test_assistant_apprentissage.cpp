@@ -19,6 +19,7 @@
 #include "ServicesFactices.h"
 #include "ServicesFenetre.h"
 #include "TestSupport.h"
+#include "TexteReponse.h"
 
 #include <QDir>
 #include <QLabel>
@@ -410,7 +411,7 @@ private slots:
         QCOMPARE(f.question, QStringLiteral("Qu'est-ce qu'un chat ?"));
         QCOMPARE(f.reponse, QString());
         QVERIFY(QRegularExpression(QStringLiteral("^\\d{18}\\.txt$")).match(f.fichierReponse).hasMatch());
-        QCOMPARE(Base::texteReponse(f), longue);
+        QCOMPARE(TexteReponse::lire(f), longue);
         QCOMPARE(f.motsCles, QStringLiteral("chat  minou"));
         QCOMPARE(f.adresseInternet, QStringLiteral("www.chats.fr"));
         QCOMPARE(f.nomLien, QStringLiteral("Les chats"));
