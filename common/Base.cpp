@@ -435,7 +435,8 @@ QSet<QString> Base::annexesNommees(const QString &sauf, bool *incomplet)
             champs.annexes([&out](Fiche::Champ, const QString &n) { out.insert(n.toLower()); });
             return false;
         });
-        if (incomplet && parcours.erreurLecture())
+        // A base that cannot be opened may name any of them too.
+        if (incomplet && (!parcours.estOuvert() || parcours.erreurLecture()))
             *incomplet = true;
     }
     return out;

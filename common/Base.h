@@ -71,8 +71,8 @@ public:
     static bool estAnnexeModifiable(const QString &nomFichier);
     static bool supprimerAnnexe(const QString &nomFichier);
     // The side-file names (in lower case) of every entry of the bases other
-    // than `sauf`; `incomplet` tells that one of them could not be read
-    // whole, so that it may name any file.
+    // than `sauf`; `incomplet` tells that one of them could not be opened or
+    // read whole, so that it may name any file.
     static QSet<QString> annexesNommees(const QString &sauf, bool *incomplet = nullptr);
 
     // The check behind every protected action; a plain password is stored

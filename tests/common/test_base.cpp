@@ -6,6 +6,7 @@
 #include "LectureGroupee.h"
 #include "ParcoursBase.h"
 #include "RecordFile.h"
+#include "SansDroitsRoot.h"
 #include "StatistiquesBases.h"
 #include "TestSupport.h"
 #include "TexteReponse.h"
@@ -22,6 +23,7 @@
 #include <csignal>
 #include <cstddef>
 #include <cstdio>
+#include <optional>
 #include <thread>
 
 #include <linux/filter.h>
@@ -359,12 +361,16 @@ private slots:
     void annexesDUneAutreBaseIllisible_data()
     {
         QTest::addColumn<QString>("operation");
-        for (const char *o : { "entry saved", "entry deleted", "base deleted", "base renamed" })
-            QTest::newRow(o) << QString::fromLatin1(o);
+        QTest::addColumn<bool>("ouvertureRefusee");
+        for (const char *o : { "entry saved", "entry deleted", "base deleted", "base renamed" }) {
+            QTest::addRow("%s, read fails", o) << QString::fromLatin1(o) << false;
+            QTest::addRow("%s, open refused", o) << QString::fromLatin1(o) << true;
+        }
     }
     void annexesDUneAutreBaseIllisible()
     {
         QFETCH(QString, operation);
+        QFETCH(bool, ouvertureRefusee);
         TempProgramFolder t;
         QVERIFY(t.write(QStringLiteral("01.img"), "partagée"));
         for (const QString &nom : { QStringLiteral("B"), QStringLiteral("C") }) {
@@ -375,9 +381,17 @@ private slots:
         }
         QString erreur;
         bool ok = false;
+        const QString c = t.file(QStringLiteral("C.bsg"));
+        const QFileDevice::Permissions droits = QFile::permissions(c);
         {
-            const DisqueEnPanne panne = DisqueEnPanne::fichier(t.file(QStringLiteral("C.bsg")));
+            // C cannot be read at all, or fails part-way.
+            const DisqueEnPanne panne = DisqueEnPanne::fichier(c, ouvertureRefusee ? 1 << 30 : 0);
             QVERIFY(panne.active());
+            std::optional<SansDroitsRoot> sansDroits;
+            if (ouvertureRefusee) {
+                QVERIFY(QFile::setPermissions(c, {}));
+                sansDroits.emplace();
+            }
             if (operation == QLatin1String("entry saved")) {
                 Fiche f = *Base::lireFiche(QStringLiteral("B"), 0);
                 f.photo1.clear();
@@ -390,6 +404,7 @@ private slots:
                 ok = Base::renommer(QStringLiteral("B"), QStringLiteral("D"), &erreur);
             }
         }
+        QVERIFY(QFile::setPermissions(c, droits));
         QVERIFY2(ok, qPrintable(erreur));
         QCOMPARE(t.read(QStringLiteral("01.img")), QByteArray("partagée"));
         QCOMPARE(Base::lireFiche(QStringLiteral("C"), 0)->photo1, QStringLiteral("01.img"));
