@@ -1,6 +1,7 @@
 #include "EcritureEnTete.h"
 
 #include "Base.h"
+#include "BaseOuverte.h"
 #include "MotDePasse.h"
 #include "Texte.h"
 #include "Win1252.h"
@@ -29,7 +30,7 @@ std::optional<QString> passeDe(const QString &boite)
 EcritureEnTete::Resultat EcritureEnTete::ecrire(const QString &base, const Saisie &affichee, const Saisie &saisie)
 {
     if (!Base::existe(base))
-        return { Issue::Echec, QStringLiteral("Cette base de données est introuvable.") };
+        return { Issue::Echec, BaseOuverte::texteIntrouvable() };
 
     Base::ChangementEnTete changement;
     const std::optional<QString> passe = passeDe(saisie.passe);

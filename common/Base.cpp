@@ -31,16 +31,6 @@ void definir(QString *erreur, const QString &texte)
         *erreur = texte;
 }
 
-QString baseIntrouvable()
-{
-    return QStringLiteral("Cette base de données est introuvable.");
-}
-
-QString ecritureImpossible(const QString &detail)
-{
-    return QStringLiteral("Impossible d'écrire dans la base de données : ") + detail;
-}
-
 bool estTemporaire(const QString &nom)
 {
     return nom.compare(QLatin1String("Temporaire.img"), Qt::CaseInsensitive) == 0;
@@ -107,7 +97,7 @@ bool Base::ecrireEnTete(
 bool Base::ecrireEnTete(const QString &nom, const ChangementEnTete &changement, QString *erreur)
 {
     if (!existe(nom)) {
-        definir(erreur, baseIntrouvable());
+        definir(erreur, BaseOuverte::texteIntrouvable());
         return false;
     }
     if (changement.auteur && !Win1252::canEncode(*changement.auteur)) {
@@ -147,7 +137,7 @@ bool Base::ecrireEnTete(const QString &nom, const ChangementEnTete &changement, 
     for (auto it = textes.cbegin(); it != textes.cend(); ++it) {
         QByteArray record;
         if (!RecordFile::encodeText(it.value(), L, record)) {
-            definir(erreur, ecritureImpossible(QStringLiteral("Texte non représentable")));
+            definir(erreur, BaseOuverte::texteEcritureImpossible(QStringLiteral("Texte non représentable")));
             return false;
         }
         tete.replace(qint64(it.key() - 1) * L, L, record);
@@ -273,7 +263,7 @@ bool Base::renommer(const QString &ancien, const QString &saisi, QString *erreur
 {
     const QString nouveau = Texte::sansBlancs(saisi);
     if (!existe(ancien)) {
-        definir(erreur, baseIntrouvable());
+        definir(erreur, BaseOuverte::texteIntrouvable());
         return false;
     }
     const QString raison = NomBase::verifier(nouveau);
@@ -383,7 +373,7 @@ bool Base::renommer(const QString &ancien, const QString &saisi, QString *erreur
 bool Base::supprimer(const QString &nom, QString *erreur)
 {
     if (!existe(nom)) {
-        definir(erreur, baseIntrouvable());
+        definir(erreur, BaseOuverte::texteIntrouvable());
         return false;
     }
     const QString path = QFileInfo(chemin(nom)).absoluteFilePath();

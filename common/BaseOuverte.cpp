@@ -16,19 +16,9 @@
 
 namespace
 {
-QString introuvable()
-{
-    return QStringLiteral("Cette base de données est introuvable.");
-}
-
 QString lecture()
 {
     return QStringLiteral("Impossible de lire la base de données : ");
-}
-
-QString ecriture()
-{
-    return QStringLiteral("Impossible d'écrire dans la base de données : ");
 }
 
 // All of `octets` at `position` of `fd`; 0 or the errno.
@@ -61,19 +51,29 @@ BaseOuverte::BaseOuverte(const QString &chemin)
 {
     const QByteArray natif = QFile::encodeName(chemin);
     if (natif.isEmpty()) {
-        m_erreur = introuvable();
+        m_erreur = texteIntrouvable();
         return;
     }
     // Never created; a pipe or a device put in its place is refused, never waited on.
     const int fd = FichierOrdinaire::ouvrir(AT_FDCWD, natif.constData(), O_RDWR);
     if (fd < 0) {
         if (errno == ENOENT || errno == EISDIR || errno == FichierOrdinaire::PasOrdinaire)
-            m_erreur = introuvable();
+            m_erreur = texteIntrouvable();
         else
-            echec(ecriture(), errno);
+            m_erreur = texteEcritureImpossible(qt_error_string(errno));
         return;
     }
     m_fd = fd;
+}
+
+QString BaseOuverte::texteIntrouvable()
+{
+    return QStringLiteral("Cette base de données est introuvable.");
+}
+
+QString BaseOuverte::texteEcritureImpossible(const QString &detail)
+{
+    return QStringLiteral("Impossible d'écrire dans la base de données : ") + detail;
 }
 
 BaseOuverte::~BaseOuverte()
@@ -132,7 +132,7 @@ bool BaseOuverte::ecrire(qint64 position, const QByteArray &octets)
 {
     intrusion();
     if (const int e = ecrireA(m_fd, position, octets)) {
-        echec(ecriture(), e);
+        m_erreur = texteEcritureImpossible(qt_error_string(e));
         return false;
     }
     return true;
@@ -145,14 +145,14 @@ bool BaseOuverte::retailler(qint64 taille)
         r = ::ftruncate(m_fd, taille);
     while (r != 0 && errno == EINTR);
     if (r != 0)
-        echec(ecriture(), errno);
+        m_erreur = texteEcritureImpossible(qt_error_string(errno));
     return r == 0;
 }
 
 bool BaseOuverte::synchroniser()
 {
     if (::fdatasync(m_fd) != 0) {
-        echec(ecriture(), errno);
+        m_erreur = texteEcritureImpossible(qt_error_string(errno));
         return false;
     }
     return true;
@@ -170,13 +170,13 @@ BaseOuverte::Remplacement BaseOuverte::remplacer(const QByteArray &lu, const QBy
 {
     struct stat st;
     if (::fstat(m_fd, &st) != 0) {
-        echec(ecriture(), errno);
+        m_erreur = texteEcritureImpossible(qt_error_string(errno));
         return Remplacement::Echec;
     }
     QByteArray nom = QFile::encodeName(m_chemin) + ".XXXXXX";
     const int fd = ::mkostemp(nom.data(), O_CLOEXEC);
     if (fd < 0) {
-        echec(ecriture(), errno);
+        m_erreur = texteEcritureImpossible(qt_error_string(errno));
         return Remplacement::Echec;
     }
     // The new base keeps the permissions of the old one.
@@ -190,7 +190,7 @@ BaseOuverte::Remplacement BaseOuverte::remplacer(const QByteArray &lu, const QBy
     const auto abandonner = [&nom] { ::unlink(nom.constData()); };
     if (e != 0) {
         abandonner();
-        echec(ecriture(), e);
+        m_erreur = texteEcritureImpossible(qt_error_string(e));
         return Remplacement::Echec;
     }
 
@@ -208,7 +208,7 @@ BaseOuverte::Remplacement BaseOuverte::remplacer(const QByteArray &lu, const QBy
         return Remplacement::Change;
     }
     if (::rename(nom.constData(), QFile::encodeName(m_chemin).constData()) != 0) {
-        echec(ecriture(), errno);
+        m_erreur = texteEcritureImpossible(qt_error_string(errno));
         abandonner();
         return Remplacement::Echec;
     }

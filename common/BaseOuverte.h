@@ -48,6 +48,11 @@ public:
     // file still holds `lu`, byte for byte, and the path still names it.
     Remplacement remplacer(const QByteArray &lu, const QByteArray &contenu);
 
+    // The texts of a base that is not there and of a write that failed
+    // (`detail` says why), shared by every write of a base.
+    static QString texteIntrouvable();
+    static QString texteEcritureImpossible(const QString &detail);
+
     // Tests: runs once, right before the next write of a base is made (what
     // another program may do at that moment).
     static void avantLaProchaineEcriture(std::function<void()> action);

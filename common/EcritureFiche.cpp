@@ -28,16 +28,6 @@ void definir(QString *erreur, const QString &texte)
         *erreur = texte;
 }
 
-QString baseIntrouvable()
-{
-    return QStringLiteral("Cette base de données est introuvable.");
-}
-
-QString ecritureImpossible(const QString &detail)
-{
-    return QStringLiteral("Impossible d'écrire dans la base de données : ") + detail;
-}
-
 QString baseChangee()
 {
     return QStringLiteral("La base de données a été modifiée ou effacée entre-temps.");
@@ -77,7 +67,7 @@ bool tientDeja(const QString &nom, const QString &reponse)
 bool EcritureFiche::enregistrer(const QString &nom, int k, const Contenu &contenu, Fiche *ecrite, QString *erreur)
 {
     if (!Base::existe(nom)) {
-        definir(erreur, baseIntrouvable());
+        definir(erreur, BaseOuverte::texteIntrouvable());
         return false;
     }
     Fiche f = contenu.fiche;
@@ -205,7 +195,7 @@ bool EcritureFiche::enregistrer(const QString &nom, int k, const Contenu &conten
         QByteArray record;
         if (!RecordFile::encodeText(t, L, record)) {
             defaire();
-            definir(erreur, ecritureImpossible(QStringLiteral("Texte non représentable")));
+            definir(erreur, BaseOuverte::texteEcritureImpossible(QStringLiteral("Texte non représentable")));
             return false;
         }
         enregistrements += record;
@@ -266,7 +256,7 @@ bool EcritureFiche::supprimer(const QString &nom, int k, QString *erreur)
 bool EcritureFiche::supprimer(const QString &nom, int k, const std::optional<QByteArray> &attendu, QString *erreur)
 {
     if (!Base::existe(nom)) {
-        definir(erreur, baseIntrouvable());
+        definir(erreur, BaseOuverte::texteIntrouvable());
         return false;
     }
     // Opened for writing too: a base that cannot be written is left as it is.
