@@ -7,110 +7,33 @@
 //   ZK_BENCH_FICHIERS=4000 ./bench_restauration          (a smaller folder)
 //   ZK_BENCH_TOURS=1 ./bench_restauration                 (one backup and restore, 3 by default)
 //   ZK_BENCH_LECTEUR=/media/cle ./bench_restauration     (a real drive's mount point)
-#include "DispositionBase.h"
-#include "DossierProgramme.h"
+#include "BancTransfert.h"
 #include "LecteurChoisi.h"
-#include "Lecteurs.h"
-#include "RecordFile.h"
 #include "SuiviTransfert.h"
 #include "TransfertEcriture.h"
 #include "TransfertLecture.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <memory>
 #include <vector>
 
 namespace
 {
-constexpr int Bases = 20;
-constexpr int TaillePhoto = 1024;
-
-int fiches()
+BancTransfert::Forme forme()
 {
+    // One picture per entry.
     const int fichiers
         = qEnvironmentVariableIsSet("ZK_BENCH_FICHIERS") ? qEnvironmentVariableIntValue("ZK_BENCH_FICHIERS") : 40000;
-    return std::max(1, fichiers / Bases);
-}
-
-QTemporaryDir &programme()
-{
-    static QTemporaryDir d;
-    return d;
-}
-
-std::unique_ptr<QTemporaryDir> &lecteur()
-{
-    static std::unique_ptr<QTemporaryDir> d;
-    return d;
-}
-
-void remplirProgramme()
-{
-    QByteArray photo(TaillePhoto, Qt::Uninitialized);
-    for (int i = 0; i < photo.size(); ++i)
-        photo[i] = char((i * 7919) >> 3);
-    for (int b = 0; b < Bases; ++b) {
-        RecordFile f(programme().filePath(QStringLiteral("Base %1.bsg").arg(b)), DispositionBase::Longueur);
-        f.writeTexts(1, QStringList(9));
-        for (int k = 0; k < fiches(); ++k) {
-            Fiche e;
-            e.visage = QStringLiteral("Content.ima");
-            e.question = QStringLiteral("Question %1 de la base %2").arg(k).arg(b);
-            e.reponse = QStringLiteral("Une réponse numéro %1.").arg(k);
-            e.fermerApresReponse = QStringLiteral("0");
-            e.photo1
-                = QStringLiteral("0101202410%1%2.img").arg(b, 2, 10, QLatin1Char('0')).arg(k, 5, 10, QLatin1Char('0'));
-            photo[0] = char(b);
-            photo[1] = char(k);
-            photo[2] = char(k >> 8);
-            QFile p(programme().filePath(e.photo1));
-            p.open(QIODevice::WriteOnly);
-            p.write(photo);
-            f.writeTexts(DispositionBase::premierEnregistrement(k), e.champs());
-        }
-    }
-}
-
-void preparer()
-{
-    static bool fait = false;
-    if (fait)
-        return;
-    fait = true;
-    const QString racine = qEnvironmentVariable("ZK_BENCH_LECTEUR");
-    lecteur() = std::make_unique<QTemporaryDir>(
-        (racine.isEmpty() ? QDir::tempPath() : racine) + QStringLiteral("/zk-cle-XXXXXX"));
-    DossierProgramme::definir(programme().path());
-    Montage r;
-    r.racine = QStringLiteral("/");
-    Montage cle;
-    cle.racine = lecteur()->path();
-    cle.amovible = true;
-    cle.systemeFichiers = QStringLiteral("vfat");
-    Lecteurs::remplacer(QDir::homePath(), { r, cle });
-    remplirProgramme();
-}
-
-void vider(const QString &dossier)
-{
-    const QDir d(dossier);
-    for (const QString &n : d.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
-        const QString chemin = d.filePath(n);
-        if (QFileInfo(chemin).isDir())
-            QDir(chemin).removeRecursively();
-        else
-            QFile::remove(chemin);
-    }
-    QProcess::execute(QStringLiteral("sync"), { QStringLiteral("-f"), dossier });
+    BancTransfert::Forme f;
+    f.bases = 20;
+    f.fiches = std::max(1, fichiers / f.bases);
+    f.photosParBase = f.fiches;
+    f.taillePhoto = 1024;
+    return f;
 }
 
 double mediane(std::vector<double> v)
@@ -132,14 +55,15 @@ template <typename Travail> double chronometrer(Travail travail)
 // into an emptied program folder, which it fills again for the next one.
 void BM_RestaurationSurSauvegarde(benchmark::State &state)
 {
-    preparer();
+    const BancTransfert::Forme f = forme();
+    BancTransfert::preparer(f);
     std::vector<double> sauvegardes;
     std::vector<double> restaurations;
     SuiviTransfert suivi;
     suivi.avancer = [] { QCoreApplication::processEvents(); };
     suivi.laisserPasser = [] { QCoreApplication::processEvents(); };
     for (auto _ : state) {
-        vider(lecteur()->path());
+        BancTransfert::vider(BancTransfert::lecteur());
         ResultatTransfert r;
         sauvegardes.push_back(chronometrer(
             [&] { r = TransfertEcriture::sauvegarder(LecteurChoisi::actuel(QStringLiteral("E:")), suivi); }));
@@ -147,7 +71,7 @@ void BM_RestaurationSurSauvegarde(benchmark::State &state)
             state.SkipWithError(r.texteErreur.toUtf8().constData());
             break;
         }
-        vider(programme().path());
+        BancTransfert::vider(BancTransfert::programme());
         restaurations.push_back(
             chronometrer([&] { r = TransfertLecture::restaurer(LecteurChoisi::actuel(QStringLiteral("E:")), suivi); }));
         if (!r.reussi()) {
@@ -156,7 +80,7 @@ void BM_RestaurationSurSauvegarde(benchmark::State &state)
         }
         state.SetIterationTime(restaurations.back());
     }
-    state.counters["fichiers"] = double(Bases) * (fiches() + 1) + 1;
+    state.counters["fichiers"] = double(f.bases) * (f.fiches + 1) + 1;
     state.counters["sauvegarde_ms"] = mediane(sauvegardes) * 1e3;
     state.counters["restauration_ms"] = mediane(restaurations) * 1e3;
     state.counters["ratio"] = mediane(sauvegardes) > 0 ? mediane(restaurations) / mediane(sauvegardes) : 0;
@@ -174,6 +98,6 @@ int main(int argc, char **argv)
         ->UseManualTime();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    lecteur().reset();
+    BancTransfert::liberer();
     return 0;
 }
