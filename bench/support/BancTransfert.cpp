@@ -44,8 +44,9 @@ void remplir(const BancTransfert::Forme &forme)
             e.motsCles = QStringLiteral("mot%1 autre%1 encore%1").arg(k);
             e.fermerApresReponse = QStringLiteral("0");
             if (k < forme.photosParBase) {
-                e.photo1
-                    = QStringLiteral("0101202410%1%2.img").arg(b, 2, 10, QLatin1Char('0')).arg(k, 5, 10, QLatin1Char('0'));
+                e.photo1 = QStringLiteral("0101202410%1%2.img")
+                               .arg(b, 2, 10, QLatin1Char('0'))
+                               .arg(k, 5, 10, QLatin1Char('0'));
                 photo[0] = char(b);
                 photo[1] = char(k);
                 photo[2] = char(k >> 8);

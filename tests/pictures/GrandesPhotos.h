@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QSize>
 #include <QTemporaryDir>
+#include <QtTest>
 
 #include <cstring>
 
@@ -36,6 +37,17 @@ inline QString photo(QSize taille)
     for (int y = 0; y < taille.height(); ++y)
         std::memset(moitie.scanLine(y) + gauche, 0xff, size_t(moitie.bytesPerLine() - gauche));
     return moitie.save(chemin, "JPG", 20) ? chemin : QString();
+}
+
+// The rows of a printing test: each photo one and four per sheet.
+inline void lignes()
+{
+    QTest::addColumn<QSize>("taille");
+    QTest::addColumn<int>("parFeuille");
+    for (const QSize taille : { QSize(12000, 9000), QSize(20000, 15000) })
+        for (const int parFeuille : { 1, 4 })
+            QTest::addRow("%d x %d, %s per sheet", taille.width(), taille.height(), parFeuille == 1 ? "one" : "four")
+                << taille << parFeuille;
 }
 
 } // namespace GrandesPhotos

@@ -299,12 +299,7 @@ void TestImpressionReelle::queueResolution()
 
 void TestImpressionReelle::cameraPhotos_data()
 {
-    QTest::addColumn<QSize>("taille");
-    QTest::addColumn<int>("parFeuille");
-    QTest::newRow("12000 x 9000, one per sheet") << QSize(12000, 9000) << 1;
-    QTest::newRow("12000 x 9000, four per sheet") << QSize(12000, 9000) << 4;
-    QTest::newRow("20000 x 15000, one per sheet") << QSize(20000, 15000) << 1;
-    QTest::newRow("20000 x 15000, four per sheet") << QSize(20000, 15000) << 4;
+    GrandesPhotos::lignes();
 }
 
 // A camera's photo, far larger than the loader decodes whole, printed on the

@@ -582,12 +582,7 @@ void TestImprimerAlbum::throughTheCaller()
 
 void TestImprimerAlbum::cameraPhotos_data()
 {
-    QTest::addColumn<QSize>("taille");
-    QTest::addColumn<int>("parFeuille");
-    QTest::newRow("12000 x 9000, one per sheet") << QSize(12000, 9000) << 1;
-    QTest::newRow("12000 x 9000, four per sheet") << QSize(12000, 9000) << 4;
-    QTest::newRow("20000 x 15000, one per sheet") << QSize(20000, 15000) << 1;
-    QTest::newRow("20000 x 15000, four per sheet") << QSize(20000, 15000) << 4;
+    GrandesPhotos::lignes();
 }
 
 // A photo far larger than the loader decodes whole is previewed and printed,
