@@ -545,6 +545,15 @@ private slots:
         // From the second entry on: the first group of slots is read in one go.
         const qint64 position = qint64(DispositionBase::Longueur) * (DispositionBase::premierEnregistrement(1) - 1);
 
+        const auto lancer = [&] {
+            if (travail == QLatin1String("sauvegarde"))
+                return TransfertEcriture::sauvegarder(choisi, {});
+            if (travail == QLatin1String("exportation"))
+                return TransfertEcriture::exporter(choisi, QStringLiteral("Animaux"), {});
+            if (importation)
+                return TransfertLecture::importer(choisi, QStringLiteral("Animaux"), {});
+            return TransfertLecture::restaurer(choisi, {});
+        };
         ResultatTransfert res;
         {
             const DisqueEnPanne panne = travail == QLatin1String("importation renommee")
@@ -554,14 +563,7 @@ private slots:
                         : cle((importation ? Export : Sauvegarde) + QStringLiteral("/Animaux.bsg")),
                     position);
             QVERIFY(panne.active());
-            if (travail == QLatin1String("sauvegarde"))
-                res = TransfertEcriture::sauvegarder(choisi, {});
-            else if (travail == QLatin1String("exportation"))
-                res = TransfertEcriture::exporter(choisi, QStringLiteral("Animaux"), {});
-            else if (importation)
-                res = TransfertLecture::importer(choisi, QStringLiteral("Animaux"), {});
-            else
-                res = TransfertLecture::restaurer(choisi, {});
+            res = lancer();
         }
         QVERIFY(!res.reussi());
         QCOMPARE(res.erreur, int(ErreursSysteme::ErreurEntreeSortie));
@@ -576,14 +578,7 @@ private slots:
         QCOMPARE(arborescence(m_programme->path()), programmeAvant);
 
         // The disk mended, the same job runs.
-        if (travail == QLatin1String("sauvegarde"))
-            res = TransfertEcriture::sauvegarder(choisi, {});
-        else if (travail == QLatin1String("exportation"))
-            res = TransfertEcriture::exporter(choisi, QStringLiteral("Animaux"), {});
-        else if (importation)
-            res = TransfertLecture::importer(choisi, QStringLiteral("Animaux"), {});
-        else
-            res = TransfertLecture::restaurer(choisi, {});
+        res = lancer();
         QVERIFY2(res.reussi(), qPrintable(res.texteErreur));
     }
 
