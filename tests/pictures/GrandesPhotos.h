@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "LecturePdf.h"
+
 #include <cstring>
 
 namespace GrandesPhotos
@@ -48,6 +50,31 @@ inline void lignes()
         for (const int parFeuille : { 1, 4 })
             QTest::addRow("%d x %d, %s per sheet", taille.width(), taille.height(), parFeuille == 1 ? "one" : "four")
                 << taille << parFeuille;
+}
+
+// Empty when the printed copy at `place` shows the photo whole: orange on the
+// left half, blue on the right, each edge within two pixels; else what was seen.
+inline QString ecartDeLaCopie(const QImage &rendu, const QRect &place, int marge)
+{
+    const QRect zone = place.adjusted(-marge, -marge, marge, marge);
+    const QRect orange = LecturePdf::zoneCouleur(rendu, zone, Orange);
+    const QRect bleu = LecturePdf::zoneCouleur(rendu, zone, Bleu);
+    const auto proche = [](int a, int b) { return qAbs(a - b) <= 2; };
+    if (proche(orange.left(), place.left()) && proche(bleu.right(), place.right()) && proche(orange.top(), place.top())
+        && proche(bleu.bottom(), place.bottom()) && proche(orange.right() + 1, bleu.left())
+        && proche(bleu.left(), place.center().x()))
+        return QString();
+    return QStringLiteral("place %1,%2 %3x%4, orange %5,%6 %7x%8, blue %9,%10")
+        .arg(place.x())
+        .arg(place.y())
+        .arg(place.width())
+        .arg(place.height())
+        .arg(orange.x())
+        .arg(orange.y())
+        .arg(orange.width())
+        .arg(orange.height())
+        .arg(bleu.x())
+        .arg(bleu.right());
 }
 
 } // namespace GrandesPhotos

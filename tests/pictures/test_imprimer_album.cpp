@@ -640,23 +640,8 @@ void TestImprimerAlbum::cameraPhotos()
         + QStringLiteral("/pictures_album_%1x%2_%3.png").arg(taille.width()).arg(taille.height()).arg(parFeuille));
     for (const MiseEnPageImpression::Copie &c : f.copies) {
         const QRect place = LecturePdf::versPixels(c.image.translated(f.origine), Dpi);
-        const QRect orange = LecturePdf::zoneCouleur(rendu, place.adjusted(-4, -4, 4, 4), GrandesPhotos::Orange);
-        const QRect bleu = LecturePdf::zoneCouleur(rendu, place.adjusted(-4, -4, 4, 4), GrandesPhotos::Bleu);
-        const auto proche = [](int a, int b) { return qAbs(a - b) <= 2; };
-        QVERIFY2(proche(orange.left(), place.left()) && proche(bleu.right(), place.right())
-                && proche(orange.top(), place.top()) && proche(bleu.bottom(), place.bottom())
-                && proche(orange.right() + 1, bleu.left()) && proche(bleu.left(), place.center().x()),
-            qPrintable(QStringLiteral("place %1,%2 %3x%4, orange %5,%6 %7x%8, blue %9,%10")
-                           .arg(place.x())
-                           .arg(place.y())
-                           .arg(place.width())
-                           .arg(place.height())
-                           .arg(orange.x())
-                           .arg(orange.y())
-                           .arg(orange.width())
-                           .arg(orange.height())
-                           .arg(bleu.x())
-                           .arg(bleu.right())));
+        const QString ecart = GrandesPhotos::ecartDeLaCopie(rendu, place, 4);
+        QVERIFY2(ecart.isEmpty(), qPrintable(ecart));
     }
     d.Croix_Click();
 }
